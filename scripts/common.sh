@@ -1,0 +1,42 @@
+# Shared by run.sh and test.sh: installs what is missing on Debian 12 and builds.
+
+tunerhub_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# Installs the Debian packages given that are not installed yet (as root, or through sudo).
+install_missing_packages() {
+    local missing=()
+    local package
+    for package in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$package")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null 2>&1; then
+            echo "These packages are missing and there is no sudo to install them: ${missing[*]}" >&2
+            return 1
+        fi
+        sudo=(sudo)
+    fi
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+tunerhub_build_packages=(
+    build-essential cmake pkg-config
+    qt6-base-dev libgl-dev libhidapi-dev libudev-dev
+    fonts-dejavu-core
+)
+tunerhub_test_packages=(googletest libgtest-dev libgmock-dev)
+
+# configure_and_build <build dir> <cmake options...>
+configure_and_build() {
+    local dir=$1
+    shift
+    cmake -S "$tunerhub_root" -B "$dir" "$@"
+    cmake --build "$dir" --parallel "$(nproc)"
+}

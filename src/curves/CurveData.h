@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace tunerhub {
+
+// The stored form of one response curve, as the controller and the .DATA files carry it.
+// `table` entries 0..39 are the curve sampled at x = 2, 5, 7, 10, ..., 97, 100; entries 40..49
+// carry no data. `pointX`/`pointY` hold the points in curve units (0..100), starting at (0, 0)
+// and ending at the first (100, 100); the editor uses at most the first 40 entries.
+struct CurveData {
+    std::array<std::uint8_t, 50> table{};
+    std::array<std::uint8_t, 100> pointX{};
+    std::array<std::uint8_t, 100> pointY{};
+
+    bool operator==(const CurveData&) const = default;
+};
+
+// The three curves in the order they are read, written and stored: boost is curve 1,
+// brake curve 2, throttle curve 3.
+enum class CurveId : std::uint8_t { Boost = 1, Brake = 2, Throttle = 3 };
+
+// The editor's open/closed handshake with its page.
+enum class CurveEditorState : std::uint8_t {
+    Closed = 0,     // hidden
+    JustClosed = 1, // OK or CANCEL pressed; the page restores its controls at its next paint
+    Open = 2,
+};
+
+} // namespace tunerhub

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds warning-free, runs every test, then builds the core and its
+# tests with the address and undefined-behaviour sanitizers and runs them too.
+set -euo pipefail
+source "$(dirname "$0")/scripts/common.sh"
+
+install_missing_packages "${tunerhub_build_packages[@]}" "${tunerhub_test_packages[@]}"
+
+configure_and_build "$tunerhub_root/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUNERHUB_WERROR=ON
+QT_QPA_PLATFORM=offscreen ctest --test-dir "$tunerhub_root/build/test" --output-on-failure --parallel "$(nproc)"
+
+configure_and_build "$tunerhub_root/build/sanitize" -DCMAKE_BUILD_TYPE=Debug -DTUNERHUB_WERROR=ON \
+    -DTUNERHUB_SANITIZE=ON -DTUNERHUB_BUILD_UI=OFF
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    ctest --test-dir "$tunerhub_root/build/sanitize" --output-on-failure --parallel "$(nproc)"
+
+echo "All tests passed."
