@@ -33,8 +33,10 @@ public:
     virtual void startTimer(TimerId id, int periodMs) = 0;
     virtual void stopTimer(TimerId id) = 0;
 
-    // Blocking wait on the user-interface thread; the device relies on the quiet time.
+    // Blocking waits on the user-interface thread; the device relies on the quiet time.
     virtual void sleepMs(int ms) = 0;
+    // Spins on the millisecond tick count without giving up the thread.
+    virtual void busyWaitMs(int ms) = 0;
 
     // Modal message box; timers that run keep ticking while it is open.
     virtual MessageAnswer messageBox(const std::string& text, const std::string& caption, MessageIcon icon,
