@@ -39,6 +39,10 @@ struct ConnectionState {
 
     std::string adaptorVersionText; // from the adaptor's version message
 
+    // The captions above the two lamps: "ESC" ("LCD" in LCD programme box mode) and "USB".
+    std::string escLabelText = "ESC";
+    std::string usbLabelText = "USB";
+
     // Connected: the adaptor is open, it and a controller both answer.
     bool connected() const {
         return linkType == LinkType::HidAdaptor && adaptorState == 1 && escState == 1;
