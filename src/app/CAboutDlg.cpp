@@ -1,0 +1,29 @@
+#include "app/CAboutDlg.h"
+
+#include "app/DialogUnits.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+
+namespace tunerhub {
+
+CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("About KrvPro"));
+    setFixedSize(du(235), du(55));
+    setModal(true);
+
+    auto* icon = new QLabel(this);
+    icon->setGeometry(duRect(11, 17, 20, 20));
+    icon->setPixmap(QIcon(QStringLiteral(":/pictures/icon.png")).pixmap(du(20), du(20)));
+
+    auto* text = new QLabel(QStringLiteral("Tuner Hub Version 8.0"), this);
+    text->setGeometry(duRect(40, 25, 130, 10));
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setGeometry(duRect(178, 7, 50, 14));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+} // namespace tunerhub
