@@ -1,6 +1,8 @@
 #pragma once
 
+#include "curves/BoostAxis.h"
 #include "curves/CurveData.h"
+#include "curves/CurveSampling.h"
 #include "protocol/PageState.h"
 #include "settings/EscSettings.h"
 
@@ -31,10 +33,15 @@ public:
     CurveEditorModel(CurveKind kind, const EscSettings& settings, PageState& pages);
 
     // What the widget must do after an operation.
-    enum class Change { DisplayRefreshed, ReadoutsRefreshed, RepaintRequested };
+    enum class Change {
+        DisplayRefreshed,  // recompute the screen position of every point
+        ReadoutsRefreshed, // redraw the point and count readouts
+        RepaintRequested,  // repaint the editor
+    };
     void setChangeListener(std::function<void(Change)> listener);
 
-    // Creation: everything zero, the straight line stored, `loadCurve`, `selectedPoint` 0.
+    // Creation: everything zero, the straight line stored, `loadCurve`, `selectedPoint` 0. Until it
+    // runs the stored curve is all zero, as the record is before the editors exist.
     void initialise();
 
     CurveKind kind() const { return m_kind; }
@@ -71,6 +78,11 @@ public:
 private:
     CurveEditorState& editorState();
     void notify(Change change);
+    void refreshCurveDisplay();
+    bool pressAccepted(int x, int y) const;
+    bool dragAccepted(int x, int y) const;
+    bool isInterior(std::uint32_t index) const;
+    void writePoints(std::uint32_t count);
 
     CurveKind m_kind;
     const EscSettings& m_settings;
@@ -84,13 +96,5 @@ private:
     std::uint32_t m_selectedPoint = 0;
     bool m_dragging = false;
 };
-
-// Samples the polyline through n points into table[0..39] at x = 2, 5, 7, 10, ..., 97, 100.
-void sampleCurve(std::span<const std::uint8_t> pointX, std::span<const std::uint8_t> pointY, std::uint32_t n,
-                 std::array<std::uint8_t, 50>& table);
-
-// Recomputes the boost editor's five rpm labels (bottom to top) and keeps the end speed at least
-// 1000 rpm above the start speed by raising `boostEndRpm`.
-std::array<std::string, 5> updateBoostAxisLabels(EscSettings& settings);
 
 } // namespace tunerhub
