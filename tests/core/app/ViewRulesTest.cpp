@@ -1,4 +1,4 @@
-#include "protocol/ViewRules.h"
+#include "app/rules/ViewRules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,38 @@
+#include "app/CCownerDrawBton.h"
+
+#include "app/PictureLibrary.h"
+#include "app/rules/ButtonPictures.h"
+#include "protocol/PageState.h"
+
+#include <QPainter>
+
+namespace tunerhub {
+
+CCownerDrawBton::CCownerDrawBton(int controlId, const ButtonContext& context, QWidget* parent)
+    : QAbstractButton(parent), m_controlId(controlId), m_context(context) {
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    connect(this, &QAbstractButton::pressed, this, &CCownerDrawBton::onPressed);
+}
+
+void CCownerDrawBton::onPressed() {
+    if (!m_context.isBusy())
+        recordButtonPress(m_controlId, m_context.pages);
+    update();
+}
+
+void CCownerDrawBton::paintEvent(QPaintEvent*) {
+    const bool pressed = isDown();
+    // While busy a press changes nothing: the button keeps what it showed.
+    int picture = m_shownPicture;
+    if (!(pressed && m_context.isBusy()) || picture == 0)
+        picture = pictureFor(m_controlId, pressed, m_context.pages, m_context.lampOn(true), m_context.lampOn(false));
+    if (picture == 0)
+        return;
+    m_shownPicture = picture;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(rect(), PictureLibrary::picture(picture));
+}
+
+} // namespace tunerhub

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QAbstractButton>
+
+#include <functional>
+
+namespace tunerhub {
+
+struct PageState;
+
+// What every picture button needs to know to draw itself and record a press.
+struct ButtonContext {
+    PageState& pages;
+    std::function<bool()> isBusy;
+    std::function<bool(bool escLamp)> lampOn; // true: the ESC lamp, false: the USB lamp
+};
+
+// A picture button: paints one of the built-in pictures, chosen by its control id and the
+// window state. Pressing a page or command button while the window is not busy records the
+// choice before the click is handled.
+class CCownerDrawBton : public QAbstractButton {
+    Q_OBJECT
+public:
+    CCownerDrawBton(int controlId, const ButtonContext& context, QWidget* parent);
+
+    int controlId() const { return m_controlId; }
+    // The picture number currently shown (0 before the first paint).
+    int shownPicture() const { return m_shownPicture; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void onPressed();
+
+    int m_controlId;
+    const ButtonContext& m_context;
+    int m_shownPicture = 0;
+};
+
+} // namespace tunerhub

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+namespace tunerhub {
+
+// Finds skin bitmaps by their bare names: in the current directory first, so a user can reskin
+// the program, then in the program's own skin folder beside the executable.
+class SkinLibrary {
+public:
+    // Folders searched after the current directory; by default the installed ones.
+    explicit SkinLibrary(QStringList fallbackFolders = installedFolders());
+
+    static QStringList installedFolders();
+
+    // The full path of a skin file, or an empty string when it is found nowhere.
+    QString locate(const QString& fileName) const;
+    // Loads a skin file; a null image when it is found nowhere or cannot be read.
+    QImage load(const QString& fileName) const;
+
+    const QStringList& fallbackFolders() const { return m_fallbackFolders; }
+
+private:
+    QStringList m_fallbackFolders;
+};
+
+} // namespace tunerhub

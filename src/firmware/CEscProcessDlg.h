@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QWidget>
+
+class QProgressBar;
+
+namespace tunerhub {
+
+// The small progress window shown during reads, sends and updates: a caption and one bar.
+// It takes no input, so the user cannot close or focus it while a transfer runs.
+class CEscProcessDlg : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kScreenX = 300;
+    static constexpr int kScreenY = 210;
+    static constexpr int kWidth = 690;
+    static constexpr int kHeight = 70;
+
+    explicit CEscProcessDlg(QWidget* owner);
+
+    void setCaption(const QString& caption);
+    void setPercent(int percent);
+    int percent() const;
+    // Moves it to its place on the screen with its fixed size.
+    void placeOnScreen();
+
+private:
+    QProgressBar* m_bar;
+};
+
+} // namespace tunerhub

@@ -1,0 +1,148 @@
+#include "firmware/CFirmware.h"
+
+#include "app/CCownerDrawBton.h"
+#include "app/DialogUnits.h"
+#include "app/SkinLibrary.h"
+#include "app/rules/ButtonPictures.h"
+#include "protocol/ConnectionState.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+
+namespace tunerhub {
+namespace {
+
+const char* const kControllerPicture = "b0.bmp";
+const char* const kLcdBoxPicture = "b1.bmp";
+
+} // namespace
+
+CFirmware::CFirmware(const ConnectionState& connection, const SkinLibrary& skins, const ButtonContext& buttons,
+                     QWidget* parent)
+    : QWidget(parent), m_connection(connection), m_skins(skins) {
+    setFixedSize(du(395), du(223));
+    m_pageBackgroundImage = m_skins.load(QString::fromLatin1(kControllerPicture));
+
+    makeLabel(QStringLiteral("DEVICE"), 73, 44, 61, 8);
+    m_deviceBox = makeValueBox(123, 43, 80, 14);
+    makeLabel(QStringLiteral("HARDWARE"), 73, 80, 58, 8);
+    m_hardwareBox = makeValueBox(123, 84, 80, 14);
+    m_softwareLabel = makeLabel(QStringLiteral("SOFTWARE"), 73, 124, 57, 8);
+    m_softwareBox = makeValueBox(123, 126, 80, 12);
+    // Greyed until a controller's version has been read.
+    m_softwareBox->setEnabled(false);
+
+    m_infoBox = new QPlainTextEdit(this);
+    m_infoBox->setGeometry(duRect(303, 21, 79, 151));
+    m_infoBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    m_update = new CCownerDrawBton(ButtonId::Update, buttons, this);
+    m_update->setGeometry(duRect(140, 147, 47, 15));
+    connect(m_update, &QAbstractButton::clicked, this, &CFirmware::updateClicked);
+
+    m_deviceBox->setText(QStringLiteral("CAR ESC"));
+    m_hardwareBox->setText(QStringLiteral("TURBO"));
+    m_infoBox->show();
+}
+
+QLabel* CFirmware::makeLabel(const QString& text, int x, int y, int width, int height) {
+    auto* label = new QLabel(text, this);
+    label->setGeometry(duRect(x, y, width, height + 2));
+    label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    return label;
+}
+
+QLineEdit* CFirmware::makeValueBox(int x, int y, int width, int height) {
+    auto* box = new QLineEdit(this);
+    box->setGeometry(duRect(x, y, width, height));
+    box->setReadOnly(true);
+    box->setMaxLength(30);
+    box->setAlignment(Qt::AlignCenter);
+    box->setFrame(false);
+    box->setStyleSheet(QStringLiteral("QLineEdit { color: black; background: transparent; }"
+                                      "QLineEdit:disabled { color: #5a5a5a; }"));
+    box->installEventFilter(this);
+    return box;
+}
+
+bool CFirmware::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        if (watched == m_deviceBox)
+            m_infoBox->setPlainText(QStringLiteral("Device Type"));
+        else if (watched == m_hardwareBox)
+            m_infoBox->setPlainText(QStringLiteral("Hardware Version"));
+        else if (watched == m_softwareBox)
+            m_infoBox->setPlainText(QStringLiteral("Software Version"));
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CFirmware::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (m_pageBackgroundImage.isNull())
+        painter.fillRect(rect(), QColor(24, 28, 36));
+    else
+        painter.drawImage(rect(), m_pageBackgroundImage);
+}
+
+void CFirmware::setHardwareText(const QString& text) {
+    m_hardwareBox->setText(text.left(30));
+}
+
+void CFirmware::setSoftwareText(const QString& text) {
+    m_softwareBox->setText(text.left(30));
+}
+
+void CFirmware::enableSoftwareBox() {
+    m_softwareBox->setEnabled(true);
+    m_softwareBox->update();
+}
+
+void CFirmware::hideFirmwareBoxes() {
+    m_deviceBox->hide();
+    m_hardwareBox->hide();
+    m_softwareBox->hide();
+}
+
+void CFirmware::showFirmwareBoxes() {
+    m_deviceBox->show();
+    m_hardwareBox->show();
+    // The LCD programme box has no software version of its own to show.
+    const bool lcdBox = m_connection.lcdBoxMode == 1;
+    m_softwareBox->setVisible(!lcdBox);
+    m_softwareLabel->setVisible(!lcdBox);
+}
+
+void CFirmware::refreshFirmwarePage() {
+    showFirmwareBoxes();
+    const bool lcdBox = m_connection.lcdBoxMode == 1;
+    m_deviceBox->setText(lcdBox ? QStringLiteral("LCD PROGRAM") : QStringLiteral("CAR ESC"));
+    const QImage picture = m_skins.load(QString::fromLatin1(lcdBox ? kLcdBoxPicture : kControllerPicture));
+    if (!picture.isNull())
+        m_pageBackgroundImage = picture;
+    update();
+}
+
+QString CFirmware::deviceText() const {
+    return m_deviceBox->text();
+}
+QString CFirmware::hardwareText() const {
+    return m_hardwareBox->text();
+}
+QString CFirmware::softwareText() const {
+    return m_softwareBox->text();
+}
+QString CFirmware::infoText() const {
+    return m_infoBox->toPlainText();
+}
+bool CFirmware::softwareBoxShown() const {
+    return !m_softwareBox->isHidden();
+}
+bool CFirmware::softwareBoxEnabled() const {
+    return m_softwareBox->isEnabled();
+}
+
+} // namespace tunerhub
