@@ -2,9 +2,16 @@
 
 #include "app/CKrvProDlg.h"
 #include "app/SingleInstance.h"
+#include "app/SkinLibrary.h"
+#include "link/HidDeviceLibrary.h"
+#include "link/hidapi/HidapiTransport.h"
 #include "protocol/AppState.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+
+#include <cstdio>
 
 namespace tunerhub {
 
@@ -17,8 +24,23 @@ int CKrvProApp::run() {
     SingleInstance instance;
     instance.listen(instanceName);
 
+    const SkinLibrary skins;
+    if (skins.locate(QStringLiteral("Back.bmp")).isEmpty()) {
+        const QString message =
+            QStringLiteral("Tuner Hub cannot start: its background picture \"Back.bmp\" was found neither in the "
+                           "current folder (%1) nor in the program's skin folders (%2).")
+                .arg(QDir::currentPath(), skins.fallbackFolders().join(QStringLiteral(", ")));
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+        QMessageBox::critical(nullptr, QStringLiteral("Tuner Hub V8.0"), message);
+        return 1;
+    }
+
+    HidapiTransport systemDevices;
+    HidDeviceLibrary hidLibrary;
+    hidLibrary.addTransport(systemDevices);
+
     AppState state;
-    CKrvProDlg window(state);
+    CKrvProDlg window(state, hidLibrary, skins);
     QObject::connect(&instance, &SingleInstance::raiseRequested, &window, &CKrvProDlg::restoreAndRaise);
     window.show();
     return QApplication::exec();

@@ -1,31 +1,109 @@
 #include "app/CKrvProDlg.h"
 
+#include "app/BackgroundArea.h"
 #include "app/CAboutDlg.h"
+#include "app/DemoAdaptor.h"
+#include "app/DialogUnits.h"
+#include "app/HelpGuide.h"
+#include "app/PictureLibrary.h"
+#include "app/SkinLibrary.h"
+#include "app/rules/ButtonPictures.h"
+#include "app/rules/ViewRules.h"
+#include "firmware/CEscProcessDlg.h"
+#include "firmware/CFirmware.h"
+#include "link/HidLink.h"
+#include "link/udev/DeviceMonitor.h"
 #include "protocol/AppState.h"
+#include "protocol/DeviceChangeHandler.h"
+#include "protocol/TransferEngine.h"
+#include "settings/SettingsModel.h"
+#include "settings/ui/SettingsSummaryPage.h"
+#include "v1/ui/CV1Dlg.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileDialog>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QThread>
+#include <QTimer>
+
+#include <cstdio>
+#include <ranges>
 
 namespace tunerhub {
+namespace {
 
-CKrvProDlg::CKrvProDlg(AppState& state, QWidget* parent) : QMainWindow(parent), m_state(state) {
-    setWindowTitle(QStringLiteral("Tuner Hub V8.0"));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+const QString kBack = QStringLiteral("Back.bmp");
+
+// The order in which the thirteen picture buttons are attached, and the nine page and command
+// buttons are shown.
+constexpr std::array kAttachOrder{ButtonId::EscLamp, ButtonId::UsbLamp, ButtonId::Turbo,   ButtonId::Throttle,
+                                  ButtonId::General, ButtonId::Default, ButtonId::Data,    ButtonId::Brake,
+                                  ButtonId::Boost,   ButtonId::Apply,   ButtonId::Firmware, ButtonId::Chinese,
+                                  ButtonId::English};
+
+struct ButtonPlace {
+    int id;
+    int x, y, width, height;
+};
+constexpr std::array kButtonPlaces{
+    ButtonPlace{ButtonId::Firmware, 33, 12, 37, 41}, ButtonPlace{ButtonId::General, 73, 12, 37, 41},
+    ButtonPlace{ButtonId::Throttle, 113, 12, 37, 41}, ButtonPlace{ButtonId::Brake, 153, 12, 37, 41},
+    ButtonPlace{ButtonId::Boost, 193, 12, 37, 41},    ButtonPlace{ButtonId::Turbo, 233, 12, 37, 41},
+    ButtonPlace{ButtonId::Data, 273, 12, 37, 41},     ButtonPlace{ButtonId::Apply, 313, 12, 37, 41},
+    ButtonPlace{ButtonId::Default, 353, 12, 37, 41},  ButtonPlace{ButtonId::English, 402, 87, 16, 48},
+    ButtonPlace{ButtonId::Chinese, 402, 138, 16, 48}, ButtonPlace{ButtonId::EscLamp, 401, 208, 18, 18},
+    ButtonPlace{ButtonId::UsbLamp, 401, 236, 18, 18},
+};
+
+const QString kApplicationTitle = QStringLiteral("Tuner Hub V8.0");
+
+} // namespace
+
+CKrvProDlg::CKrvProDlg(AppState& state, HidDeviceLibrary& hidLibrary, const SkinLibrary& skins, QWidget* parent)
+    : QMainWindow(parent), m_state(state), m_hidLibrary(hidLibrary), m_skins(skins),
+      m_buttonContext{state.pages, [this] { return isBusy(); },
+                      [this](bool escLamp) { return lampOn(m_state.connection, escLamp ? Lamp::Esc : Lamp::Usb); }} {
+    setWindowTitle(kApplicationTitle);
     // A fixed dialog: minimise box, no maximise box, not resizable.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
-    m_client = new QWidget(this);
-    m_client->setFixedSize(kClientWidth, kClientHeight);
+    auto* client = new BackgroundArea(this);
+    client->setFixedSize(kClientWidth, kClientHeight);
+    m_client = client;
     setCentralWidget(m_client);
 
+    for (TimerId id : {TimerId::Port, TimerId::Transfer, TimerId::Reconnect}) {
+        auto* timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this, [this, id] { onTimeout(id); });
+        m_timers[id] = timer;
+    }
+
+    m_link = std::make_unique<HidLink>(m_hidLibrary, m_state, *this);
+    m_engine = std::make_unique<TransferEngine>(m_state, *m_link, *this);
+    m_deviceChanges = std::make_unique<DeviceChangeHandler>(*m_link, m_state, *this);
+
+    buildControls();
     buildMenu();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    initialise();
 }
 
-CKrvProDlg::~CKrvProDlg() = default;
+CKrvProDlg::~CKrvProDlg() {
+    // Close the adaptor before the demo transport beneath it goes away.
+    m_link->closeAdaptor();
+    if (m_demo)
+        m_demo->unplugFrom(m_hidLibrary);
+}
 
 void CKrvProDlg::buildMenu() {
     QMenuBar* bar = menuBar();
@@ -41,20 +119,241 @@ void CKrvProDlg::buildMenu() {
     m_menu.resetDefault = device->addAction(QStringLiteral("Reset Default"));
     m_menu.escSpeedController = device->addAction(QStringLiteral("ESC Speed Controller"));
     m_menu.lcdProgramBox = device->addAction(QStringLiteral("LCD Program Box"));
+    connect(m_menu.escSpeedController, &QAction::triggered, this, &CKrvProDlg::onEscSpeedController);
+    connect(m_menu.lcdProgramBox, &QAction::triggered, this, &CKrvProDlg::onLcdProgramBox);
 
     m_menu.demoMode = bar->addAction(QStringLiteral("DemoMode"));
+    m_menu.demoMode->setCheckable(true);
+    connect(m_menu.demoMode, &QAction::triggered, this, &CKrvProDlg::toggleDemoMode);
 
     QMenu* help = bar->addMenu(QStringLiteral("Help"));
     m_menu.help = help->addAction(QStringLiteral("help"));
+    connect(m_menu.help, &QAction::triggered, this, &CKrvProDlg::showHelp);
     // The desktop gives no system menu to add to; the about item sits under Help instead.
     help->addSeparator();
     m_menu.about = help->addAction(QStringLiteral("&About KrvPro..."));
     connect(m_menu.about, &QAction::triggered, this, &CKrvProDlg::showAbout);
 }
 
-void CKrvProDlg::showAbout() {
-    CAboutDlg about(this);
-    about.exec();
+void CKrvProDlg::buildControls() {
+    std::map<int, QRect> places;
+    for (const ButtonPlace& place : kButtonPlaces)
+        places[place.id] = duRect(place.x, place.y, place.width, place.height);
+    for (int id : kAttachOrder) {
+        auto* button = new CCownerDrawBton(id, m_buttonContext, m_client);
+        button->setGeometry(places[id]);
+        button->hide();
+        m_buttons[id] = button;
+    }
+    // The language tabs are pictures only: there is no language switch.
+    for (int id : {ButtonId::English, ButtonId::Chinese}) {
+        m_buttons[id]->setEnabled(false);
+        m_buttons[id]->show();
+    }
+    m_buttons[ButtonId::EscLamp]->show();
+    m_buttons[ButtonId::UsbLamp]->show();
+
+    connect(m_buttons[ButtonId::Firmware], &QAbstractButton::clicked, this, &CKrvProDlg::onFirmwareClicked);
+    connect(m_buttons[ButtonId::General], &QAbstractButton::clicked, this, &CKrvProDlg::onGeneralClicked);
+    connect(m_buttons[ButtonId::Throttle], &QAbstractButton::clicked, this, &CKrvProDlg::onThrottleClicked);
+    connect(m_buttons[ButtonId::Brake], &QAbstractButton::clicked, this, &CKrvProDlg::onBrakeClicked);
+    connect(m_buttons[ButtonId::Boost], &QAbstractButton::clicked, this, &CKrvProDlg::onBoostClicked);
+    connect(m_buttons[ButtonId::Turbo], &QAbstractButton::clicked, this, &CKrvProDlg::onTurboClicked);
+    connect(m_buttons[ButtonId::Data], &QAbstractButton::clicked, this, &CKrvProDlg::onDataClicked);
+    connect(m_buttons[ButtonId::Apply], &QAbstractButton::clicked, this, &CKrvProDlg::onApplyClicked);
+    connect(m_buttons[ButtonId::Default], &QAbstractButton::clicked, this, &CKrvProDlg::onDefaultClicked);
+
+    auto makeLampLabel = [this](const QString& text, const QRect& place) {
+        auto* label = new QLabel(text, m_client);
+        label->setGeometry(place);
+        label->setAlignment(Qt::AlignCenter);
+        // White text standing directly on the background bitmap.
+        label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+        QFont font = label->font();
+        font.setPixelSize(13);
+        font.setBold(true);
+        label->setFont(font);
+        return label;
+    };
+    m_escLabel = makeLampLabel(QStringLiteral("ESC"), duRect(399, 199, 23, 9));
+    m_usbLabel = makeLampLabel(QStringLiteral("USB"), duRect(399, 227, 23, 9));
+}
+
+void CKrvProDlg::createPages() {
+    m_firmware = new CFirmware(m_state.connection, m_skins, m_buttonContext, m_client);
+    m_firmware->move(0, du(79));
+    m_firmware->hide();
+    connect(m_firmware, &CFirmware::updateClicked, this, &CKrvProDlg::onUpdateClicked);
+
+    const std::array pages{SettingsPage::General, SettingsPage::Throttle, SettingsPage::Brake,
+                           SettingsPage::Boost,   SettingsPage::Turbo,    SettingsPage::Data};
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        auto* page = new SettingsSummaryPage(pages[i], m_state.settings, m_skins, m_client);
+        page->move(0, du(79));
+        page->hide();
+        m_settingsPages[i] = page;
+    }
+    // The pages put the factory defaults into the record as they are created.
+    m_state.settings = factoryDefaults();
+    m_state.settingDefaults = factoryDefaults();
+    for (SettingsSummaryPage* page : m_settingsPages)
+        if (page->page() != SettingsPage::Data)
+            page->showSettings();
+}
+
+void CKrvProDlg::initialise() {
+    setWindowIcon(PictureLibrary::programIcon());
+
+    if (!loadBackground(kBack, m_pageBackground, m_pageBackgroundFile) ||
+        !loadBackground(kBack, m_homeBackground, m_homeBackgroundFile))
+        closeForMissingSkin(kBack);
+
+    showPageButtons(true);
+    createPages();
+
+    m_progress = new CEscProcessDlg(this);
+    m_progress->hide();
+
+    m_v1Screen = new CV1Dlg(m_state, m_skins, m_buttonContext, m_client);
+    m_v1Screen->move(0, du(45));
+    m_v1Screen->hide();
+    // The second V1 screen has no device state that shows it; it is kept as an empty, hidden child.
+    m_secondV1Screen = new QWidget(m_client);
+    m_secondV1Screen->setGeometry(0, du(82), du(424), du(255));
+    m_secondV1Screen->hide();
+
+    m_state.boostCurve.initialise();
+    m_state.brakeCurve.initialise();
+    m_state.throttleCurve.initialise();
+
+    ConnectionState& connection = m_state.connection;
+    PageState& pages = m_state.pages;
+    pages.currentPage = Page::NoneChosen;
+    pages.previousPage = Page::NoPrevious;
+    connection.adaptorState = 0;
+    connection.escState = 0;
+    connection.linkType = LinkType::None;
+    connection.deviceKind = DeviceKind::None;
+    connection.retryCounter = 0;
+    pages.pageButtonPressed = false;
+    showIndicators(true);
+    updatePageView(pages.currentPage);
+    pages.curveEditorOpen = 0;
+    connection.transferBusy = 1;
+    connection.firstReadPending = 1;
+    connection.progressPosition = 0;
+    connection.progressMaximum = 409;
+    pushWindowData();
+    connection.skinReloadPending = 0;
+    connection.escLabelText = "ESC";
+    connection.usbLabelText = "USB";
+    pushWindowData();
+    connection.adaptorState = 0;
+    connection.escState = 0;
+    repaintLamp(Lamp::Esc);
+    repaintLamp(Lamp::Usb);
+    m_link->setAdaptorPath(m_link->listAdaptorPath());
+    connectDeviceNotifications();
+    connection.settingsRead = 0;
+    m_progress->setCaption(QStringLiteral("Read From Esc Process......"));
+    startTimer(TimerId::Reconnect, 200);
+}
+
+void CKrvProDlg::connectDeviceNotifications() {
+    m_deviceMonitor = new DeviceMonitor(this);
+    m_link->registerAdaptorNotification(*m_deviceMonitor);
+    connect(m_deviceMonitor, &DeviceMonitor::adaptorArrived, this, [this] { m_deviceChanges->adaptorArrived(); });
+    connect(m_deviceMonitor, &DeviceMonitor::adaptorRemoved, this,
+            [this](const QString& name) { m_deviceChanges->adaptorRemoved(name.toStdString()); });
+    connect(m_deviceMonitor, &DeviceMonitor::serialPortArrived, this,
+            [this] { m_deviceChanges->serialPortArrived(); });
+    connect(m_deviceMonitor, &DeviceMonitor::serialPortRemoved, this,
+            [this] { m_deviceChanges->serialPortRemoved(); });
+}
+
+bool CKrvProDlg::loadBackground(const QString& fileName, QImage& image, QString& loadedFile) {
+    QImage loaded = m_skins.load(fileName);
+    if (loaded.isNull())
+        return false; // the previous bitmap stays until the window is gone
+    image = loaded;
+    loadedFile = fileName;
+    return true;
+}
+
+void CKrvProDlg::closeForMissingSkin(const QString& fileName) {
+    if (m_closing)
+        return;
+    m_closing = true;
+    const QString message = QStringLiteral("The skin file \"%1\" was found neither in the current folder (%2) "
+                                           "nor in the program's skin folders (%3).")
+                                .arg(fileName, QDir::currentPath(), m_skins.fallbackFolders().join(QStringLiteral(", ")));
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+    // Closing from inside a handler: leave it to the event loop so the current step can finish.
+    QTimer::singleShot(0, this, &QWidget::close);
+}
+
+const QString& CKrvProDlg::shownBackgroundFile() const {
+    return m_state.pages.pageButtonPressed ? m_pageBackgroundFile : m_homeBackgroundFile;
+}
+
+void CKrvProDlg::reloadSkin() {
+    ConnectionState& connection = m_state.connection;
+    if (connection.skinReloadPending != 1)
+        return;
+    connection.skinReloadPending = 0;
+    const SkinChoice choice = chooseSkinFiles(connection, m_homeBackgroundFile.toStdString());
+    const QString pageFile = QString::fromStdString(choice.pageBackgroundFile);
+    if (!loadBackground(pageFile, m_pageBackground, m_pageBackgroundFile))
+        closeForMissingSkin(pageFile);
+    const QString homeFile = QString::fromStdString(choice.homeBackgroundFile);
+    if (!loadBackground(homeFile, m_homeBackground, m_homeBackgroundFile))
+        closeForMissingSkin(homeFile);
+    repaintWindow();
+}
+
+void CKrvProDlg::repaintWindow() {
+    static_cast<BackgroundArea*>(m_client)->setBackground(m_state.pages.pageButtonPressed ? m_pageBackground
+                                                                                           : m_homeBackground);
+    m_client->update();
+}
+
+void CKrvProDlg::showIndicators(bool show) {
+    if (!show && m_state.connection.deviceKind == DeviceKind::Current)
+        return;
+    m_escLabel->setVisible(show);
+    m_buttons[ButtonId::EscLamp]->setVisible(show);
+    m_usbLabel->setVisible(show);
+    m_buttons[ButtonId::UsbLamp]->setVisible(show);
+}
+
+void CKrvProDlg::pushWindowData() {
+    m_escLabel->setText(QString::fromStdString(m_state.connection.escLabelText));
+    m_usbLabel->setText(QString::fromStdString(m_state.connection.usbLabelText));
+}
+
+CCownerDrawBton* CKrvProDlg::button(int controlId) const {
+    const auto found = m_buttons.find(controlId);
+    return found == m_buttons.end() ? nullptr : found->second;
+}
+
+QWidget* CKrvProDlg::page(std::uint32_t number) const {
+    if (number == Page::Firmware)
+        return m_firmware;
+    return settingsPage(number);
+}
+
+SettingsSummaryPage* CKrvProDlg::settingsPage(std::uint32_t number) const {
+    if (number >= Page::General && number <= Page::Data)
+        return m_settingsPages[number - Page::General];
+    return nullptr;
+}
+
+bool CKrvProDlg::isBusy() const {
+    return tunerhub::isBusy(m_state.connection, m_state.pages);
+}
+
+bool CKrvProDlg::demoModeOn() const {
+    return m_demo != nullptr && m_demo->plugged();
 }
 
 void CKrvProDlg::restoreAndRaise() {
@@ -62,6 +361,16 @@ void CKrvProDlg::restoreAndRaise() {
     showNormal();
     raise();
     activateWindow();
+}
+
+void CKrvProDlg::showAbout() {
+    CAboutDlg about(this);
+    about.exec();
+}
+
+void CKrvProDlg::showHelp() {
+    HelpGuide guide(this);
+    guide.exec();
 }
 
 void CKrvProDlg::keyPressEvent(QKeyEvent* event) {
@@ -76,6 +385,213 @@ void CKrvProDlg::keyPressEvent(QKeyEvent* event) {
     default:
         QMainWindow::keyPressEvent(event);
     }
+}
+
+void CKrvProDlg::closeEvent(QCloseEvent* event) {
+    for (QTimer* timer : m_timers | std::views::values)
+        timer->stop();
+    m_progress->hide();
+    QMainWindow::closeEvent(event);
+}
+
+// Timers
+
+void CKrvProDlg::onTimeout(TimerId id) {
+    m_engine->onTimer(id);
+}
+
+void CKrvProDlg::startTimer(TimerId id, int periodMs) {
+    m_timers.at(id)->start(periodMs);
+}
+
+void CKrvProDlg::stopTimer(TimerId id) {
+    m_timers.at(id)->stop();
+}
+
+bool CKrvProDlg::isTimerRunning(TimerId id) const {
+    return m_timers.at(id)->isActive();
+}
+
+int CKrvProDlg::timerPeriod(TimerId id) const {
+    return m_timers.at(id)->interval();
+}
+
+void CKrvProDlg::sleepMs(int ms) {
+    // The device needs this quiet time; the window does not process events meanwhile.
+    QThread::msleep(static_cast<unsigned long>(ms));
+}
+
+void CKrvProDlg::busyWaitMs(int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) {
+    }
+}
+
+// Message boxes and the progress window
+
+MessageAnswer CKrvProDlg::messageBox(const std::string& text, const std::string& caption, MessageIcon icon,
+                                     MessageButtons buttons) {
+    QMessageBox box(icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon,
+                    QString::fromStdString(caption), QString::fromStdString(text), QMessageBox::NoButton, this);
+    switch (buttons) {
+    case MessageButtons::Ok:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case MessageButtons::OkCancel:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
+    case MessageButtons::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
+    case MessageButtons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    }
+    // Timers that run keep ticking while the box is open.
+    switch (box.exec()) {
+    case QMessageBox::Ok:
+        return MessageAnswer::Ok;
+    case QMessageBox::Yes:
+        return MessageAnswer::Yes;
+    case QMessageBox::No:
+        return MessageAnswer::No;
+    default:
+        return MessageAnswer::Cancel;
+    }
+}
+
+void CKrvProDlg::beep() {
+    QApplication::beep();
+}
+
+void CKrvProDlg::progressSetCaption(const std::string& caption) {
+    m_progress->setCaption(QString::fromStdString(caption));
+}
+
+void CKrvProDlg::progressSetPercent(int percent) {
+    m_progress->setPercent(percent);
+}
+
+void CKrvProDlg::progressShow() {
+    m_progress->placeOnScreen();
+    m_progress->show();
+}
+
+void CKrvProDlg::progressClose() {
+    m_progress->hide();
+}
+
+void CKrvProDlg::progressRepaint() {
+    m_progress->repaint();
+}
+
+std::optional<std::string> CKrvProDlg::chooseFirmwareFile(FirmwareKind kind) {
+    QString extension;
+    switch (kind) {
+    case FirmwareKind::Xut:
+        extension = QStringLiteral("xut");
+        break;
+    case FirmwareKind::Hgm:
+        extension = QStringLiteral("hgm");
+        break;
+    case FirmwareKind::Xup:
+        extension = QStringLiteral("xup");
+        break;
+    }
+    // The first entry is labelled with the kind's extension but lists the "*.bin" images; the
+    // trailing pattern in parentheses is what the dialog filters by and is hidden from the label.
+    const QStringList filters{QStringLiteral("config Files (*.%1) (*.bin)").arg(extension),
+                              QStringLiteral("all file  (*.*) (*)")};
+    QFileDialog dialog(this);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setOption(QFileDialog::ReadOnly);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(extension);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().front().toStdString();
+}
+
+// Lamps, buttons, pages and the V1 screen
+
+void CKrvProDlg::repaintLamp(Lamp lamp) {
+    m_buttons[lamp == Lamp::Esc ? ButtonId::EscLamp : ButtonId::UsbLamp]->update();
+    m_v1Screen->repaintLamps();
+}
+
+void CKrvProDlg::refreshControls() {
+    pushWindowData();
+}
+
+void CKrvProDlg::repaintCommandButton(std::uint32_t command) {
+    if (command == Command::Apply)
+        m_buttons[ButtonId::Apply]->update();
+    else if (command == Command::Default)
+        m_buttons[ButtonId::Default]->update();
+}
+
+void CKrvProDlg::showSettingsOnPages(bool includeDataPage) {
+    for (SettingsSummaryPage* page : m_settingsPages)
+        if (includeDataPage || page->page() != SettingsPage::Data)
+            page->showSettings();
+}
+
+void CKrvProDlg::setSoftwareText(const std::string& text) {
+    m_firmware->setSoftwareText(QString::fromStdString(text));
+}
+
+void CKrvProDlg::enableSoftwareBox() {
+    m_firmware->enableSoftwareBox();
+}
+
+void CKrvProDlg::showV1Screen() {
+    m_v1Screen->show();
+    m_v1Screen->update();
+}
+
+void CKrvProDlg::hideV1Screens() {
+    m_v1Screen->hide();
+    m_secondV1Screen->hide();
+}
+
+void CKrvProDlg::showV1Settings() {
+    m_v1Screen->showV1Settings();
+}
+
+void CKrvProDlg::collectV1Settings() {
+    m_v1Screen->collectV1Settings();
+}
+
+void CKrvProDlg::v1SendDone() {
+    m_v1Screen->v1SendDone();
+    m_state.connection.transferBusy = 0;
+    progressClose();
+    beep();
+}
+
+void CKrvProDlg::setV1Status(const std::string& text) {
+    m_v1Screen->setStatus(QString::fromStdString(text));
+}
+
+// DemoMode
+
+void CKrvProDlg::toggleDemoMode() {
+    if (!m_demo)
+        m_demo = std::make_unique<DemoAdaptor>();
+    if (m_demo->plugged()) {
+        const std::string path = m_demo->path();
+        m_demo->unplug();
+        m_deviceChanges->adaptorRemoved(path);
+        m_demo->unplugFrom(m_hidLibrary);
+    } else {
+        m_demo->plugInto(m_hidLibrary);
+        m_deviceChanges->adaptorArrived();
+    }
+    m_menu.demoMode->setChecked(m_demo->plugged());
 }
 
 } // namespace tunerhub

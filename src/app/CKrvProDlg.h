@@ -1,27 +1,49 @@
 #pragma once
 
+#include "app/CCownerDrawBton.h"
+#include "protocol/EngineHost.h"
+
+#include <QImage>
 #include <QMainWindow>
 
+#include <array>
+#include <map>
+#include <memory>
+
 class QAction;
+class QLabel;
+class QTimer;
 
 namespace tunerhub {
 
 struct AppState;
+class CEscProcessDlg;
+class CFirmware;
+class CV1Dlg;
+class DemoAdaptor;
+class DeviceChangeHandler;
+class DeviceMonitor;
+class HidDeviceLibrary;
+class HidLink;
+class SettingsSummaryPage;
+class SkinLibrary;
+class TransferEngine;
 
-// The program's only top-level window: a fixed-size skinned client area under the menu bar.
-class CKrvProDlg : public QMainWindow {
+// The program's only top-level window: the skinned client area under the menu bar with the page
+// buttons, the lamps, the pages and the V1 screen; it runs the timers and is the transfer
+// engine's way to the user.
+class CKrvProDlg : public QMainWindow, public EngineHost {
     Q_OBJECT
 public:
     static constexpr int kClientWidth = 848;
     static constexpr int kClientHeight = 584;
 
-    explicit CKrvProDlg(AppState& state, QWidget* parent = nullptr);
+    CKrvProDlg(AppState& state, HidDeviceLibrary& hidLibrary, const SkinLibrary& skins,
+               QWidget* parent = nullptr);
     ~CKrvProDlg() override;
 
     // A later start of the program asked this copy to come to the front.
     void restoreAndRaise();
-
-    QWidget* clientArea() const { return m_client; }
 
     // The menu commands, for the parts of the program that act on them.
     struct Menu {
@@ -37,16 +59,129 @@ public:
     };
     const Menu& menu() const { return m_menu; }
 
+    // Part of the window, for the tests that look at it.
+    QWidget* clientArea() const { return m_client; }
+    CCownerDrawBton* button(int controlId) const;
+    QLabel* escLabel() const { return m_escLabel; }
+    QLabel* usbLabel() const { return m_usbLabel; }
+    CFirmware* firmwarePage() const { return m_firmware; }
+    CEscProcessDlg* progressWindow() const { return m_progress; }
+    CV1Dlg* v1Screen() const { return m_v1Screen; }
+    QWidget* page(std::uint32_t number) const;
+    SettingsSummaryPage* settingsPage(std::uint32_t number) const;
+    const QString& homeBackgroundFile() const { return m_homeBackgroundFile; }
+    const QString& pageBackgroundFile() const { return m_pageBackgroundFile; }
+    const QString& shownBackgroundFile() const;
+    TransferEngine& engine() { return *m_engine; }
+    HidLink& link() { return *m_link; }
+    DeviceChangeHandler& deviceChanges() { return *m_deviceChanges; }
+    bool demoModeOn() const;
+
+    // The busy rule of the page buttons and commands.
+    bool isBusy() const;
+    void updatePageView(std::uint32_t page) override;
+    void reloadSkin() override;
+    void showIndicators(bool show) override;
+    void clearHelpBoxes();
+    void redrawPreviousPageButton();
+
+    // EngineHost
+    void startTimer(TimerId id, int periodMs) override;
+    void stopTimer(TimerId id) override;
+    void sleepMs(int ms) override;
+    void busyWaitMs(int ms) override;
+    MessageAnswer messageBox(const std::string& text, const std::string& caption, MessageIcon icon,
+                             MessageButtons buttons) override;
+    void beep() override;
+    void progressSetCaption(const std::string& caption) override;
+    void progressSetPercent(int percent) override;
+    void progressShow() override;
+    void progressClose() override;
+    void progressRepaint() override;
+    std::optional<std::string> chooseFirmwareFile(FirmwareKind kind) override;
+    void repaintLamp(Lamp lamp) override;
+    void repaintWindow() override;
+    void refreshControls() override;
+    void repaintCommandButton(std::uint32_t command) override;
+    void showSettingsOnPages(bool includeDataPage) override;
+    void setSoftwareText(const std::string& text) override;
+    void enableSoftwareBox() override;
+    void showV1Screen() override;
+    void hideV1Screens() override;
+    void showV1Settings() override;
+    void collectV1Settings() override;
+    void v1SendDone() override;
+    void setV1Status(const std::string& text) override;
+
+    bool isTimerRunning(TimerId id) const;
+    int timerPeriod(TimerId id) const;
+
+public slots:
+    // Page and command buttons, and the device-mode commands.
+    void onFirmwareClicked();
+    void onGeneralClicked();
+    void onThrottleClicked();
+    void onBrakeClicked();
+    void onBoostClicked();
+    void onTurboClicked();
+    void onDataClicked();
+    void onApplyClicked();
+    void onDefaultClicked();
+    void onEscSpeedController();
+    void onLcdProgramBox();
+    void onUpdateClicked();
+    void toggleDemoMode();
+    void showHelp();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildMenu();
+    void buildControls();
+    void createPages();
+    void initialise();
+    void connectDeviceNotifications();
     void showAbout();
+    bool loadBackground(const QString& fileName, QImage& image, QString& loadedFile);
+    void closeForMissingSkin(const QString& fileName);
+    void onTimeout(TimerId id);
+    void showPageButtons(bool withFirmware);
+    void showPage(std::uint32_t number, bool show);
+    void hideAllPages();
+    void pushWindowData();
+    void pageButtonClicked(std::uint32_t page);
 
     AppState& m_state;
+    HidDeviceLibrary& m_hidLibrary;
+    const SkinLibrary& m_skins;
+    ButtonContext m_buttonContext;
+
     QWidget* m_client = nullptr;
     Menu m_menu;
+    std::map<int, CCownerDrawBton*> m_buttons;
+    QLabel* m_escLabel = nullptr;
+    QLabel* m_usbLabel = nullptr;
+    CFirmware* m_firmware = nullptr;
+    std::array<SettingsSummaryPage*, 6> m_settingsPages{};
+    CEscProcessDlg* m_progress = nullptr;
+    CV1Dlg* m_v1Screen = nullptr;
+    QWidget* m_secondV1Screen = nullptr;
+
+    QImage m_homeBackground;
+    QString m_homeBackgroundFile;
+    QImage m_pageBackground;
+    QString m_pageBackgroundFile;
+
+    std::map<TimerId, QTimer*> m_timers;
+
+    std::unique_ptr<HidLink> m_link;
+    std::unique_ptr<TransferEngine> m_engine;
+    std::unique_ptr<DeviceChangeHandler> m_deviceChanges;
+    DeviceMonitor* m_deviceMonitor = nullptr;
+    std::unique_ptr<DemoAdaptor> m_demo;
+    bool m_closing = false;
 };
 
 } // namespace tunerhub

@@ -1,0 +1,263 @@
+// Page switching and device modes: which page, V1 screen or button row the main window shows,
+// the page and command buttons, and the two device-mode menu commands.
+
+#include "app/CKrvProDlg.h"
+
+#include "app/rules/ButtonPictures.h"
+#include "firmware/CFirmware.h"
+#include "link/HidLink.h"
+#include "protocol/AppState.h"
+#include "protocol/TransferEngine.h"
+#include "settings/SettingsModel.h"
+#include "settings/ui/SettingsSummaryPage.h"
+#include "v1/ui/CV1Dlg.h"
+
+#include <QLabel>
+
+namespace tunerhub {
+namespace {
+
+// The eight buttons shown and hidden together, in their order; FIRMWARE follows them.
+constexpr std::array kRowWithoutFirmware{ButtonId::Apply, ButtonId::Default, ButtonId::Turbo, ButtonId::Throttle,
+                                         ButtonId::General, ButtonId::Data,  ButtonId::Brake, ButtonId::Boost};
+
+const std::array kSettingPages{SettingsPage::General, SettingsPage::Throttle, SettingsPage::Brake,
+                               SettingsPage::Boost, SettingsPage::Turbo};
+
+} // namespace
+
+void CKrvProDlg::showPageButtons(bool withFirmware) {
+    for (int id : kRowWithoutFirmware)
+        m_buttons[id]->show();
+    if (withFirmware)
+        m_buttons[ButtonId::Firmware]->show();
+}
+
+void CKrvProDlg::showPage(std::uint32_t number, bool show) {
+    if (QWidget* shown = page(number))
+        shown->setVisible(show);
+}
+
+void CKrvProDlg::hideAllPages() {
+    for (std::uint32_t number = Page::Firmware; number <= Page::Data; ++number)
+        showPage(number, false);
+}
+
+void CKrvProDlg::updatePageView(std::uint32_t pageNumber) {
+    ConnectionState& connection = m_state.connection;
+    PageState& pages = m_state.pages;
+    if (pages.curveEditorOpen != 0)
+        return;
+    // Choosing the page already shown changes nothing.
+    if (connection.lcdBoxMode == 0 && pages.previousPage == pages.currentPage)
+        return;
+    if (connection.linkType == LinkType::SerialPort)
+        connection.deviceKind = DeviceKind::None;
+
+    if (connection.connected() || connection.lcdBoxMode == 1) {
+        if (connection.deviceKind == DeviceKind::V1) {
+            for (int id : {ButtonId::Apply, ButtonId::Default, ButtonId::Turbo, ButtonId::Throttle, ButtonId::General,
+                           ButtonId::Data, ButtonId::Brake, ButtonId::Boost, ButtonId::Firmware})
+                m_buttons[id]->hide();
+            showV1Screen();
+            m_secondV1Screen->hide();
+            return;
+        }
+        if (connection.deviceKind == DeviceKind::Current) {
+            if (connection.lcdBoxMode == 0) {
+                showPageButtons(false);
+                showPage(Page::Firmware, false);
+            } else {
+                showPage(Page::Firmware, true);
+            }
+            m_buttons[ButtonId::Firmware]->show();
+            for (std::uint32_t number = Page::General; number <= Page::Data; ++number)
+                showPage(number, false);
+            showIndicators(true);
+            connection.skinReloadPending = 1;
+            clearHelpBoxes();
+            reloadSkin();
+            repaintLamp(Lamp::Esc);
+            repaintLamp(Lamp::Usb);
+            showPage(pageNumber, true);
+            if (pages.previousPage != pageNumber)
+                showPage(pages.previousPage, false);
+            m_secondV1Screen->hide();
+            m_v1Screen->hide();
+            redrawPreviousPageButton();
+        }
+        return;
+    }
+
+    showPageButtons(true);
+    hideAllPages();
+    hideV1Screens();
+    showIndicators(true);
+    connection.skinReloadPending = 1;
+    clearHelpBoxes();
+    reloadSkin();
+    repaintLamp(Lamp::Esc);
+    repaintLamp(Lamp::Usb);
+}
+
+void CKrvProDlg::clearHelpBoxes() {
+    for (SettingsSummaryPage* page : m_settingsPages)
+        if (page->page() != SettingsPage::Data)
+            page->clearHelpBox();
+}
+
+void CKrvProDlg::redrawPreviousPageButton() {
+    const PageState& pages = m_state.pages;
+    if (pages.previousPage == pages.currentPage)
+        return;
+    if (const int id = buttonOfPage(pages.previousPage))
+        m_buttons[id]->update();
+}
+
+// One page button's click: the page that the press made current replaces the one shown.
+void CKrvProDlg::pageButtonClicked(std::uint32_t pageNumber) {
+    PageState& pages = m_state.pages;
+    if (pageNumber == Page::Firmware || pageNumber == Page::General)
+        showIndicators(false);
+    clearHelpBoxes();
+    updatePageView(pages.currentPage);
+    pages.previousPage = pages.currentPage;
+    pages.pageButtonPressed = true;
+    pushWindowData();
+    reloadSkin();
+    repaintWindow();
+    if (pageNumber == Page::Firmware)
+        m_firmware->refreshFirmwarePage();
+    if (QWidget* shown = page(pageNumber))
+        shown->update();
+}
+
+void CKrvProDlg::onFirmwareClicked() {
+    // In LCD programme box mode the Firmware page is all there is, busy or not.
+    if (isBusy() && m_state.connection.lcdBoxMode != 1)
+        return;
+    pageButtonClicked(Page::Firmware);
+}
+
+void CKrvProDlg::onGeneralClicked() {
+    if (!isBusy())
+        pageButtonClicked(Page::General);
+}
+
+void CKrvProDlg::onThrottleClicked() {
+    if (!isBusy())
+        pageButtonClicked(Page::Throttle);
+}
+
+void CKrvProDlg::onBrakeClicked() {
+    if (!isBusy())
+        pageButtonClicked(Page::Brake);
+}
+
+void CKrvProDlg::onBoostClicked() {
+    if (!isBusy())
+        pageButtonClicked(Page::Boost);
+}
+
+void CKrvProDlg::onTurboClicked() {
+    if (!isBusy())
+        pageButtonClicked(Page::Turbo);
+}
+
+void CKrvProDlg::onDataClicked() {
+    if (!isBusy())
+        pageButtonClicked(Page::Data);
+}
+
+void CKrvProDlg::onApplyClicked() {
+    if (isBusy())
+        return;
+    clearHelpBoxes();
+    updatePageView(m_state.pages.currentPage);
+    pushWindowData();
+    // The pages show what the record holds, so collecting their selections changes nothing here.
+    m_state.boostCurve.loadCurve();
+    m_state.brakeCurve.loadCurve();
+    m_state.throttleCurve.loadCurve();
+    ConnectionState& connection = m_state.connection;
+    connection.progressPosition = 0;
+    connection.transferBusy = 1;
+    connection.sendStarted = 1;
+    connection.progressMaximum = 409;
+    m_engine->sendSettings();
+    pushWindowData();
+}
+
+void CKrvProDlg::onDefaultClicked() {
+    if (isBusy())
+        return;
+    clearHelpBoxes();
+    updatePageView(m_state.pages.currentPage);
+    for (SettingsPage page : kSettingPages)
+        loadPageDefaults(m_state.settings, m_state.settingDefaults, page);
+    showSettingsOnPages(false);
+    for (CurveEditorModel* curve : {&m_state.boostCurve, &m_state.brakeCurve, &m_state.throttleCurve})
+        curve->resetCurve();
+    for (CurveEditorModel* curve : {&m_state.boostCurve, &m_state.brakeCurve, &m_state.throttleCurve})
+        curve->storeCurve();
+    ConnectionState& connection = m_state.connection;
+    connection.progressPosition = 0;
+    connection.transferBusy = 1;
+    connection.sendStarted = 1;
+    connection.progressMaximum = 409;
+    m_engine->sendSettings();
+    pushWindowData();
+}
+
+void CKrvProDlg::onEscSpeedController() {
+    ConnectionState& connection = m_state.connection;
+    PageState& pages = m_state.pages;
+    if (connection.escState == 0 || connection.lcdBoxMode != 1)
+        return;
+    m_firmware->setHardwareText(QStringLiteral("TURBO"));
+    m_firmware->enableSoftwareBox();
+    connection.lcdBoxMode = 0;
+    connection.escLabelText = "ESC";
+    pages.currentPage = Page::General;
+    pages.previousPage = Page::Firmware;
+    m_firmware->hideFirmwareBoxes();
+    m_firmware->showFirmwareBoxes();
+    onGeneralClicked();
+    m_firmware->refreshFirmwarePage();
+    pushWindowData();
+}
+
+void CKrvProDlg::onLcdProgramBox() {
+    ConnectionState& connection = m_state.connection;
+    PageState& pages = m_state.pages;
+    if (connection.adaptorState != 1 || connection.escState != 0)
+        return;
+    connection.lcdBoxMode = 1;
+    connection.deviceKind = DeviceKind::Current;
+    m_firmware->setHardwareText(QString::fromStdString(connection.adaptorVersionText));
+    m_firmware->enableSoftwareBox();
+    pages.currentPage = Page::Firmware;
+    pages.previousPage = Page::NoPrevious;
+    onFirmwareClicked();
+    m_firmware->showFirmwareBoxes();
+    connection.escLabelText = "LCD";
+    showIndicators(true);
+    m_escLabel->show();
+    m_usbLabel->show();
+    m_firmware->refreshFirmwarePage();
+    for (int id : kRowWithoutFirmware)
+        m_buttons[id]->hide();
+    pushWindowData();
+    repaintWindow();
+}
+
+void CKrvProDlg::onUpdateClicked() {
+    if (m_state.connection.linkType == LinkType::HidAdaptor) {
+        m_engine->startFirmwareUpdate();
+        return;
+    }
+    // No HID link: the serial fallback never opens a port, it only restarts the port timer.
+    startTimer(TimerId::Port, 100);
+}
+
+} // namespace tunerhub

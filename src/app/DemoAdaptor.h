@@ -1,0 +1,34 @@
+#pragma once
+
+#include "sim/SimulatedBus.h"
+
+#include <QElapsedTimer>
+
+#include <string>
+
+namespace tunerhub {
+
+class HidDeviceLibrary;
+
+// DemoMode: the built-in simulated adaptor with a current controller behind it, plugged in
+// beneath the HID layer so the rest of the program runs as it does with real hardware.
+class DemoAdaptor {
+public:
+    DemoAdaptor();
+
+    // Adds the simulated bus to the HID layer's transports and plugs the adaptor in.
+    void plugInto(HidDeviceLibrary& library);
+    // Pulls the adaptor out; the bus stays listed until unplugFrom().
+    void unplug();
+    void unplugFrom(HidDeviceLibrary& library);
+
+    bool plugged() const { return m_bus.plugged(); }
+    const std::string& path() const { return m_bus.path(); }
+    SimulatedBus& bus() { return m_bus; }
+
+private:
+    QElapsedTimer m_clock;
+    SimulatedBus m_bus;
+};
+
+} // namespace tunerhub
