@@ -1,0 +1,43 @@
+#include "protocol/CurveBlockReceipt.h"
+
+#include "protocol/AppState.h"
+#include "protocol/CurveBlock.h"
+#include "protocol/EngineHost.h"
+
+namespace tunerhub {
+
+std::uint32_t EscSettings::*curveTypeField(CurveId curve) {
+    switch (curve) {
+    case CurveId::Boost:
+        return &EscSettings::boostSlope;
+    case CurveId::Brake:
+        return &EscSettings::brakeCurve;
+    case CurveId::Throttle:
+        break;
+    }
+    return &EscSettings::throttleCurve;
+}
+
+void parseCurveBlock(AppState& app, EngineHost& host, CurveId curve,
+                     std::span<const std::uint8_t> collected) {
+    CurveEditorModel& editor = app.curve(curve);
+    if (const auto contents = decodeCurveBlock(collected)) {
+        contents->copyInto(editor.data());
+        std::uint32_t& type = app.settings.*curveTypeField(curve);
+        if (type != 0) {
+            type = 1;
+            editor.loadCurve();
+        }
+    } else {
+        editor.resetCurve();
+    }
+
+    if (curve == CurveId::Throttle) {
+        app.connection.firstReadPending = 0;
+        host.showSettingsOnPages(true);
+        host.beep();
+    }
+    host.refreshControls();
+}
+
+} // namespace tunerhub

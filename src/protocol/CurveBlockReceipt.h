@@ -1,0 +1,25 @@
+#pragma once
+
+#include "curves/CurveData.h"
+#include "settings/EscSettings.h"
+
+#include <cstdint>
+#include <span>
+
+namespace tunerhub {
+
+struct AppState;
+class EngineHost;
+
+// The setting that says whether a curve is linear (0) or custom: `boostSlope`, `brakeCurve`,
+// `throttleCurve`.
+std::uint32_t EscSettings::*curveTypeField(CurveId curve);
+
+// Takes a collected curve block into the program. A failed checksum (or a short collection)
+// resets that curve's editor and drops the bytes. A good block replaces the 40 entries of each
+// run and, for a curve marked custom, sets its type to exactly 1 and reloads the editor. The
+// throttle curve is read last, so it ends the first read either way: the pages show the new
+// settings and the user hears it. The main window's controls are refreshed in every case.
+void parseCurveBlock(AppState& app, EngineHost& host, CurveId curve, std::span<const std::uint8_t> collected);
+
+} // namespace tunerhub
