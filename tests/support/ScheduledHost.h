@@ -1,0 +1,59 @@
+#pragma once
+
+#include "support/ManualScheduler.h"
+#include "support/RecordingHost.h"
+
+#include <string>
+#include <vector>
+
+namespace tunerhub {
+
+// A RecordingHost whose timers and waits run on a ManualScheduler, and which keeps what the user
+// would see of the message boxes and the progress window.
+class ScheduledHost : public RecordingHost {
+public:
+    struct Box {
+        std::string text;
+        std::string caption;
+        MessageIcon icon = MessageIcon::None;
+        MessageButtons buttons = MessageButtons::Ok;
+        std::uint64_t openedMs = 0;
+    };
+
+    struct ProgressWindow {
+        bool shown = false;
+        std::string caption;
+        int percent = 0;
+        int highestPercent = 0;
+    };
+
+    explicit ScheduledHost(ManualScheduler& scheduler) : m_scheduler(scheduler) {}
+
+    // How long the user takes to close a message box; timers that run keep ticking meanwhile.
+    void setBoxOpenMs(std::uint64_t ms) { m_boxOpenMs = ms; }
+
+    const std::vector<Box>& boxes() const { return m_boxes; }
+    const ProgressWindow& progress() const { return m_progress; }
+    // Every caption the progress window had, in order.
+    const std::vector<std::string>& progressCaptions() const { return m_captions; }
+
+    void startTimer(TimerId id, int periodMs) override;
+    void stopTimer(TimerId id) override;
+    void sleepMs(int ms) override;
+    void busyWaitMs(int ms) override;
+    MessageAnswer messageBox(const std::string& text, const std::string& caption, MessageIcon icon,
+                             MessageButtons buttons) override;
+    void progressSetCaption(const std::string& caption) override;
+    void progressSetPercent(int percent) override;
+    void progressShow() override;
+    void progressClose() override;
+
+private:
+    ManualScheduler& m_scheduler;
+    std::uint64_t m_boxOpenMs = 0;
+    std::vector<Box> m_boxes;
+    ProgressWindow m_progress;
+    std::vector<std::string> m_captions;
+};
+
+} // namespace tunerhub
