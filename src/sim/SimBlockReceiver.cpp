@@ -24,7 +24,9 @@ void SimBlockReceiver::reset() {
     m_pending.clear();
 }
 
-void SimBlockReceiver::ok(SimLine& line) { line.reply({0x6F, 0x6B}); }
+void SimBlockReceiver::ok(SimLine& line) {
+    line.reply({0x6F, 0x6B});
+}
 
 std::size_t SimBlockReceiver::wanted() const {
     switch (m_state) {

@@ -37,7 +37,9 @@ std::optional<CurveId> curveWrite(std::uint8_t command) {
     }
 }
 
-bool isTag(std::uint8_t byte) { return (byte & 0xF0) == 0xA0 || (byte & 0xF0) == 0xE0; }
+bool isTag(std::uint8_t byte) {
+    return (byte & 0xF0) == 0xA0 || (byte & 0xF0) == 0xE0;
+}
 
 } // namespace
 

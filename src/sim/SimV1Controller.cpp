@@ -33,7 +33,8 @@ constexpr std::size_t kBecByte = 14;
 
 } // namespace
 
-SimV1Controller::SimV1Controller(std::uint32_t subtype, std::size_t replyLength) : m_replyLength(replyLength) {
+SimV1Controller::SimV1Controller(std::uint32_t subtype, std::size_t replyLength)
+    : m_replyLength(replyLength) {
     m_settings.v1RunningMode = 1;
     m_settings.v1MotorTiming = 2;
     m_settings.v1InitialAcceleration = 2;

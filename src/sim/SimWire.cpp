@@ -12,7 +12,8 @@ CurveSum curveSum(std::span<const std::uint8_t> data) {
     for (std::uint8_t byte : data)
         sum += static_cast<std::int8_t>(byte);
     const auto unsignedSum = static_cast<std::uint32_t>(sum);
-    return {static_cast<std::uint8_t>((unsignedSum / 100) & 0xFF), static_cast<std::uint8_t>(unsignedSum % 100)};
+    return {static_cast<std::uint8_t>((unsignedSum / 100) & 0xFF),
+            static_cast<std::uint8_t>(unsignedSum % 100)};
 }
 
 std::array<std::uint8_t, kCurveDataBytes> curveDataBytes(const CurveData& curve) {

@@ -11,9 +11,13 @@ constexpr std::array<std::uint8_t, 4> kConnect{'C', 'O', 'N', 'N'};
 
 SimulatedAdaptor::SimulatedAdaptor(Clock clock) : m_clock(std::move(clock)) {}
 
-void SimulatedAdaptor::setDevice(std::unique_ptr<SimDevice> device) { m_device = std::move(device); }
+void SimulatedAdaptor::setDevice(std::unique_ptr<SimDevice> device) {
+    m_device = std::move(device);
+}
 
-void SimulatedAdaptor::connected() { m_input.clear(); }
+void SimulatedAdaptor::connected() {
+    m_input.clear();
+}
 
 void SimulatedAdaptor::powerLost() {
     m_input.clear();
@@ -32,7 +36,7 @@ bool SimulatedAdaptor::writeControl(std::span<const std::uint8_t> report) {
     if (m_device)
         m_device->reset();
     m_log.replies.push_back({now, {m_versionMessage.begin(), m_versionMessage.end()}});
-    schedule(m_versionMessage, std::max(now + m_latencyMs, m_lastDueMs));
+    schedule(m_versionMessage, now + m_latencyMs);
     return true;
 }
 
@@ -50,6 +54,7 @@ bool SimulatedAdaptor::writeData(std::span<const std::uint8_t> report) {
     return true;
 }
 
+// Reports leave in the order they were made: a late one holds back the ones behind it.
 int SimulatedAdaptor::read(std::span<std::uint8_t> buffer) {
     if (m_input.empty() || m_input.front().dueMs > nowMs())
         return 0;
@@ -65,8 +70,7 @@ void SimulatedAdaptor::reply(std::vector<std::uint8_t> bytes) {
         return;
     const std::uint64_t now = nowMs();
     m_log.replies.push_back({now, bytes});
-    // Answers leave in order: a late one holds back the ones behind it.
-    const std::uint64_t due = std::max(now + m_latencyMs + m_faults.lateMs, m_lastDueMs);
+    const std::uint64_t due = now + m_latencyMs + m_faults.lateMs;
     const std::span<const std::uint8_t> all(bytes);
     if (m_faults.splitAfter > 0 && bytes.size() > m_faults.splitAfter) {
         schedule(all.first(m_faults.splitAfter), due);
@@ -92,7 +96,6 @@ void SimulatedAdaptor::schedule(std::span<const std::uint8_t> bytes, std::uint64
         std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(pos), n, report.begin() + 2);
         m_input.push_back({dueMs, std::move(report)});
     }
-    m_lastDueMs = dueMs;
 }
 
 } // namespace tunerhub

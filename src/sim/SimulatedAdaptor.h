@@ -31,8 +31,7 @@ public:
     explicit SimulatedAdaptor(Clock clock);
 
     // The device behind the adaptor; none means nothing answers. Replacing it drops the old one.
-    template <typename Device>
-    Device& attach(std::unique_ptr<Device> device) {
+    template <typename Device> Device& attach(std::unique_ptr<Device> device) {
         Device& attached = *device;
         setDevice(std::move(device));
         return attached;
@@ -58,8 +57,8 @@ public:
     std::size_t pendingReports() const { return m_input.size(); }
 
     // Called by the connections.
-    void connected();      // a handle was opened: it sees no older input
-    void powerLost();      // unplugged: pending answers are lost, the device's transfers end
+    void connected(); // a handle was opened: it sees no older input
+    void powerLost(); // unplugged: pending answers are lost, the device's transfers end
     bool writeControl(std::span<const std::uint8_t> report);
     bool writeData(std::span<const std::uint8_t> report);
     int read(std::span<std::uint8_t> buffer);
@@ -83,7 +82,6 @@ private:
     std::uint64_t m_latencyMs = kDefaultLatencyMs;
     std::array<std::uint8_t, 8> m_versionMessage{0xD7, 2, 0, 5, 0, 18, 3, 1};
     std::deque<InputReport> m_input;
-    std::uint64_t m_lastDueMs = 0;
 };
 
 } // namespace tunerhub

@@ -8,7 +8,9 @@ SimulatedConnection::SimulatedConnection(std::shared_ptr<SimulatedAdaptor> adapt
     m_adaptor->connected();
 }
 
-std::size_t SimulatedConnection::outputReportLength() const { return m_adaptor->reportLength(); }
+std::size_t SimulatedConnection::outputReportLength() const {
+    return m_adaptor->reportLength();
+}
 
 bool SimulatedConnection::writeControlReport(std::span<const std::uint8_t> report) {
     return alive() && m_adaptor->writeControl(report);
