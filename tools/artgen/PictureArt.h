@@ -1,0 +1,17 @@
+#pragma once
+
+#include "NamedImage.h"
+
+#include <vector>
+
+namespace tunerhub::artgen {
+
+// The pictures built into the program: page and command buttons, lamps, language tabs, the
+// curve editor and V1 buttons, the curve grid and the program icon. Each is named after its
+// picture number ("162.png"); the icons are "icon.png" (64 px) and "icon32.png".
+class PictureArt {
+public:
+    static std::vector<NamedImage> all();
+};
+
+} // namespace tunerhub::artgen
