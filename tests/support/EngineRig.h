@@ -45,6 +45,10 @@ public:
     bool runUntil(const std::function<bool()>& done, std::uint64_t limitMs = 60000);
     // Runs until the connection is up and the attached controller's first read has ended.
     bool connectAndRead(std::uint64_t limitMs = 10000);
+    // Lets time pass without reaching the next tick, as when the user clicks between two ticks
+    // and the replies to the last one have arrived.
+    void betweenTicks() { scheduler.advance(kBetweenTicksMs); }
+    static constexpr std::uint64_t kBetweenTicksMs = 40;
     // Fires timers until the next transfer tick has run.
     void nextTransferTick();
     // Transfer ticks the engine has run.
