@@ -25,15 +25,8 @@ int CKrvProApp::run() {
     instance.listen(instanceName);
 
     const SkinLibrary skins;
-    if (skins.locate(QStringLiteral("Back.bmp")).isEmpty()) {
-        const QString message =
-            QStringLiteral("Tuner Hub cannot start: its background picture \"Back.bmp\" was found neither in the "
-                           "current folder (%1) nor in the program's skin folders (%2).")
-                .arg(QDir::currentPath(), skins.fallbackFolders().join(QStringLiteral(", ")));
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-        QMessageBox::critical(nullptr, QStringLiteral("Tuner Hub V8.0"), message);
+    if (!skinsPresent(skins))
         return 1;
-    }
 
     HidapiTransport systemDevices;
     HidDeviceLibrary hidLibrary;
@@ -44,6 +37,18 @@ int CKrvProApp::run() {
     QObject::connect(&instance, &SingleInstance::raiseRequested, &window, &CKrvProDlg::restoreAndRaise);
     window.show();
     return QApplication::exec();
+}
+
+bool CKrvProApp::skinsPresent(const SkinLibrary& skins) {
+    if (!skins.locate(QStringLiteral("Back.bmp")).isEmpty())
+        return true;
+    const QString message =
+        QStringLiteral("Tuner Hub cannot start: its background picture \"Back.bmp\" was found neither in the "
+                       "current folder (%1) nor in the program's skin folders (%2).")
+            .arg(QDir::currentPath(), skins.fallbackFolders().join(QStringLiteral(", ")));
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+    QMessageBox::critical(nullptr, QStringLiteral("Tuner Hub V8.0"), message);
+    return false;
 }
 
 } // namespace tunerhub

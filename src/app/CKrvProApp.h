@@ -3,10 +3,16 @@
 namespace tunerhub {
 
 // Start-up: one copy per user and display, then the main window until it closes.
+class SkinLibrary;
+
 class CKrvProApp {
 public:
     // Runs the program; returns the process exit status.
     int run();
+
+    // The start needs the home background. When "Back.bmp" is found nowhere this says so on
+    // standard error and in a message box and returns false.
+    static bool skinsPresent(const SkinLibrary& skins);
 };
 
 } // namespace tunerhub

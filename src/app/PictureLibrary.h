@@ -7,6 +7,8 @@ namespace tunerhub {
 // The pictures built into the program (buttons, lamps, tabs, the curve grid), by number.
 class PictureLibrary {
 public:
+    // Makes the built-in pictures reachable; the picture functions do it themselves.
+    static void registerResources();
     static QPixmap picture(int number);
     static QPixmap programIcon();
 };

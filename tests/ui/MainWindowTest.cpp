@@ -1,0 +1,267 @@
+#include "app/rules/ButtonPictures.h"
+#include "firmware/CEscProcessDlg.h"
+#include "firmware/CFirmware.h"
+#include "settings/ui/SettingsSummaryPage.h"
+#include "sim/SimCurrentController.h"
+#include "ui/support/WindowRig.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace tunerhub;
+using tunerhub::test::kLampOffPicture;
+using tunerhub::test::kLampOnPicture;
+using tunerhub::test::WindowRig;
+
+namespace {
+
+constexpr std::array kRowButtons{ButtonId::Firmware, ButtonId::General, ButtonId::Throttle,
+                                 ButtonId::Brake,    ButtonId::Boost,   ButtonId::Turbo,
+                                 ButtonId::Data,     ButtonId::Apply,   ButtonId::Default};
+
+void click(CKrvProDlg& window, int buttonId) {
+    QTest::mouseClick(window.button(buttonId), Qt::LeftButton);
+}
+
+int picture(CKrvProDlg& window, int buttonId) {
+    QCoreApplication::processEvents();
+    return window.button(buttonId)->shownPicture();
+}
+
+std::vector<std::uint32_t> visiblePages(CKrvProDlg& window) {
+    std::vector<std::uint32_t> shown;
+    for (std::uint32_t number = Page::Firmware; number <= Page::Data; ++number)
+        if (window.page(number)->isVisible())
+            shown.push_back(number);
+    return shown;
+}
+
+SimCurrentController& attachController(WindowRig& rig) {
+    return rig.bus().adaptor().attach(std::make_unique<SimCurrentController>());
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startsWithTheButtonRowOnTheHomeBackground() {
+        WindowRig rig;
+        CKrvProDlg& window = rig.window();
+        QCOMPARE(window.windowTitle(), QStringLiteral("Tuner Hub V8.0"));
+        QCOMPARE(window.clientArea()->size(), QSize(848, 584));
+        QCOMPARE(window.escLabel()->text(), QStringLiteral("ESC"));
+        QCOMPARE(window.usbLabel()->text(), QStringLiteral("USB"));
+        QVERIFY(window.escLabel()->isVisible() && window.usbLabel()->isVisible());
+        QCOMPARE(rig.escLampPicture(), kLampOffPicture);
+        QCOMPARE(rig.usbLampPicture(), kLampOffPicture);
+        for (int id : kRowButtons)
+            QVERIFY2(window.button(id)->isVisible(), qPrintable(QString::number(id)));
+        QVERIFY(!window.button(ButtonId::English)->isEnabled());
+        QCOMPARE(window.shownBackgroundFile(), QStringLiteral("Back.bmp"));
+        QVERIFY(visiblePages(window).empty());
+        QVERIFY(!window.progressWindow()->isVisible());
+        rig.screenshot(QStringLiteral("no-device"));
+
+        // Until a first read has finished the buttons change nothing and send nothing.
+        for (int id : {ButtonId::General, ButtonId::Firmware, ButtonId::Apply, ButtonId::Default})
+            click(window, id);
+        QCOMPARE(rig.state().pages.currentPage, Page::NoneChosen);
+        QCOMPARE(rig.state().pages.activeCommand, Command::None);
+        QCOMPARE(picture(window, ButtonId::General), 141);
+        QVERIFY(visiblePages(window).empty());
+        QVERIFY(rig.bus().adaptor().log().messages.empty());
+    }
+
+    void demoConnectionReadsTheControllerAndSwitchesPages() {
+        WindowRig rig;
+        CKrvProDlg& window = rig.window();
+        SimCurrentController& controller = attachController(rig);
+        rig.plugAdaptor();
+
+        // The USB lamp lights first (the adaptor answers), then the ESC lamp (the controller).
+        QTRY_COMPARE_WITH_TIMEOUT(rig.usbLampPicture(), kLampOnPicture, 5000);
+        QCOMPARE(rig.escLampPicture(), kLampOffPicture);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.escLampPicture(), kLampOnPicture, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(window.progressWindow()->isVisible(), 5000);
+        QVERIFY(rig.waitForRead());
+        QTRY_VERIFY(!window.progressWindow()->isVisible());
+        QCOMPARE(window.shownBackgroundFile(), QStringLiteral("V3Menu.bmp"));
+        QCOMPARE(rig.state().settings.maxEscTemperature, controller.settings().maxEscTemperature);
+        QVERIFY(!window.firmwarePage()->softwareText().isEmpty());
+
+        click(window, ButtonId::General);
+        QCOMPARE(visiblePages(window), std::vector<std::uint32_t>{Page::General});
+        QCOMPARE(picture(window, ButtonId::General), 173);
+        rig.screenshot(QStringLiteral("demo-connected"));
+
+        click(window, ButtonId::Throttle);
+        QCOMPARE(visiblePages(window), std::vector<std::uint32_t>{Page::Throttle});
+        QCOMPARE(picture(window, ButtonId::Throttle), 174);
+        QCOMPARE(picture(window, ButtonId::General), 141);
+
+        click(window, ButtonId::Data);
+        QCOMPARE(window.settingsPage(Page::Data)->valueText(&EscSettings::maxEscTemperature),
+                 QStringLiteral("%1degree celsius").arg(controller.settings().maxEscTemperature));
+
+        // APPLY stays highlighted while the send runs; the controller ends up with the record.
+        rig.state().settings.punchRate1 = 21;
+        rig.state().settings.turboTiming = 25;
+        click(window, ButtonId::Apply);
+        QCOMPARE(rig.state().pages.activeCommand, Command::Apply);
+        QCOMPARE(picture(window, ButtonId::Apply), 167);
+        QVERIFY(window.progressWindow()->isVisible());
+        QVERIFY(rig.waitUntilIdle());
+        QCOMPARE(rig.state().pages.activeCommand, Command::None);
+        QCOMPARE(picture(window, ButtonId::Apply), 134);
+        QCOMPARE(controller.settings().punchRate1, 21u);
+        QCOMPARE(controller.settings().turboTiming, 25u);
+        QTRY_VERIFY(!window.progressWindow()->isVisible());
+
+        click(window, ButtonId::Firmware);
+        QCOMPARE(visiblePages(window), std::vector<std::uint32_t>{Page::Firmware});
+        QCOMPARE(window.firmwarePage()->deviceText(), QStringLiteral("CAR ESC"));
+        QCOMPARE(window.firmwarePage()->hardwareText(), QStringLiteral("TURBO"));
+        rig.screenshot(QStringLiteral("firmware-page"));
+    }
+
+    void clickingThePageShownChangesNothingAndDefaultMovesTheHighlight() {
+        WindowRig rig;
+        CKrvProDlg& window = rig.window();
+        SimCurrentController& controller = attachController(rig);
+        rig.plugAdaptor();
+        QVERIFY(rig.waitForRead());
+
+        click(window, ButtonId::Brake);
+        click(window, ButtonId::Brake);
+        QCOMPARE(visiblePages(window), std::vector<std::uint32_t>{Page::Brake});
+        QCOMPARE(picture(window, ButtonId::Brake), 170);
+
+        rig.state().settings.dragBrake = 55;
+        click(window, ButtonId::Default);
+        QCOMPARE(picture(window, ButtonId::Default), 172);
+        QCOMPARE(picture(window, ButtonId::Apply), 134);
+        QVERIFY(rig.waitUntilIdle());
+        QCOMPARE(rig.state().settings.dragBrake, 10u);
+        QCOMPARE(controller.settings().dragBrake, 10u);
+        QCOMPARE(window.settingsPage(Page::Brake)->valueText(&EscSettings::dragBrake), QStringLiteral("10%(*)"));
+    }
+
+    void lcdProgramBoxOnlyWhileTheAdaptorAnswersAlone() {
+        WindowRig rig;
+        CKrvProDlg& window = rig.window();
+        rig.plugAdaptor(); // nothing behind the adaptor
+        QTRY_COMPARE_WITH_TIMEOUT(rig.state().connection.adaptorState, std::uint8_t{1}, 5000);
+
+        window.menu().lcdProgramBox->trigger();
+        QCOMPARE(rig.state().connection.lcdBoxMode, std::uint8_t{1});
+        QCOMPARE(visiblePages(window), std::vector<std::uint32_t>{Page::Firmware});
+        for (int id : kRowButtons)
+            QCOMPARE(window.button(id)->isVisible(), id == ButtonId::Firmware);
+        QCOMPARE(window.firmwarePage()->deviceText(), QStringLiteral("LCD PROGRAM"));
+        QCOMPARE(window.firmwarePage()->hardwareText(),
+                 QString::fromStdString(rig.state().connection.adaptorVersionText));
+        QVERIFY(!window.firmwarePage()->softwareBoxShown());
+        QCOMPARE(window.escLabel()->text(), QStringLiteral("LCD"));
+        QCOMPARE(rig.escLampPicture(), kLampOnPicture);
+        // FIRMWARE keeps the Firmware page in this mode, busy or not.
+        click(window, ButtonId::Firmware);
+        QCOMPARE(visiblePages(window), std::vector<std::uint32_t>{Page::Firmware});
+        rig.screenshot(QStringLiteral("lcd-program-box"));
+
+        // A controller turns up: once it is read, "ESC Speed Controller" brings the pages back.
+        attachController(rig);
+        QVERIFY(rig.waitForRead());
+        window.menu().escSpeedController->trigger();
+        QCOMPARE(rig.state().connection.lcdBoxMode, std::uint8_t{0});
+        QCOMPARE(window.escLabel()->text(), QStringLiteral("ESC"));
+        QCOMPARE(window.firmwarePage()->hardwareText(), QStringLiteral("TURBO"));
+        QCOMPARE(visiblePages(window), std::vector<std::uint32_t>{Page::General});
+        for (int id : kRowButtons)
+            QVERIFY(window.button(id)->isVisible());
+
+        // With a controller answering, the LCD box command does nothing.
+        window.menu().lcdProgramBox->trigger();
+        QCOMPARE(rig.state().connection.lcdBoxMode, std::uint8_t{0});
+    }
+
+    void escSpeedControllerOutsideLcdModeDoesNothing() {
+        WindowRig rig;
+        CKrvProDlg& window = rig.window();
+        attachController(rig);
+        rig.plugAdaptor();
+        QVERIFY(rig.waitForRead());
+        window.menu().escSpeedController->trigger();
+        QCOMPARE(rig.state().pages.currentPage, Page::NoPrevious);
+        QVERIFY(visiblePages(window).empty());
+    }
+
+    void removingTheAdaptorMidReadReturnsToNoDevice() {
+        WindowRig rig;
+        CKrvProDlg& window = rig.window();
+        attachController(rig);
+        rig.plugAdaptor();
+        // Pull it out while the curves are being read.
+        QTRY_VERIFY_WITH_TIMEOUT(rig.state().connection.transferStep == 16, 10000);
+        rig.unplugAdaptor();
+
+        const ConnectionState& connection = rig.state().connection;
+        QCOMPARE(connection.linkType, LinkType::None);
+        QCOMPARE(connection.adaptorState, std::uint8_t{0});
+        QCOMPARE(connection.escState, std::uint8_t{0});
+        QCOMPARE(connection.transferBusy, std::uint8_t{0});
+        QVERIFY(!window.isTimerRunning(TimerId::Transfer));
+        QCOMPARE(rig.escLampPicture(), kLampOffPicture);
+        QCOMPARE(rig.usbLampPicture(), kLampOffPicture);
+        QVERIFY(visiblePages(window).empty());
+        for (int id : kRowButtons)
+            QVERIFY(window.button(id)->isVisible());
+
+        // Plugged in again, it connects and reads from the start.
+        rig.plugAdaptor();
+        QVERIFY(rig.waitForRead());
+    }
+
+    void enterEscapeAndExitCloseTheWindow_data() {
+        QTest::addColumn<int>("way");
+        QTest::newRow("Enter") << 0;
+        QTest::newRow("Escape") << 1;
+        QTest::newRow("Exit") << 2;
+    }
+
+    void enterEscapeAndExitCloseTheWindow() {
+        QFETCH(int, way);
+        WindowRig rig;
+        CKrvProDlg& window = rig.window();
+        QVERIFY(window.isVisible());
+        if (way == 0)
+            QTest::keyClick(&window, Qt::Key_Return);
+        else if (way == 1)
+            QTest::keyClick(&window, Qt::Key_Escape);
+        else
+            window.menu().exit->trigger();
+        QVERIFY(!window.isVisible());
+    }
+
+    void demoModePlugsTheSimulatedAdaptorInAndOut() {
+        WindowRig rig;
+        CKrvProDlg& window = rig.window();
+        window.menu().demoMode->trigger();
+        QVERIFY(window.demoModeOn());
+        QVERIFY(window.menu().demoMode->isChecked());
+        QVERIFY(rig.waitForRead());
+        QCOMPARE(window.shownBackgroundFile(), QStringLiteral("V3Menu.bmp"));
+
+        window.menu().demoMode->trigger();
+        QVERIFY(!window.demoModeOn());
+        QVERIFY(!window.menu().demoMode->isChecked());
+        QCOMPARE(rig.state().connection.linkType, LinkType::None);
+        QCOMPARE(rig.usbLampPicture(), kLampOffPicture);
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"

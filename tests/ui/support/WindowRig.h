@@ -1,0 +1,58 @@
+#pragma once
+
+#include "app/CKrvProDlg.h"
+#include "app/SkinLibrary.h"
+#include "link/HidDeviceLibrary.h"
+#include "protocol/AppState.h"
+#include "sim/SimulatedBus.h"
+
+#include <QElapsedTimer>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace tunerhub::test {
+
+// The main window on the offscreen platform with the simulated bus as the only HID transport
+// beneath the HID layer, skins from the source tree, and an empty current directory of its own.
+class WindowRig {
+public:
+    explicit WindowRig(QStringList skinsInCurrentDirectory = {});
+    ~WindowRig();
+
+    CKrvProDlg& window() { return *m_window; }
+    AppState& state() { return m_state; }
+    SimulatedBus& bus() { return m_bus; }
+    QString currentDirectory() const { return m_currentDirectory.path(); }
+
+    // Plugs the simulated adaptor in, as a device notification would report it.
+    void plugAdaptor();
+    void unplugAdaptor();
+    // Waits until the first read of a controller has finished.
+    bool waitForRead(int timeoutMs = 15000);
+    // Waits until a running transfer has finished.
+    bool waitUntilIdle(int timeoutMs = 15000);
+
+    // Saves a picture of the whole window into the build's screenshot folder.
+    void screenshot(const QString& name);
+
+    // The picture a lamp shows.
+    int escLampPicture() const;
+    int usbLampPicture() const;
+
+private:
+    QElapsedTimer m_clock;
+    QTemporaryDir m_currentDirectory;
+    QString m_previousDirectory;
+    SimulatedBus m_bus;
+    HidDeviceLibrary m_library;
+    SkinLibrary m_skins;
+    AppState m_state;
+    std::unique_ptr<CKrvProDlg> m_window;
+};
+
+inline constexpr int kLampOnPicture = 143;
+inline constexpr int kLampOffPicture = 153;
+
+} // namespace tunerhub::test
