@@ -29,8 +29,10 @@ MessageAnswer ScheduledHost::messageBox(const std::string& text, const std::stri
     m_boxes.push_back({text, caption, icon, buttons, m_scheduler.nowMs()});
     const MessageAnswer answer = RecordingHost::messageBox(text, caption, icon, buttons);
     // A modal box runs its own message loop: running timers tick until the user closes it.
+    m_boxOpen = true;
     if (m_boxOpenMs > 0)
         m_scheduler.advance(m_boxOpenMs);
+    m_boxOpen = false;
     return answer;
 }
 

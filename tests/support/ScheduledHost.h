@@ -33,6 +33,8 @@ public:
     void setBoxOpenMs(std::uint64_t ms) { m_boxOpenMs = ms; }
 
     const std::vector<Box>& boxes() const { return m_boxes; }
+    // A message box is open: the ticks that run now run behind it.
+    bool boxOpen() const { return m_boxOpen; }
     const ProgressWindow& progress() const { return m_progress; }
     // Every caption the progress window had, in order.
     const std::vector<std::string>& progressCaptions() const { return m_captions; }
@@ -51,6 +53,7 @@ public:
 private:
     ManualScheduler& m_scheduler;
     std::uint64_t m_boxOpenMs = 0;
+    bool m_boxOpen = false;
     std::vector<Box> m_boxes;
     ProgressWindow m_progress;
     std::vector<std::string> m_captions;
