@@ -1,0 +1,89 @@
+#pragma once
+
+#include "link/DeviceNotificationSource.h"
+#include "link/HidDeviceHandle.h"
+#include "link/HidDeviceLibrary.h"
+#include "protocol/AppState.h"
+#include "protocol/EngineHost.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace tunerhub {
+
+// The link to the USB programming adaptor: finds it by its device path, opens it with the
+// connect report, cuts payloads into data reports and joins received ones again. The
+// application owns one beside AppState; it runs on the user-interface thread only.
+class HidLink {
+public:
+    static constexpr std::uint16_t kVendorId = 0x10C4;
+    static constexpr std::uint16_t kProductId = 0x8468;
+    static constexpr std::size_t kPathBufferSize = 260; // characters, terminator included
+    static constexpr std::uint32_t kInputBufferCount = 512;
+    static constexpr std::uint32_t kReadTimeoutMs = 0; // a receive never waits
+    static constexpr std::uint32_t kWriteTimeoutMs = 1000;
+    static constexpr std::size_t kMaxPayloadPerReport = 59;
+    static constexpr std::size_t kMinDataReportLength = 61;   // id, count and 59 payload bytes
+    static constexpr std::size_t kMinConnectReportLength = 5; // id and "CONN"
+    static constexpr std::uint8_t kConnectReportId = 0xFD;
+    static constexpr std::uint8_t kDataReportId = 0x02;
+    static constexpr int kReconnectPeriodMs = 200;
+    static constexpr int kTransferPeriodMs = 100;
+
+    struct Received {
+        bool ok = false;
+        std::size_t count = 0; // payload bytes placed at the start of dest
+    };
+
+    HidLink(HidDeviceLibrary& library, AppState& state, EngineHost& host);
+    HidLink(const HidLink&) = delete;
+    HidLink& operator=(const HidLink&) = delete;
+
+    // Path of the last adaptor in the device list whose path could be read; empty when none.
+    std::string listAdaptorPath();
+    // Index of the first adaptor whose path equals path, ignoring letter case.
+    std::optional<std::uint32_t> findAdaptorIndex(const std::string& path);
+    // One reconnect tick: open the adaptor at adaptorPath, send the connect report and hand over
+    // to the transfer timer. Any stop leaves the reconnect timer running for the next try.
+    void openAdaptor();
+
+    // True when every byte went out; no bytes send no report and succeed.
+    bool sendPayload(std::span<const std::uint8_t> bytes);
+    // Joins the payloads of the reports that have arrived, up to capacity div 59 reports, into
+    // dest; never waits and never writes past dest's end.
+    Received receivePayload(std::span<std::uint8_t> dest, std::size_t capacity);
+    // Throws away whatever has arrived, so stale replies are not taken for answers.
+    void drainInput();
+    void busyWait(int ms);
+
+    // Registers for arrivals and removals of the adaptor's interface class.
+    bool registerAdaptorNotification(DeviceNotificationSource& source);
+    // True when interfaceName is the open adaptor's path, ignoring letter case.
+    bool isOpenAdaptorRemoved(const std::string& interfaceName);
+    // At exit: stop the transfer timer and close the adaptor if open, then end the registration.
+    void closeAdaptor();
+    // Closes the adaptor (on removal and at the end of a controller update); the handle is cleared.
+    void closeDevice();
+
+    bool isOpen() const;
+    // Input reports one receive may ask for; the engine's receive capacity is this times 59.
+    std::uint32_t maxReportRequest() const;
+    HidDeviceHandle hidDevice() const { return m_hidDevice; }
+    const std::string& adaptorPath() const { return m_adaptorPath; }
+    void setAdaptorPath(std::string path) { m_adaptorPath = std::move(path); }
+    bool notificationRegistered() const { return m_deviceNotification != nullptr; }
+
+private:
+    HidDeviceLibrary& m_library;
+    AppState& m_state;
+    EngineHost& m_host;
+
+    HidDeviceHandle m_hidDevice;
+    std::string m_adaptorPath;
+    DeviceNotificationSource* m_deviceNotification = nullptr;
+};
+
+} // namespace tunerhub

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "link/DeviceEvent.h"
+#include "link/HidLink.h"
+#include "protocol/AppState.h"
+#include "protocol/EngineHost.h"
+
+#include <cstdint>
+#include <string>
+
+namespace tunerhub {
+
+// What the program does when the adaptor or a serial port comes or goes: the connection state,
+// the timers and the window follow, in a fixed order the window code relies on.
+class DeviceChangeHandler {
+public:
+    static constexpr int kReconnectPeriodMs = 200;
+    static constexpr int kPortPeriodMs = 50;
+    static constexpr std::uint32_t kProgressMaximumIdle = 409;
+    static constexpr std::uint32_t kProgressMaximumTransfer = 440;
+
+    DeviceChangeHandler(HidLink& link, AppState& state, EngineHost& host);
+
+    void handle(const DeviceEvent& event);
+
+    // A device of the adaptor's class went; only the open adaptor's removal counts, and not
+    // during an LCD programme box update, when the adaptor may drop off the bus.
+    void adaptorRemoved(const std::string& interfaceName);
+    // A device of the adaptor's class appeared: the last listed adaptor is opened anew.
+    void adaptorArrived();
+    // Any USB serial port: while one is there transfers are refused.
+    void serialPortArrived();
+    // The port went: everything starts again from looking for the adaptor.
+    void serialPortRemoved();
+
+private:
+    void repaintLamps();
+
+    HidLink& m_link;
+    AppState& m_state;
+    EngineHost& m_host;
+};
+
+} // namespace tunerhub

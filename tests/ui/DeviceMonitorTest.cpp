@@ -1,0 +1,61 @@
+#include "link/udev/DeviceMonitor.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace tunerhub;
+
+namespace {
+
+const UdevEvent kHidAdd{"hidraw", "add", "/dev/hidraw3",
+                        "/devices/pci0000:00/usb1/1-3/1-3:1.0/hidraw/hidraw3", true};
+const UdevEvent kHidRemove{"hidraw", "remove", "/dev/hidraw3",
+                           "/devices/pci0000:00/usb1/1-3/1-3:1.0/hidraw/hidraw3", false};
+const UdevEvent kPortAdd{"tty", "add", "/dev/ttyUSB0",
+                         "/devices/pci0000:00/usb1/1-2/1-2:1.0/ttyUSB0/tty/ttyUSB0", true};
+const UdevEvent kPortRemove{"tty", "remove", "/dev/ttyUSB0",
+                            "/devices/pci0000:00/usb1/1-2/1-2:1.0/ttyUSB0/tty/ttyUSB0", false};
+const UdevEvent kConsole{"tty", "add", "/dev/tty5", "/devices/virtual/tty/tty5", false};
+
+} // namespace
+
+class DeviceMonitorTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Ports are reported from the start; the adaptor's class only while it is registered.
+    void adaptorEventsNeedTheRegistrationPortEventsDoNot() {
+        DeviceMonitor monitor;
+        QSignalSpy arrived(&monitor, &DeviceMonitor::adaptorArrived);
+        QSignalSpy removed(&monitor, &DeviceMonitor::adaptorRemoved);
+        QSignalSpy portArrived(&monitor, &DeviceMonitor::serialPortArrived);
+        QSignalSpy portRemoved(&monitor, &DeviceMonitor::serialPortRemoved);
+
+        for (const UdevEvent& event : {kHidAdd, kHidRemove, kPortAdd, kPortRemove, kConsole})
+            monitor.dispatch(event);
+        QCOMPARE(arrived.count() + removed.count(), 0);
+        QCOMPARE(portArrived.count(), 1);
+        QCOMPARE(portRemoved.count(), 1);
+
+        QVERIFY(!monitor.registerInterfaceClass("usb"));
+        // Without udev (no netlink in some containers) nothing is ever delivered, and the
+        // registration says so.
+        QCOMPARE(monitor.registerInterfaceClass("hidraw"), monitor.available());
+        for (const UdevEvent& event : {kHidAdd, kHidRemove, kConsole})
+            monitor.dispatch(event);
+        if (monitor.available()) {
+            QCOMPARE(arrived.count(), 1);
+            QCOMPARE(removed.count(), 1);
+            QCOMPARE(removed.at(0).at(0).toString(), QStringLiteral("/dev/hidraw3"));
+        } else {
+            QCOMPARE(arrived.count() + removed.count(), 0);
+        }
+
+        monitor.unregisterInterfaceClass();
+        monitor.dispatch(kHidRemove);
+        QCOMPARE(removed.count(), monitor.available() ? 1 : 0);
+    }
+};
+
+QTEST_MAIN(DeviceMonitorTest)
+#include "DeviceMonitorTest.moc"
