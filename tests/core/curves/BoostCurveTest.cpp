@@ -1,0 +1,217 @@
+#include "CurveEditorFixture.h"
+
+#include <cmath>
+
+namespace tunerhub {
+namespace {
+
+using Change = CurveEditorModel::Change;
+using Points = std::vector<CurvePoint>;
+
+struct TimingCase {
+    std::uint32_t timing;
+    std::uint32_t limit;
+    Points defaultCurve;
+    std::array<std::uint8_t, 3> storedX; // the first three stored x, low bytes
+};
+
+void PrintTo(const TimingCase& c, std::ostream* os) {
+    *os << c.timing << " degrees";
+}
+
+class BoostDefaultCurve : public ::testing::TestWithParam<TimingCase> {};
+
+TEST_P(BoostDefaultCurve, FollowsTheBoostTiming) {
+    const TimingCase& c = GetParam();
+    CurveEditorFixture editor(CurveKind::Boost, c.timing);
+    EXPECT_EQ(editor.model.boostTimingLimit(), c.limit);
+    EXPECT_EQ(boostTimingLimit(c.timing), c.limit);
+    EXPECT_EQ(editor.points(), c.defaultCurve);
+    EXPECT_EQ(editor.model.savedPointCount(), c.defaultCurve.size());
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(editor.model.data().pointX[i], c.storedX[i]) << i;
+    EXPECT_EQ(editor.model.data().pointY[1], 100);
+    EXPECT_EQ(editor.model.data().table[0], 0);
+    EXPECT_EQ(editor.model.data().table[39], 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Timings, BoostDefaultCurve,
+    ::testing::Values(TimingCase{64, 100, {{0, 0}, {100, 100}}, {0, 100, 0}},
+                      TimingCase{32, 50, {{0, 0}, {50, 100}, {100, 100}}, {0, 50, 100}},
+                      TimingCase{10, 15, {{0, 0}, {15, 100}, {100, 100}}, {0, 15, 100}},
+                      TimingCase{63, 98, {{0, 0}, {98, 100}, {100, 100}}, {0, 98, 100}},
+                      TimingCase{0, 0, {{0, 0}, {0, 100}, {100, 100}}, {0, 0, 100}},
+                      // Above 64 degrees the limit is used as it comes; the stored form keeps the low byte.
+                      TimingCase{65, 101, {{0, 0}, {101, 100}, {100, 100}}, {0, 101, 100}},
+                      TimingCase{200, 312, {{0, 0}, {312, 100}, {100, 100}}, {0, 56, 100}}));
+
+TEST(BoostCurve, DefaultAtThirtyTwoDegreesSamplesFullBoostFromHalfway) {
+    CurveEditorFixture editor(CurveKind::Boost, 32);
+    for (int k = 0; k < 40; ++k) {
+        const int x = static_cast<int>(std::floor(2.5 * (k + 1)));
+        EXPECT_EQ(editor.model.data().table[k], k == 0 ? 0 : std::min(2 * x, 100)) << "x = " << x;
+    }
+}
+
+TEST(BoostCurve, LeftPressesRightOfTheTimingLimitAreIgnored) {
+    struct Case {
+        CurvePoint press;
+        bool inserts;
+    };
+    const Case cases[] = {{{50, 40}, false}, {{70, 40}, false},  {{49, 40}, true}, {{1, 40}, true},
+                          {{20, 0}, false},  {{20, 100}, false}, {{0, 40}, false}};
+    for (const Case& c : cases) {
+        CurveEditorFixture editor(CurveKind::Boost, 32);
+        editor.model.leftPress(c.press.x, c.press.y);
+        EXPECT_EQ(editor.model.pointCount(), c.inserts ? 4u : 3u) << c.press.x << "," << c.press.y;
+        EXPECT_EQ(editor.model.dragging(), c.inserts) << c.press.x << "," << c.press.y;
+    }
+}
+
+TEST(BoostCurve, RightPressesRightOfTheTimingLimitAreIgnored) {
+    const Points curve{{0, 0}, {20, 20}, {50, 40}, {100, 100}};
+    struct Case {
+        CurvePoint press;
+        Points after;
+    };
+    const Case cases[] = {
+        {{50, 40}, curve},
+        {{52, 40}, curve},
+        {{49, 40}, {{0, 0}, {20, 20}, {100, 100}}},
+        {{22, 18}, {{0, 0}, {50, 40}, {100, 100}}},
+        {{20, 0}, curve},
+    };
+    for (const Case& c : cases) {
+        CurveEditorFixture editor(CurveKind::Boost, 32);
+        editor.load(curve);
+        editor.model.rightPress(c.press.x, c.press.y);
+        EXPECT_EQ(editor.points(), c.after) << c.press.x << "," << c.press.y;
+    }
+}
+
+TEST(BoostCurve, ADraggedPointStopsAtTheTimingLimit) {
+    CurveEditorFixture editor(CurveKind::Boost, 32);
+    editor.model.leftPress(20, 30);
+    ASSERT_TRUE(editor.model.dragging());
+    editor.model.mouseMove(51, 60, true);
+    EXPECT_EQ(editor.points(), (Points{{0, 0}, {20, 30}, {50, 100}, {100, 100}}));
+    editor.model.mouseMove(50, 60, true);
+    EXPECT_EQ(editor.points(), (Points{{0, 0}, {50, 60}, {50, 100}, {100, 100}}));
+    editor.model.mouseMove(0, 0, true);
+    EXPECT_EQ(editor.points(), (Points{{0, 0}, {0, 0}, {50, 100}, {100, 100}}));
+    editor.model.mouseMove(10, 101, true);
+    EXPECT_EQ(editor.points(), (Points{{0, 0}, {0, 0}, {50, 100}, {100, 100}}));
+}
+
+TEST(BoostCurve, FullTimingAllowsPointsUpTo99) {
+    CurveEditorFixture editor(CurveKind::Boost, 64);
+    editor.model.leftPress(99, 50);
+    EXPECT_EQ(editor.points(), (Points{{0, 0}, {99, 50}, {100, 100}}));
+    editor.model.mouseMove(100, 60, true);
+    EXPECT_EQ(editor.points(), (Points{{0, 0}, {100, 60}, {100, 100}}));
+}
+
+TEST(BoostCurve, ZeroTimingAcceptsNoPress) {
+    CurveEditorFixture editor(CurveKind::Boost, 0);
+    const Points before = editor.points();
+    const CurvePoint presses[] = {{1, 1}, {1, 50}, {50, 50}, {99, 99}, {0, 50}};
+    for (const CurvePoint press : presses) {
+        editor.model.leftPress(press.x, press.y);
+        editor.model.rightPress(press.x, press.y);
+        editor.model.mouseMove(press.x, press.y, true);
+    }
+    EXPECT_EQ(editor.points(), before);
+    EXPECT_FALSE(editor.model.dragging());
+    EXPECT_TRUE(editor.changes.empty());
+}
+
+TEST(BoostCurve, AnActiveDragRefreshesOnEveryMoveAndReleaseOnlyTheReadouts) {
+    CurveEditorFixture editor(CurveKind::Boost, 32);
+    editor.model.leftPress(20, 30);
+    editor.changes.clear();
+
+    editor.model.mouseMove(30, 40, false); // button not held: the point stays, the view refreshes
+    EXPECT_EQ(editor.points()[1], (CurvePoint{20, 30}));
+    EXPECT_EQ(editor.changes, (std::vector<Change>{Change::ReadoutsRefreshed, Change::RepaintRequested}));
+
+    editor.changes.clear();
+    editor.model.mouseMove(80, 40, true); // right of the limit
+    EXPECT_EQ(editor.points()[1], (CurvePoint{20, 30}));
+    EXPECT_EQ(editor.changes, (std::vector<Change>{Change::ReadoutsRefreshed, Change::RepaintRequested}));
+
+    editor.changes.clear();
+    editor.model.leftRelease();
+    EXPECT_FALSE(editor.model.dragging());
+    EXPECT_EQ(editor.changes, (std::vector<Change>{Change::ReadoutsRefreshed}));
+
+    editor.changes.clear();
+    editor.model.mouseMove(30, 40, true);
+    EXPECT_TRUE(editor.changes.empty());
+}
+
+TEST(BoostCurve, TimingChangeReplacesTheCurveButNotTheTable) {
+    CurveEditorFixture editor(CurveKind::Boost, 32);
+    editor.load({{0, 0}, {10, 60}, {30, 90}, {100, 100}});
+    editor.model.data().pointX[10] = 33; // behind the terminator
+    const CurveData before = editor.model.data();
+
+    editor.settings.boostTiming = 16;
+    editor.model.applyDefaultCurve();
+    EXPECT_EQ(editor.points(), (Points{{0, 0}, {25, 100}, {100, 100}}));
+    EXPECT_EQ(editor.model.savedPointCount(), 3u);
+    CurveData expected = before;
+    expected.pointX[1] = 25;
+    expected.pointY[1] = 100;
+    expected.pointX[2] = 100;
+    expected.pointY[2] = 100;
+    EXPECT_EQ(editor.model.data(), expected);
+    EXPECT_TRUE(editor.saw(Change::DisplayRefreshed));
+    EXPECT_TRUE(editor.saw(Change::ReadoutsRefreshed));
+    EXPECT_FALSE(editor.saw(Change::RepaintRequested));
+
+    editor.changes.clear();
+    editor.settings.boostTiming = 64;
+    editor.model.resetCurve();
+    EXPECT_EQ(editor.points(), (Points{{0, 0}, {100, 100}}));
+    EXPECT_EQ(editor.model.data().pointX[2], 100); // left from the three-point curve
+    EXPECT_EQ(editor.model.data().table, before.table);
+    EXPECT_TRUE(editor.saw(Change::RepaintRequested));
+}
+
+TEST(BoostCurve, CancelReturnsToTheDefaultCurveAndClosesTheBoostEditor) {
+    CurveEditorFixture editor(CurveKind::Boost, 32);
+    editor.pages.curveEditorOpen = 1;
+    editor.pages.boostCurveEditorState = CurveEditorState::Open;
+    editor.model.rightPress(49, 97); // the middle point, (50, 100), is 1 and 3 units away
+    ASSERT_EQ(editor.model.pointCount(), 2u);
+    editor.model.cancel();
+    EXPECT_EQ(editor.points(), (Points{{0, 0}, {50, 100}, {100, 100}}));
+    EXPECT_EQ(editor.pages.boostCurveEditorState, CurveEditorState::JustClosed);
+    EXPECT_EQ(editor.pages.curveEditorOpen, 0);
+}
+
+TEST(BoostCurve, ALimitBeyondTheGraphNeverMovesTheEndPoint) {
+    CurveEditorFixture editor(CurveKind::Boost, 200); // limit 312
+    editor.model.leftPress(150, 50);
+    ASSERT_EQ(editor.points(), (Points{{0, 0}, {150, 50}, {312, 100}, {100, 100}}));
+    editor.model.mouseMove(300, 60, true);
+    EXPECT_EQ(editor.points(), (Points{{0, 0}, {300, 60}, {312, 100}, {100, 100}}));
+    editor.model.ok();
+    const std::array<std::uint8_t, 5> storedX{0, 44, 56, 100, 0}; // low bytes
+    for (std::size_t i = 0; i < storedX.size(); ++i)
+        EXPECT_EQ(editor.model.data().pointX[i], storedX[i]) << i;
+
+    // With only the end point to its right, a point dragged past x = 100 stays in front of it.
+    editor.model.leftRelease();
+    editor.model.rightPress(298, 62);
+    editor.model.rightPress(310, 97);
+    ASSERT_EQ(editor.points(), (Points{{0, 0}, {100, 100}}));
+    editor.model.leftPress(150, 50);
+    editor.model.mouseMove(200, 60, true);
+    EXPECT_EQ(editor.points(), (Points{{0, 0}, {200, 60}, {100, 100}}));
+    EXPECT_EQ(editor.model.selectedPoint(), 1u);
+}
+
+} // namespace
+} // namespace tunerhub

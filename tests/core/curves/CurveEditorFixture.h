@@ -1,0 +1,59 @@
+#pragma once
+
+#include "curves/CurveEditorModel.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace tunerhub {
+
+// One editor with its record, page state and a log of what it asked its widget to do.
+class CurveEditorFixture {
+public:
+    using Change = CurveEditorModel::Change;
+
+    explicit CurveEditorFixture(CurveKind kind, std::uint32_t boostTiming = 0)
+        : model(kind, settings, pages) {
+        settings.boostTiming = boostTiming;
+        model.setChangeListener([this](Change change) { changes.push_back(change); });
+        model.initialise();
+        changes.clear();
+    }
+
+    // Stores the points as a controller or a file would deliver them and loads them.
+    void load(const std::vector<CurvePoint>& stored) {
+        for (std::size_t i = 0; i < stored.size(); ++i) {
+            model.data().pointX[i] = static_cast<std::uint8_t>(stored[i].x);
+            model.data().pointY[i] = static_cast<std::uint8_t>(stored[i].y);
+        }
+        model.loadCurve();
+        changes.clear();
+    }
+
+    std::vector<CurvePoint> points() const { return {model.points().begin(), model.points().end()}; }
+
+    bool saw(Change change) const {
+        for (Change seen : changes)
+            if (seen == change)
+                return true;
+        return false;
+    }
+
+    EscSettings settings;
+    PageState pages;
+    CurveEditorModel model;
+    std::vector<Change> changes;
+};
+
+// A full curve of 40 points: the ends, 37 points low along the bottom (x = 2, 4, ..., 76 without 50)
+// and one point at (50, 50) whose neighbours are far away.
+inline std::vector<CurvePoint> fullCurveAround50() {
+    std::vector<CurvePoint> points{{0, 0}};
+    for (int x = 2; x <= 76; x += 2)
+        points.push_back(x == 50 ? CurvePoint{50, 50} : CurvePoint{x, 10});
+    points.push_back({100, 100});
+    return points;
+}
+
+} // namespace tunerhub
