@@ -67,7 +67,6 @@ CurveData randomCurve(Random& random) {
 
 TEST(RandomInput, SettingsFileParser) {
     Random random(20240611);
-    int accepted = 0;
     for (int round = 0; round < kRounds; ++round) {
         EscSettings settings;
         settings.runningMode = random.byte();
@@ -88,9 +87,11 @@ TEST(RandomInput, SettingsFileParser) {
             break;
         }
         const SettingsFileResult result = parseSettingsFile(file);
+        if (file == good) {
+            ASSERT_TRUE(result.ok()) << round;
+        }
         if (!result.ok())
             continue;
-        ++accepted;
         // Whatever is taken must be exactly what the file says: writing it back gives the same
         // file, apart from the reserved byte (the file's first), which is never read.
         const SettingsFileContents& c = *result.contents;
@@ -106,8 +107,6 @@ TEST(RandomInput, SettingsFileParser) {
         }
         ASSERT_EQ(rebuilt, file) << round;
     }
-    // Every untouched file at least must have been taken.
-    EXPECT_GE(accepted, kRounds / 3);
 }
 
 TEST(RandomInput, RecordImageParser) {
