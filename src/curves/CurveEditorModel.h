@@ -23,7 +23,8 @@ struct CurvePoint {
 };
 
 // One curve editor without its window: the stored curve, the editing copy and the mouse rules in
-// curve units (0..100 on both axes). The widget maps pixels to curve units and paints.
+// curve units (0..100 on both axes). The widget maps pixels to curve units (`CurveGeometry`) and
+// paints.
 class CurveEditorModel {
 public:
     static constexpr std::uint32_t kMaxPoints = 40;
@@ -64,7 +65,8 @@ public:
 
     // Boost editor only.
     std::uint32_t boostTimingLimit() const;
-    void applyDefaultCurve(); // the default curve for the current timing, without a repaint
+    // The default curve for the current timing without a repaint (the others: the straight line).
+    void applyDefaultCurve();
 
     std::uint32_t pointCount() const { return m_pointCount; }
     std::uint32_t savedPointCount() const { return m_savedPointCount; }
