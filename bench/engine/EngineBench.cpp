@@ -128,8 +128,8 @@ int main() {
 
     constexpr std::size_t kRecords = 128;
     constexpr std::size_t kRecordSize = 256; // 128 records of 256 bytes: a 32 KiB image
-    const std::filesystem::path imageFile =
-        std::filesystem::temp_directory_path() / ("tunerhub-bench-" + std::to_string(std::time(nullptr)) + ".xup");
+    const std::filesystem::path imageFile = std::filesystem::temp_directory_path() /
+                                            ("tunerhub-bench-" + std::to_string(std::time(nullptr)) + ".xup");
     std::ofstream(imageFile, std::ios::binary) << recordImageText(kRecords, kRecordSize);
 
     const std::vector<Scenario> scenarios{
@@ -154,7 +154,8 @@ int main() {
          "one reply, one tick"},
         {"V1 send, subtype 10 (10 pairs)", connectV1, [](EngineRig& rig) { rig.engine.sendSettings(); },
          [](EngineRig& rig) { return rig.engine.step() == TransferStep::Poll; }, 10,
-         10 * kTick + TransferEngine::kV1SendCloseWaitMs, "10 acknowledged pairs, 100 ms each, + 100 ms closing wait"},
+         10 * kTick + TransferEngine::kV1SendCloseWaitMs,
+         "10 acknowledged pairs, 100 ms each, + 100 ms closing wait"},
         {"record update, 32 KiB image (128 records)", connectCurrent,
          [&imageFile](EngineRig& rig) {
              rig.host.setFirmwareFile(imageFile.string());
@@ -165,17 +166,18 @@ int main() {
          "2 handshake ticks (200 ms) + 128 x (record + answer) + final tick at 120 ms + 1 s wait"},
     };
 
-    std::printf("%-44s %6s %6s %9s %9s %12s %12s\n", "scenario", "ticks", "min", "sim ms", "min ms", "cpu us/tick",
-                "wall us/tick");
+    std::printf("%-44s %6s %6s %9s %9s %12s %12s\n", "scenario", "ticks", "min", "sim ms", "min ms",
+                "cpu us/tick", "wall us/tick");
     bool allFinished = true;
     for (const Scenario& scenario : scenarios) {
         const Outcome outcome = run(scenario);
         allFinished = allFinished && outcome.finished;
         std::printf("%-44s %6llu %6llu %9llu %9llu %12.2f %12.2f%s\n", scenario.name.c_str(),
-                    static_cast<unsigned long long>(outcome.ticks), static_cast<unsigned long long>(scenario.minTicks),
+                    static_cast<unsigned long long>(outcome.ticks),
+                    static_cast<unsigned long long>(scenario.minTicks),
                     static_cast<unsigned long long>(outcome.simulatedMs),
-                    static_cast<unsigned long long>(scenario.minMs), outcome.cpuUsPerTick, outcome.wallUsPerTick,
-                    outcome.finished ? "" : "  (did not finish)");
+                    static_cast<unsigned long long>(scenario.minMs), outcome.cpuUsPerTick,
+                    outcome.wallUsPerTick, outcome.finished ? "" : "  (did not finish)");
     }
     std::printf("\nminimum: least ticks and device time the protocol allows (one reply per tick, the step "
                 "periods, the fixed waits):\n");

@@ -31,7 +31,9 @@ constexpr std::uint32_t kProgressStart = 1;
 
 // Replies of these lengths come from V1 controllers of the older command set: they are polled with
 // 0xD4, need no closing 0xE0 after a send and take ".hgm" images.
-constexpr bool olderV1CommandSet(std::uint32_t replyLength) { return replyLength == 12 || replyLength == 15; }
+constexpr bool olderV1CommandSet(std::uint32_t replyLength) {
+    return replyLength == 12 || replyLength == 15;
+}
 constexpr std::size_t kV1ReplyMinimum = 12;
 constexpr std::size_t kV1ReplyMaximum = 18;
 
@@ -68,7 +70,9 @@ int percentOf(std::uint64_t position, std::uint64_t maximum) {
     return maximum == 0 ? 0 : static_cast<int>(position * 100 / maximum);
 }
 
-CurveId curveAt(std::uint8_t curveStep) { return static_cast<CurveId>(curveStep); }
+CurveId curveAt(std::uint8_t curveStep) {
+    return static_cast<CurveId>(curveStep);
+}
 
 struct ImageLoad {
     enum class Outcome { Unreadable, Refused, Loaded };
@@ -85,18 +89,21 @@ ImageLoad loadImage(FirmwareKind kind, const std::string& path) {
     if (!file.ok())
         return {};
     if (file.longerThanLimit)
-        return {ImageLoad::Outcome::Refused, {},
+        return {ImageLoad::Outcome::Refused,
+                {},
                 "The firmware image is larger than " + std::to_string(kImageBufferSize) + " bytes."};
     FirmwareLoadResult decoded =
-        records ? decodeRecordImage(std::string_view(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()))
+        records ? decodeRecordImage(
+                      std::string_view(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()))
                 : decodeBlockImage(file.bytes);
     if (!decoded.ok())
         return {ImageLoad::Outcome::Refused, {}, decoded.error};
     if (!records && decoded.image.size() > kBlockImageLimit)
-        return {ImageLoad::Outcome::Refused, {},
+        return {ImageLoad::Outcome::Refused,
+                {},
                 "The firmware image is " + std::to_string(decoded.image.size()) +
-                    " bytes long; its length must fit 16 bits, so at most " + std::to_string(kBlockImageLimit) +
-                    " bytes can be sent."};
+                    " bytes long; its length must fit 16 bits, so at most " +
+                    std::to_string(kBlockImageLimit) + " bytes can be sent."};
     return {ImageLoad::Outcome::Loaded, std::move(decoded.image), {}};
 }
 
@@ -218,7 +225,8 @@ void TransferEngine::sendSettings() {
         m_host.collectV1Settings();
         const std::vector<std::uint8_t> frame = buildV1Frame(m_state.v1);
         std::copy(frame.begin(), frame.end(), m_transmitBuffer.begin());
-        m_sendRemaining = m_state.v1.v1Subtype == kV1SubtypeWithBec ? kV1SendRemainingWithBec : kV1SendRemaining;
+        m_sendRemaining =
+            m_state.v1.v1Subtype == kV1SubtypeWithBec ? kV1SendRemainingWithBec : kV1SendRemaining;
         m_sendOffset = 0;
         setStep(TransferStep::SettingsAck);
         sendTransmitBuffer(0, kSettingsPairSize);
@@ -269,7 +277,7 @@ void TransferEngine::startFirmwareUpdate() {
     m_host.stopTimer(TimerId::Transfer);
     m_link.drainInput();
 
-    const FirmwareKind kind = connection.lcdBoxMode == 1                ? FirmwareKind::Xut
+    const FirmwareKind kind = connection.lcdBoxMode == 1                  ? FirmwareKind::Xut
                               : olderV1CommandSet(connection.replyLength) ? FirmwareKind::Hgm
                                                                           : FirmwareKind::Xup;
     const std::optional<std::string> path = m_host.chooseFirmwareFile(kind);
@@ -387,7 +395,8 @@ void TransferEngine::poll() {
     ConnectionState& connection = m_state.connection;
     const PollAnswer answer = classifyPollAnswer(received());
     if (answer == PollAnswer::NoAnswer) {
-        if (connection.retryCounter >= kUnansweredPollsTolerated && connection.retryCounter != kControllerGone)
+        if (connection.retryCounter >= kUnansweredPollsTolerated &&
+            connection.retryCounter != kControllerGone)
             declareControllerGone();
         if (connection.retryCounter != kControllerGone)
             ++connection.retryCounter;
@@ -980,7 +989,8 @@ void TransferEngine::nextRecord() {
     if (m_imageLength - m_imageOffset < kRecordHeaderSize)
         return;
     const std::size_t recordLength =
-        (std::size_t{m_imageBuffer[m_imageOffset]} << 8 | m_imageBuffer[m_imageOffset + 1]) + kRecordHeaderSize;
+        (std::size_t{m_imageBuffer[m_imageOffset]} << 8 | m_imageBuffer[m_imageOffset + 1]) +
+        kRecordHeaderSize;
     if (recordLength > m_imageLength - m_imageOffset)
         return;
     m_recordLength = recordLength;

@@ -16,23 +16,23 @@ namespace tunerhub {
 // The steps of the transfer engine. The numbers are what `transferStep` holds, so they stay.
 enum class TransferStep : std::uint8_t {
     Idle = 0,
-    AwaitAdaptor = 1,   // waiting for the adaptor's version message
-    Poll = 2,           // polling until a controller answers, then polling on
-    ReadVersion = 3,    // the controller's version (0xD7)
-    ReadSettings = 4,   // the settings block or the V1 reply (0xD8)
-    SettingsAck = 5,    // acknowledgement of a settings pair
-    LcdHandshake = 6,   // block protocol: the device's 0xD7 and "ok"
-    BlockHeader = 7,    // block protocol: the length of the next full block
-    BlockData = 8,      // block protocol: the 512 bytes of the block
-    BlockAck = 9,       // block protocol: "ok" for the block
-    LastBlock = 10,     // block protocol: the last, shorter block
-    ImageEnd = 11,      // block protocol: "ok" for the last block
-    BlockFinish = 12,   // block protocol: "ok" for the end of the image
+    AwaitAdaptor = 1,     // waiting for the adaptor's version message
+    Poll = 2,             // polling until a controller answers, then polling on
+    ReadVersion = 3,      // the controller's version (0xD7)
+    ReadSettings = 4,     // the settings block or the V1 reply (0xD8)
+    SettingsAck = 5,      // acknowledgement of a settings pair
+    LcdHandshake = 6,     // block protocol: the device's 0xD7 and "ok"
+    BlockHeader = 7,      // block protocol: the length of the next full block
+    BlockData = 8,        // block protocol: the 512 bytes of the block
+    BlockAck = 9,         // block protocol: "ok" for the block
+    LastBlock = 10,       // block protocol: the last, shorter block
+    ImageEnd = 11,        // block protocol: "ok" for the last block
+    BlockFinish = 12,     // block protocol: "ok" for the end of the image
     RecordHandshake = 13, // record protocol: 0xD6 echoed, 0xD7 starts the records
-    NextRecord = 14,    // record protocol: send a record, or finish
-    RecordAnswer = 15,  // record protocol: the record's answer
-    ReadCurves = 16,    // the three curve blocks
-    WriteCurves = 17,   // the three curves' write commands and blocks
+    NextRecord = 14,      // record protocol: send a record, or finish
+    RecordAnswer = 15,    // record protocol: the record's answer
+    ReadCurves = 16,      // the three curve blocks
+    WriteCurves = 17,     // the three curves' write commands and blocks
 };
 
 // The tick-driven exchange with the adaptor and what is attached to it: connecting, polling,
@@ -61,9 +61,9 @@ public:
     // Limits.
     static constexpr std::uint8_t kUnansweredPollsTolerated = 11; // the 12th in a row means gone
     static constexpr std::uint8_t kControllerGone = 255;
-    static constexpr std::uint8_t kVersionRetries = 20;      // the 21st tick without a version fails
-    static constexpr std::uint8_t kBlockAckTicks = 200;      // about 10 s at 50 ms
-    static constexpr std::uint8_t kRecordTries = 4;          // a record goes out at most this often
+    static constexpr std::uint8_t kVersionRetries = 20;       // the 21st tick without a version fails
+    static constexpr std::uint8_t kBlockAckTicks = 200;       // about 10 s at 50 ms
+    static constexpr std::uint8_t kRecordTries = 4;           // a record goes out at most this often
     static constexpr std::uint8_t kHandshakeResendTicks = 20; // about 4 s at 200 ms
 
     // Buffers.

@@ -45,7 +45,9 @@ SimV1Controller& EngineRig::attachV1Controller(std::uint32_t subtype, std::size_
     return attach(std::make_unique<SimV1Controller>(subtype, replyLength));
 }
 
-SimLcdBox& EngineRig::attachLcdBox() { return attach(std::make_unique<SimLcdBox>()); }
+SimLcdBox& EngineRig::attachLcdBox() {
+    return attach(std::make_unique<SimLcdBox>());
+}
 
 bool EngineRig::runUntil(const std::function<bool()>& done, std::uint64_t limitMs) {
     return scheduler.runUntil(done, limitMs);
@@ -66,7 +68,9 @@ void EngineRig::nextTransferTick() {
     scheduler.runUntil([&] { return transferTicks() > before; }, 60000);
 }
 
-std::vector<Bytes> EngineRig::reports() const { return reportsSince(0); }
+std::vector<Bytes> EngineRig::reports() const {
+    return reportsSince(0);
+}
 
 std::vector<Bytes> EngineRig::reportsSince(std::size_t index) const {
     const auto& log = bus.adaptor().log().reports;

@@ -36,8 +36,7 @@ public:
     SimCurrentController& attachCurrentController();
     SimV1Controller& attachV1Controller(std::uint32_t subtype, std::size_t replyLength);
     SimLcdBox& attachLcdBox();
-    template <typename Device>
-    Device& attach(std::unique_ptr<Device> device) {
+    template <typename Device> Device& attach(std::unique_ptr<Device> device) {
         return bus.adaptor().attach(std::move(device));
     }
 

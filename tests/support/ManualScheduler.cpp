@@ -10,7 +10,9 @@ void ManualScheduler::start(TimerId id, int periodMs) {
     m_timers[id] = Timer{period, m_nowMs + static_cast<std::uint64_t>(period), m_order++};
 }
 
-void ManualScheduler::stop(TimerId id) { m_timers.erase(id); }
+void ManualScheduler::stop(TimerId id) {
+    m_timers.erase(id);
+}
 
 int ManualScheduler::period(TimerId id) const {
     const auto timer = m_timers.find(id);

@@ -84,13 +84,13 @@ TEST_F(TransferEngineFailureTest, AGoneControllerIsDeclaredOnceAndReadAgainWhenI
 
 // A controller that answers polls but never its version.
 std::unique_ptr<RewritingDevice> speechlessController(bool& answersVersion) {
-    return std::make_unique<RewritingDevice>(std::make_unique<SimCurrentController>(),
-                                             [&answersVersion](std::span<const std::uint8_t> message, Bytes reply) {
-                                                 if (message.size() == 1 && message[0] == Cmd::ReadVersion &&
-                                                     !answersVersion)
-                                                     return Bytes{};
-                                                 return reply;
-                                             });
+    return std::make_unique<RewritingDevice>(
+        std::make_unique<SimCurrentController>(),
+        [&answersVersion](std::span<const std::uint8_t> message, Bytes reply) {
+            if (message.size() == 1 && message[0] == Cmd::ReadVersion && !answersVersion)
+                return Bytes{};
+            return reply;
+        });
 }
 
 TEST_F(TransferEngineFailureTest, NoVersionAfterTwentyRetriesShowsTheOneMessageThenPollingResumes) {
@@ -128,12 +128,12 @@ TEST_F(TransferEngineFailureTest, NoVersionAfterTwentyRetriesShowsTheOneMessageT
 }
 
 TEST_F(TransferEngineFailureTest, AVersionReplyTooShortGoesBackToPolling) {
-    rig.attach(std::make_unique<RewritingDevice>(std::make_unique<SimCurrentController>(),
-                                                 [](std::span<const std::uint8_t> message, Bytes reply) {
-                                                     if (message.size() == 1 && message[0] == Cmd::ReadVersion)
-                                                         reply.resize(4);
-                                                     return reply;
-                                                 }));
+    rig.attach(std::make_unique<RewritingDevice>(
+        std::make_unique<SimCurrentController>(), [](std::span<const std::uint8_t> message, Bytes reply) {
+            if (message.size() == 1 && message[0] == Cmd::ReadVersion)
+                reply.resize(4);
+            return reply;
+        }));
     ASSERT_TRUE(rig.runUntil([&] { return rig.engine.step() == TransferStep::ReadVersion; }, 2000));
     rig.nextTransferTick();
     EXPECT_EQ(rig.engine.step(), TransferStep::Poll);
@@ -144,8 +144,8 @@ TEST_F(TransferEngineFailureTest, AVersionReplyTooShortGoesBackToPolling) {
 TEST_F(TransferEngineFailureTest, CurveRepliesWithoutTheMarkerLeaveTheCurvesUnreadAndTheTransferBusy) {
     rig.attachCurrentController();
     faults().missingCurveMarker = true;
-    ASSERT_TRUE(rig.runUntil([&] { return connection().settingsRead == 1 && rig.engine.step() == TransferStep::Poll; },
-                             5000));
+    ASSERT_TRUE(rig.runUntil(
+        [&] { return connection().settingsRead == 1 && rig.engine.step() == TransferStep::Poll; }, 5000));
     rig.host.clearEvents();
     for (int i = 0; i < 10; ++i)
         rig.nextTransferTick();
@@ -209,8 +209,8 @@ TEST_F(TransferEngineFailureTest, AnUnacknowledgedSettingsSendIsAbandonedSilentl
     EXPECT_TRUE(rig.host.progress().shown);
     for (int i = 0; i < 5; ++i)
         rig.nextTransferTick();
-    EXPECT_EQ(connection().transferBusy, 1); // Apply stays refused until a later read
-    EXPECT_NE(esc.settings().dragBrake, 77u);  // only the first pair went out
+    EXPECT_EQ(connection().transferBusy, 1);  // Apply stays refused until a later read
+    EXPECT_NE(esc.settings().dragBrake, 77u); // only the first pair went out
 }
 
 TEST_F(TransferEngineFailureTest, APresetChosenWhileACurrentControllerIsConnectedIsSentAtOnce) {
@@ -241,8 +241,8 @@ TEST_F(TransferEngineFailureTest, APresetChosenWhileACurrentControllerIsConnecte
 
 TEST_F(TransferEngineFailureTest, APresetChosenWhileAV1ControllerIsConnectedOnlyRefreshesAndDrains) {
     rig.attachV1Controller(10, 12);
-    ASSERT_TRUE(rig.runUntil(
-        [&] { return connection().settingsRead == 1 && connection().transferBusy == 0; }, 5000));
+    ASSERT_TRUE(
+        rig.runUntil([&] { return connection().settingsRead == 1 && connection().transferBusy == 0; }, 5000));
     rig.state.settings.profile = 3;
     applyProfile(rig.state.settings);
     rig.host.clearEvents();

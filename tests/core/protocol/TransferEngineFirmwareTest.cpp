@@ -91,7 +91,9 @@ protected:
             rig.attachLcdBox();
             // The box answers polls but is no controller; the user turns on LCD box mode.
             ASSERT_TRUE(rig.runUntil(
-                [&] { return connection().adaptorState == 1 && connection().deviceKind == DeviceKind::Current; },
+                [&] {
+                    return connection().adaptorState == 1 && connection().deviceKind == DeviceKind::Current;
+                },
                 2000));
             connection().lcdBoxMode = 1;
             break;
@@ -146,6 +148,10 @@ struct BlockCase {
     std::vector<std::size_t> blocks;
 };
 
+void PrintTo(const BlockCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class TransferEngineBlockUpdateTest : public TransferEngineFirmwareTest,
                                       public ::testing::WithParamInterface<BlockCase> {};
 
@@ -186,7 +192,8 @@ TEST_P(TransferEngineBlockUpdateTest, ImageGoesOutInBlocksOf512AndALastShorterOn
     const auto& captions = rig.host.progressCaptions();
     EXPECT_TRUE(contains(captions, "Transferring.. 0% done."));
     if (c.blocks.size() > 2) {
-        EXPECT_TRUE(contains(captions, "Transferring.. " + std::to_string(512 * 100 / c.imageSize) + "% done."));
+        EXPECT_TRUE(
+            contains(captions, "Transferring.. " + std::to_string(512 * 100 / c.imageSize) + "% done."));
     }
     EXPECT_TRUE(contains(captions, "Transferring.. 100% done."));
     EXPECT_TRUE(contains(captions, "Data Transferring.. 100% done."));
@@ -197,15 +204,17 @@ INSTANTIATE_TEST_SUITE_P(Images, TransferEngineBlockUpdateTest,
                          ::testing::Values(BlockCase{"Lcd1500", Target::LcdBox, 1500, {512, 512, 476}},
                                            BlockCase{"Lcd1024", Target::LcdBox, 1024, {512, 512}},
                                            BlockCase{"Lcd1025", Target::LcdBox, 1025, {512, 512, 1}},
-                                           BlockCase{"OlderV1700", Target::OlderV1Controller, 700, {512, 188}}),
+                                           BlockCase{
+                                               "OlderV1700", Target::OlderV1Controller, 700, {512, 188}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TransferEngineFirmwareTest, TheLcdBoxProgressWindowOpensWithTheDataCaption) {
     connect(Target::LcdBox);
     update(folder.write("box.xut", keyed(plainImage(1500))));
     EXPECT_TRUE(rig.host.progress().shown);
-    EXPECT_TRUE(inOrder({"progressSetCaption(Send to Esc Process......)",
-                         "progressSetCaption(Data Transferring.. 0% done.)", "progressRepaint", "progressShow"}));
+    EXPECT_TRUE(
+        inOrder({"progressSetCaption(Send to Esc Process......)",
+                 "progressSetCaption(Data Transferring.. 0% done.)", "progressRepaint", "progressShow"}));
 }
 
 TEST_F(TransferEngineFirmwareTest, AfterAnLcdUpdateTheBoxAnsweringAPollRestartsTheHandshake) {
@@ -268,13 +277,14 @@ TEST_F(TransferEngineFirmwareTest, RecordUpdateSendsEachRecordWholeThenResetsAnd
     EXPECT_EQ(esc.firmware().recordSizes(), (std::vector<std::size_t>{12, 22}));
     EXPECT_EQ(esc.firmware().image(), image);
     EXPECT_TRUE(rig.host.boxes().empty()); // no message for a successful record update
-    EXPECT_TRUE(inOrder({"startTimer(106,200)", "startTimer(106,120)", "progressClose",
-                         "startTimer(106,100)", "sleepMs(1000)"}));
+    EXPECT_TRUE(inOrder({"startTimer(106,200)", "startTimer(106,120)", "progressClose", "startTimer(106,100)",
+                         "sleepMs(1000)"}));
     EXPECT_TRUE(contains(rig.host.events(), "progressSetCaption(Read From Esc Process......)"));
     EXPECT_TRUE(contains(rig.host.events(), "startTimer(102,500)"));
     EXPECT_TRUE(contains(rig.host.events(), "startTimer(107,500)"));
     // 1 of 34 when the window opens, then the start of each record.
-    for (const char* caption : {"Transferring.. 2% done.", "Transferring.. 0% done.", "Transferring.. 35% done."})
+    for (const char* caption :
+         {"Transferring.. 2% done.", "Transferring.. 0% done.", "Transferring.. 35% done."})
         EXPECT_TRUE(contains(rig.host.progressCaptions(), caption)) << caption;
     EXPECT_FALSE(rig.link.isOpen());
     EXPECT_EQ(connection().deviceKind, DeviceKind::None);
@@ -317,6 +327,10 @@ struct RecordAnswerCase {
     int firstRecordSends; // how often the first record goes out
     bool completes;
 };
+
+void PrintTo(const RecordAnswerCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class TransferEngineRecordAnswerTest : public TransferEngineFirmwareTest,
                                        public ::testing::WithParamInterface<RecordAnswerCase> {};
@@ -364,6 +378,10 @@ struct RefusedCase {
     std::uint8_t poll;  // what polling resumes with
 };
 
+void PrintTo(const RefusedCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class TransferEngineRefusedImageTest : public TransferEngineFirmwareTest,
                                        public ::testing::WithParamInterface<RefusedCase> {};
 
@@ -399,18 +417,18 @@ std::string keyedText(std::size_t size) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, TransferEngineRefusedImageTest,
-    ::testing::Values(
-        RefusedCase{"BlockImageOfOneBlock", Target::LcdBox, "short.xut", keyedText(512), "longer than 512", Cmd::PollA},
-        RefusedCase{"BlockImageTooLarge", Target::LcdBox, "large.xut", keyedText(70000), "larger than 65536",
-                    Cmd::PollA},
-        RefusedCase{"BlockImageBeyond16Bits", Target::OlderV1Controller, "full.hgm", keyedText(65536), "16 bits",
-                    Cmd::PollA},
-        RefusedCase{"LowerCaseHex", Target::CurrentController, "lower.xup", "000a0102030405060708090a",
-                    "character other than", Cmd::PollB},
-        RefusedCase{"RecordsShortOfTheEnd", Target::CurrentController, "cut.xup", "000A01020304", "do not fill",
-                    Cmd::PollB},
-        RefusedCase{"LineBreakInside", Target::CurrentController, "broken.xup", "0002AB\r\nCD", "character other than",
-                    Cmd::PollB}),
+    ::testing::Values(RefusedCase{"BlockImageOfOneBlock", Target::LcdBox, "short.xut", keyedText(512),
+                                  "longer than 512", Cmd::PollA},
+                      RefusedCase{"BlockImageTooLarge", Target::LcdBox, "large.xut", keyedText(70000),
+                                  "larger than 65536", Cmd::PollA},
+                      RefusedCase{"BlockImageBeyond16Bits", Target::OlderV1Controller, "full.hgm",
+                                  keyedText(65536), "16 bits", Cmd::PollA},
+                      RefusedCase{"LowerCaseHex", Target::CurrentController, "lower.xup",
+                                  "000a0102030405060708090a", "character other than", Cmd::PollB},
+                      RefusedCase{"RecordsShortOfTheEnd", Target::CurrentController, "cut.xup",
+                                  "000A01020304", "do not fill", Cmd::PollB},
+                      RefusedCase{"LineBreakInside", Target::CurrentController, "broken.xup", "0002AB\r\nCD",
+                                  "character other than", Cmd::PollB}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TransferEngineFirmwareTest, ACancelledLcdDialogLeavesTheTransferTimerStopped) {

@@ -61,8 +61,8 @@ TEST_F(TransferEngineReadTest, ReadProgressCountsTheBlockAndEveryCurveByte) {
     EXPECT_EQ(connection().progressPosition, 0u);
     const auto& captions = rig.host.progressCaptions();
     // 32 of 440 after the settings, then 155, 278 and 401 after each curve.
-    for (const char* caption : {"Transferring.. 7% done.", "Transferring.. 35% done.", "Transferring.. 63% done.",
-                                "Transferring.. 91% done."})
+    for (const char* caption : {"Transferring.. 7% done.", "Transferring.. 35% done.",
+                                "Transferring.. 63% done.", "Transferring.. 91% done."})
         EXPECT_TRUE(contains(captions, caption)) << caption;
     EXPECT_EQ(rig.host.progress().highestPercent, 91);
 }
@@ -119,8 +119,10 @@ TEST_F(TransferEngineReadTest, SettingsBlockInTwoPieces) {
     const EscSettings wanted = distinctSettings(5);
     const Bytes block = settingsBlock(wanted);
     const std::vector<SettingsPieces> cases{
-        {"20 then 11", Bytes(block.begin(), block.begin() + 20), Bytes(block.begin() + 20, block.end()), false},
-        {"20 then 40", Bytes(20, 0x63), [&] {
+        {"20 then 11", Bytes(block.begin(), block.begin() + 20), Bytes(block.begin() + 20, block.end()),
+         false},
+        {"20 then 40", Bytes(20, 0x63),
+         [&] {
              Bytes forty = block;
              forty.resize(40, 0x44);
              return forty;
@@ -134,7 +136,8 @@ TEST_F(TransferEngineReadTest, SettingsBlockInTwoPieces) {
         Bytes reply = c.first;
         reply.insert(reply.end(), c.second.begin(), c.second.end());
         rig.attach(std::make_unique<RewritingDevice>(
-            std::make_unique<SimCurrentController>(), [&](std::span<const std::uint8_t> message, Bytes answer) {
+            std::make_unique<SimCurrentController>(),
+            [&](std::span<const std::uint8_t> message, Bytes answer) {
                 return message.size() == 1 && message[0] == Cmd::ReadSettings ? reply : answer;
             }));
         // Every answer longer than the first piece comes in two, the rest a tick later.
@@ -171,12 +174,12 @@ TEST_F(TransferEngineReadTest, LongCurveRepliesAreCutAndTheBlockStillTaken) {
         auto controller = std::make_unique<SimCurrentController>();
         SimCurrentController& esc = *controller;
         // Each curve block comes with filler behind it.
-        rig.attach(std::make_unique<RewritingDevice>(
-            std::move(controller), [&](std::span<const std::uint8_t>, Bytes answer) {
-                if (answer.size() == 123)
-                    answer.resize(123 + c.extra, 0x11);
-                return answer;
-            }));
+        rig.attach(std::make_unique<RewritingDevice>(std::move(controller),
+                                                     [&](std::span<const std::uint8_t>, Bytes answer) {
+                                                         if (answer.size() == 123)
+                                                             answer.resize(123 + c.extra, 0x11);
+                                                         return answer;
+                                                     }));
         esc.curve(CurveId::Boost) = bentCurve(2);
         esc.curve(CurveId::Brake) = bentCurve(4);
         esc.curve(CurveId::Throttle) = bentCurve(6);

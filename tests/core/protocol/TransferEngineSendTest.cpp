@@ -34,8 +34,8 @@ protected:
     }
 
     bool sendFinished() {
-        return rig.runUntil([&] { return connection().transferBusy == 0 && rig.engine.step() == TransferStep::Poll; },
-                            10000);
+        return rig.runUntil(
+            [&] { return connection().transferBusy == 0 && rig.engine.step() == TransferStep::Poll; }, 10000);
     }
 };
 
@@ -130,12 +130,12 @@ TEST_F(TransferEngineSendTest, TheEndOfASendRepaintsTheCommandThatStartedIt) {
 
 TEST_F(TransferEngineSendTest, AWriteCommandWithoutASuitableReplyWaitsWhileTheBarCreepsToTheEnd) {
     // The controller answers the boost curve's write command with a byte that fits no step.
-    rig.attach(std::make_unique<RewritingDevice>(std::make_unique<SimCurrentController>(),
-                                                 [](std::span<const std::uint8_t> message, Bytes reply) {
-                                                     if (message.size() == 1 && message[0] == Cmd::WriteBoostCurve)
-                                                         return Bytes{0x55};
-                                                     return reply;
-                                                 }));
+    rig.attach(std::make_unique<RewritingDevice>(
+        std::make_unique<SimCurrentController>(), [](std::span<const std::uint8_t> message, Bytes reply) {
+            if (message.size() == 1 && message[0] == Cmd::WriteBoostCurve)
+                return Bytes{0x55};
+            return reply;
+        }));
     ASSERT_TRUE(rig.connectAndRead());
     pressCommand(Command::Apply);
     rig.runUntil([&] { return rig.lastReport() == Bytes{Cmd::WriteBoostCurve}; }, 2000);

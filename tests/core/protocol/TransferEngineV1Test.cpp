@@ -35,13 +35,19 @@ bool sameV1Settings(const V1Settings& a, const V1Settings& b, bool withBec) {
 struct V1Case {
     std::uint32_t subtype;
     std::size_t replyLength;
-    std::uint8_t pollCommand;   // what the controller is polled with after a read
-    std::size_t pairs;          // pairs of the settings frame
-    bool closedWithE0;          // the newer command set needs the closing command
+    std::uint8_t pollCommand; // what the controller is polled with after a read
+    std::size_t pairs;        // pairs of the settings frame
+    bool closedWithE0;        // the newer command set needs the closing command
 };
 
+void PrintTo(const V1Case& c, std::ostream* out) {
+    *out << "subtype " << c.subtype << ", reply of " << c.replyLength << " bytes";
+}
+
 // The BEC byte is the 15th of the reply, read only for subtype 11.
-bool replyCarriesBec(const V1Case& c) { return c.subtype == 11 && c.replyLength > 14; }
+bool replyCarriesBec(const V1Case& c) {
+    return c.subtype == 11 && c.replyLength > 14;
+}
 
 class TransferEngineV1Test : public ::testing::TestWithParam<V1Case> {
 protected:
@@ -114,8 +120,9 @@ TEST_P(TransferEngineV1Test, SendGoesOutPairByPairAndClosesAsTheCommandSetWants)
     EXPECT_EQ(reports[c.pairs - 1][0], 0xEC); // the cut-off pair closes the frame
 
     const std::vector<Bytes> closing(reports.begin() + static_cast<std::ptrdiff_t>(c.pairs), reports.end());
-    const std::vector<Bytes> expectedClosing =
-        c.closedWithE0 ? std::vector<Bytes>{{Cmd::V1SendClose}, {c.pollCommand}} : std::vector<Bytes>{{c.pollCommand}};
+    const std::vector<Bytes> expectedClosing = c.closedWithE0
+                                                   ? std::vector<Bytes>{{Cmd::V1SendClose}, {c.pollCommand}}
+                                                   : std::vector<Bytes>{{c.pollCommand}};
     EXPECT_EQ(closing, expectedClosing);
     EXPECT_EQ(esc->closedSends() - closedBefore, c.closedWithE0 ? 1 : 0);
 
