@@ -26,7 +26,7 @@ constexpr const char* kUpdateCompleteCaption = "Lcd Update";
 constexpr std::size_t kSettingsPairSize = 2;
 constexpr std::uint32_t kV1SendRemaining = kV1FrameSize - kSettingsPairSize;
 constexpr std::uint32_t kV1SendRemainingWithBec = kV1FrameSizeWithBec - kSettingsPairSize;
-// The controller's version reply takes the place of a read's first progress step.
+// Reads, sends and controller updates start their bar here.
 constexpr std::uint32_t kProgressStart = 1;
 
 // Replies of these lengths come from V1 controllers of the older command set: they are polled with
@@ -37,8 +37,7 @@ constexpr bool olderV1CommandSet(std::uint32_t replyLength) {
 constexpr std::size_t kV1ReplyMinimum = 12;
 constexpr std::size_t kV1ReplyMaximum = 18;
 
-// A curve block counts as complete from this many collected bytes on (marker and data, the
-// checksum bytes may still be on their way) and only after a tick that brings nothing more.
+// A curve block is taken once this many bytes are collected and a tick brings nothing more.
 constexpr std::size_t kCurveCollectTarget = kReceivedCurveBlockSize - 1;
 
 // The sent curve block goes out in three pieces on consecutive ticks.
@@ -81,8 +80,8 @@ struct ImageLoad {
     std::string reason;
 };
 
-// An image file that cannot be opened is treated as the user sees a cancelled dialog; one whose
-// content must not be flashed is refused with its reason.
+// A file that cannot be read resumes polling as a cancelled dialog does; one whose content must
+// not be flashed is refused with its reason.
 ImageLoad loadImage(FirmwareKind kind, const std::string& path) {
     const bool records = kind == FirmwareKind::Xup;
     const FileReadResult file = readFileLimited(path, records ? kRecordTextLimit : kImageBufferSize);
