@@ -679,6 +679,9 @@ void TransferEngine::finishCurveRead() {
     pages.currentPage = Page::NoPrevious;
     m_host.refreshControls();
     m_host.showIndicators(false);
+    // The window changes from the home picture to the controller's screen as soon as the read is
+    // done, not only once the user picks a page.
+    m_host.reloadSkin();
     m_host.repaintWindow();
     m_curveStep = 0;
     setStep(TransferStep::Poll);

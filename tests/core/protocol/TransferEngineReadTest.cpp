@@ -49,6 +49,8 @@ TEST_F(TransferEngineReadTest, ConnectingReadsVersionSettingsAndTheThreeCurvesIn
     EXPECT_EQ(rig.state.pages.previousPage, 0u);
     EXPECT_FALSE(rig.host.progress().shown);
     EXPECT_TRUE(contains(rig.host.events(), "showSettingsOnPages(data)"));
+    // The window takes the controller's background at once.
+    EXPECT_TRUE(contains(rig.host.events(), "reloadSkin"));
 }
 
 TEST_F(TransferEngineReadTest, ReadProgressCountsTheBlockAndEveryCurveByte) {
