@@ -152,6 +152,7 @@ private:
     void hideAllPages();
     void pushWindowData();
     void pageButtonClicked(std::uint32_t page);
+    void startSend();
 
     AppState& m_state;
     HidDeviceLibrary& m_hidLibrary;

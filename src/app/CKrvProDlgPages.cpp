@@ -179,13 +179,7 @@ void CKrvProDlg::onApplyClicked() {
     m_state.boostCurve.loadCurve();
     m_state.brakeCurve.loadCurve();
     m_state.throttleCurve.loadCurve();
-    ConnectionState& connection = m_state.connection;
-    connection.progressPosition = 0;
-    connection.transferBusy = 1;
-    connection.sendStarted = 1;
-    connection.progressMaximum = 409;
-    m_engine->sendSettings();
-    pushWindowData();
+    startSend();
 }
 
 void CKrvProDlg::onDefaultClicked() {
@@ -200,6 +194,11 @@ void CKrvProDlg::onDefaultClicked() {
         curve->resetCurve();
     for (CurveEditorModel* curve : {&m_state.boostCurve, &m_state.brakeCurve, &m_state.throttleCurve})
         curve->storeCurve();
+    startSend();
+}
+
+// APPLY and DEFAULT: the record goes to the controller; the buttons stay inert until it is done.
+void CKrvProDlg::startSend() {
     ConnectionState& connection = m_state.connection;
     connection.progressPosition = 0;
     connection.transferBusy = 1;
