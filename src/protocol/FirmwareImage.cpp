@@ -101,8 +101,11 @@ FirmwareLoadResult decodeRecordImage(std::string_view text) {
 FirmwareLoadResult loadFirmwareImage(FirmwareKind kind, const std::filesystem::path& path) {
     const std::size_t limit = kind == FirmwareKind::Xup ? kRecordTextLimit : kImageBufferSize;
     const FileReadResult read = readFileLimited(path, limit);
-    if (!read.ok())
-        return refused(read.error);
+    if (!read.ok()) {
+        FirmwareLoadResult unreadable = refused(read.error);
+        unreadable.unreadable = true;
+        return unreadable;
+    }
     if (read.longerThanLimit)
         return refused("\"" + path.string() + "\": the firmware image is larger than " +
                        std::to_string(kImageBufferSize) + " bytes.");

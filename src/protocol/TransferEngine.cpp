@@ -3,7 +3,6 @@
 #include "protocol/Commands.h"
 #include "protocol/CurveBlock.h"
 #include "protocol/CurveBlockReceipt.h"
-#include "protocol/FileAccess.h"
 #include "protocol/PollAnswer.h"
 #include "protocol/SettingsFrame.h"
 #include "protocol/V1Frame.h"
@@ -48,8 +47,6 @@ constexpr std::uint8_t kCurvesWritten = 4;
 
 constexpr std::array<std::uint8_t, 2> kFullBlockLength{0x02, 0x00}; // 512, big-endian
 constexpr std::size_t kRecordHeaderSize = 2;
-// A record image's text is two characters per byte, and may end in one line end.
-constexpr std::size_t kRecordTextLimit = 2 * kImageBufferSize + 2;
 // The block protocol announces the image's length in 16 bits.
 constexpr std::size_t kBlockImageLimit = 0xFFFF;
 
@@ -73,37 +70,15 @@ CurveId curveAt(std::uint8_t curveStep) {
     return static_cast<CurveId>(curveStep);
 }
 
-struct ImageLoad {
-    enum class Outcome { Unreadable, Refused, Loaded };
-    Outcome outcome = Outcome::Unreadable;
-    std::vector<std::uint8_t> image;
-    std::string reason;
-};
-
-// A file that cannot be read resumes polling as a cancelled dialog does; one whose content must
-// not be flashed is refused with its reason.
-ImageLoad loadImage(FirmwareKind kind, const std::string& path) {
-    const bool records = kind == FirmwareKind::Xup;
-    const FileReadResult file = readFileLimited(path, records ? kRecordTextLimit : kImageBufferSize);
-    if (!file.ok())
-        return {};
-    if (file.longerThanLimit)
-        return {ImageLoad::Outcome::Refused,
-                {},
-                "The firmware image is larger than " + std::to_string(kImageBufferSize) + " bytes."};
-    FirmwareLoadResult decoded =
-        records ? decodeRecordImage(
-                      std::string_view(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()))
-                : decodeBlockImage(file.bytes);
-    if (!decoded.ok())
-        return {ImageLoad::Outcome::Refused, {}, decoded.error};
-    if (!records && decoded.image.size() > kBlockImageLimit)
-        return {ImageLoad::Outcome::Refused,
-                {},
-                "The firmware image is " + std::to_string(decoded.image.size()) +
-                    " bytes long; its length must fit 16 bits, so at most " +
-                    std::to_string(kBlockImageLimit) + " bytes can be sent."};
-    return {ImageLoad::Outcome::Loaded, std::move(decoded.image), {}};
+// The block protocol announces the image's length in 16 bits: a longer image would go out
+// announced as something else.
+std::optional<std::string> blockLengthProblem(FirmwareKind kind, const std::string& path,
+                                              std::size_t imageLength) {
+    if (kind == FirmwareKind::Xup || imageLength <= kBlockImageLimit)
+        return std::nullopt;
+    return "\"" + path + "\": the firmware image is " + std::to_string(imageLength) +
+           " bytes long; its length must fit 16 bits, so at most " + std::to_string(kBlockImageLimit) +
+           " bytes can be sent.";
 }
 
 } // namespace
@@ -284,13 +259,23 @@ void TransferEngine::startFirmwareUpdate() {
     // cancelled dialog is a file that cannot be opened.
     if (!path && kind == FirmwareKind::Xut)
         return;
-    const ImageLoad load = path ? loadImage(kind, *path) : ImageLoad{};
-    if (load.outcome == ImageLoad::Outcome::Refused) {
-        // Flashing a misread image could leave the device unusable: nothing is sent.
-        m_host.messageBox("The firmware file \"" + *path + "\" was not sent to the device.\n" + load.reason,
-                          kApplicationTitle, MessageIcon::Warning, MessageButtons::Ok);
+    // A file that cannot be read resumes polling as a cancelled dialog does.
+    if (!path) {
+        resumePollingAfterFailedLoad(kind);
+        return;
     }
-    if (load.outcome != ImageLoad::Outcome::Loaded) {
+    FirmwareLoadResult load = loadFirmwareImage(kind, *path);
+    if (load.unreadable) {
+        resumePollingAfterFailedLoad(kind);
+        return;
+    }
+    if (load.ok())
+        if (const std::optional<std::string> problem = blockLengthProblem(kind, *path, load.image.size()))
+            load.error = *problem;
+    if (!load.ok()) {
+        // Flashing a misread image could leave the device unusable: nothing is sent.
+        m_host.messageBox("The firmware was not sent to the device.\n" + load.error,
+                          kApplicationTitle, MessageIcon::Warning, MessageButtons::Ok);
         resumePollingAfterFailedLoad(kind);
         return;
     }

@@ -215,6 +215,8 @@ TEST_F(FirmwareFiles, LoadByKind) {
         EXPECT_TRUE(loaded.image.empty()) << c.what;
         EXPECT_NE(loaded.error.find(c.path.filename().string()), std::string::npos)
             << c.what << ": " << loaded.error;
+        // Only a file that cannot be read is "unreadable"; the rest are refused for their content.
+        EXPECT_EQ(loaded.unreadable, c.path.filename() == "none.xup") << c.what;
     }
 }
 
