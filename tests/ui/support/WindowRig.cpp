@@ -3,7 +3,7 @@
 #include "app/rules/ButtonPictures.h"
 #include "protocol/DeviceChangeHandler.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -21,6 +21,16 @@ WindowRig::WindowRig(QStringList skinsInCurrentDirectory)
     m_library.addTransport(m_bus);
     m_window = std::make_unique<CKrvProDlg>(m_state, m_library, m_skins);
     m_window->show();
+    activate();
+}
+
+void WindowRig::activate() {
+    // Focus follows clicks only in the active window, as on a desktop. The offscreen platform
+    // keeps a hidden progress window as its focus window, so activation is set directly.
+    m_window->activateWindow();
+    QApplication::setActiveWindow(m_window.get());
+    if (!QTest::qWaitForWindowActive(m_window.get()))
+        qWarning("the main window did not become active");
 }
 
 WindowRig::~WindowRig() {

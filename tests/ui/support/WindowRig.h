@@ -26,6 +26,9 @@ public:
     SimulatedBus& bus() { return m_bus; }
     QString currentDirectory() const { return m_currentDirectory.path(); }
 
+    // Makes the main window the active one, so clicks move the keyboard focus.
+    void activate();
+
     // Plugs the simulated adaptor in, as a device notification would report it.
     void plugAdaptor();
     void unplugAdaptor();

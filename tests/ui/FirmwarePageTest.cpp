@@ -1,0 +1,85 @@
+#include "app/rules/ButtonPictures.h"
+#include "firmware/CEscProcessDlg.h"
+#include "firmware/CFirmware.h"
+#include "sim/SimCurrentController.h"
+#include "ui/support/WindowRig.h"
+
+#include <QLineEdit>
+#include <QtTest>
+
+using namespace tunerhub;
+using tunerhub::test::WindowRig;
+
+namespace {
+
+QLineEdit* valueBoxShowing(CFirmware& page, const QString& text) {
+    for (QLineEdit* box : page.findChildren<QLineEdit*>())
+        if (box->text() == text)
+            return box;
+    return nullptr;
+}
+
+} // namespace
+
+class FirmwarePageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void focusExplainsTheBoxInTheInformationBox() {
+        WindowRig rig;
+        rig.bus().adaptor().attach(std::make_unique<SimCurrentController>());
+        rig.plugAdaptor();
+        QVERIFY(rig.waitForRead());
+        QTest::mouseClick(rig.window().button(ButtonId::Firmware), Qt::LeftButton);
+        // The offscreen platform leaves no window active once the progress window has gone.
+        rig.activate();
+        CFirmware& page = *rig.window().firmwarePage();
+        QVERIFY(page.isVisible());
+        QVERIFY(page.softwareBoxEnabled());
+
+        const struct {
+            QString shown;
+            QString info;
+        } cases[] = {{QStringLiteral("TURBO"), QStringLiteral("Hardware Version")},
+                     {page.softwareText(), QStringLiteral("Software Version")},
+                     {QStringLiteral("CAR ESC"), QStringLiteral("Device Type")}};
+        for (const auto& c : cases) {
+            QLineEdit* box = valueBoxShowing(page, c.shown);
+            QVERIFY2(box, qPrintable(c.shown));
+            QTest::mouseClick(box, Qt::LeftButton);
+            QCOMPARE(page.infoText(), c.info);
+        }
+    }
+
+    void updateWithoutTheAdaptorOpensNoDialogAndOnlyRestartsThePortTimer() {
+        WindowRig rig;
+        CKrvProDlg& window = rig.window();
+        QVERIFY(!window.isTimerRunning(TimerId::Port));
+        // No link: a file dialog would block this test; the serial fallback never opens one.
+        QTest::mouseClick(window.firmwarePage()->updateButton(), Qt::LeftButton);
+        QVERIFY(window.isTimerRunning(TimerId::Port));
+        QCOMPARE(window.timerPeriod(TimerId::Port), 100);
+        QCOMPARE(rig.state().connection.transferStep, std::uint8_t{0});
+    }
+
+    void theProgressWindowSitsApartAndTakesNoInput() {
+        WindowRig rig;
+        CEscProcessDlg& progress = *rig.window().progressWindow();
+        rig.window().progressShow();
+        QVERIFY(progress.isVisible());
+        QCOMPARE(progress.size(), QSize(690, 70));
+        QCOMPARE(progress.pos(), QPoint(300, 210));
+        QVERIFY(!progress.isEnabled());
+        QVERIFY(progress.isWindow());
+
+        rig.window().progressSetCaption("Transferring.. 50% done.");
+        rig.window().progressSetPercent(50);
+        QCOMPARE(progress.windowTitle(), QStringLiteral("Transferring.. 50% done."));
+        QCOMPARE(progress.percent(), 50);
+        rig.window().progressClose();
+        QVERIFY(!progress.isVisible());
+    }
+};
+
+QTEST_MAIN(FirmwarePageTest)
+#include "FirmwarePageTest.moc"
