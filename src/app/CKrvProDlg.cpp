@@ -175,8 +175,8 @@ void CKrvProDlg::buildControls() {
         label->setFont(font);
         return label;
     };
-    m_escLabel = makeLampLabel(QStringLiteral("ESC"), duRect(399, 199, 23, 9));
-    m_usbLabel = makeLampLabel(QStringLiteral("USB"), duRect(399, 227, 23, 9));
+    m_escLabel = makeLampLabel(QStringLiteral("ESC"), duRect(403, 200, 15, 8));
+    m_usbLabel = makeLampLabel(QStringLiteral("USB"), duRect(402, 228, 16, 8));
 }
 
 void CKrvProDlg::createPages() {
