@@ -1,24 +1,12 @@
 #include "ScreenLayout.h"
 
+#include "settings/PageLayouts.h"
+
 namespace tunerhub::artgen {
 
 namespace {
 
 constexpr int kDialogUnit = 2;
-
-struct RowPlacement {
-    const char* label;
-    int lx, ly, lw, lh;
-    int vx, vy, vw;
-};
-
-ScreenLayout::Page page(const char* skin, const char* name, std::initializer_list<RowPlacement> placements) {
-    ScreenLayout::Page p{QString::fromLatin1(skin), QString::fromLatin1(name), {}};
-    for (const RowPlacement& s : placements)
-        p.rows.push_back({QString::fromLatin1(s.label), ScreenLayout::fromDialogUnits(s.lx, s.ly, s.lw, s.lh),
-                          ScreenLayout::fromDialogUnits(s.vx, s.vy, s.vw, 12)});
-    return p;
-}
 
 QRect du(int x, int y, int w, int h) {
     return ScreenLayout::fromDialogUnits(x, y, w, h);
@@ -60,47 +48,25 @@ QRect ScreenLayout::usbLamp() {
     return du(401, 236, 18, 18);
 }
 
+// The settings pages' places come from the program's own page layouts, so the artwork follows them.
 std::vector<ScreenLayout::Page> ScreenLayout::settingsPages() {
-    return {
-        page("b4.bmp", "GENERAL",
-             {{"PROMODE", 51, 26, 49, 8, 122, 27, 80},
-              {"RUN MODE", 51, 60, 59, 8, 122, 59, 80},
-              {"VOLTAGE CUTOFF", 51, 90, 67, 8, 122, 89, 80},
-              {"ESC HEAT PROTECT", 51, 121, 72, 8, 122, 120, 80},
-              {"MOT HEAT PROTECT", 51, 152, 71, 8, 122, 152, 80}}),
-        page("b5.bmp", "THROTTLE",
-             {{"PUNCH RATE1", 60, 27, 63, 8, 121, 28, 80},
-              {"PUNCH RATE2", 60, 60, 65, 8, 121, 59, 80},
-              {"THREVERSE SPD", 60, 91, 68, 8, 121, 90, 80},
-              {"SWITCHPOINT", 60, 121, 57, 8, 121, 121, 80},
-              {"THCURVE", 60, 153, 73, 8, 121, 151, 80}}),
-        page("b7.bmp", "BRAKE",
-             {{"INITIAL BRAKE", 58, 27, 59, 8, 125, 25, 80},
-              {"DRAG BRAKE", 58, 51, 58, 8, 125, 49, 80},
-              {"BRAKE STRENGTH", 58, 76, 64, 8, 125, 74, 80},
-              {"BRAKE RATE1", 58, 101, 57, 8, 125, 99, 80},
-              {"SWITCH POINT", 58, 125, 56, 8, 125, 124, 82},
-              {"BRAKE RATE2", 58, 149, 53, 8, 125, 149, 80},
-              {"BRAKE CURVE", 58, 173, 55, 8, 125, 174, 80}}),
-        page("b5.bmp", "BOOST",
-             {{"BOOST TIMING", 66, 30, 64, 8, 126, 30, 80},
-              {"START RPM", 66, 60, 61, 8, 126, 60, 80},
-              {"END RPM", 66, 92, 57, 8, 126, 91, 80},
-              {"STABLITY ASSSIST", 66, 121, 57, 8, 126, 122, 80},
-              {"SLOPE", 66, 152, 44, 8, 126, 152, 80}}),
-        page("b6.bmp", "TURBO",
-             {{"TURBO TIMING", 51, 25, 64, 8, 123, 25, 80},
-              {"ACTIVATION METHOD", 51, 53, 72, 8, 123, 53, 80},
-              {"TURBO DELAY", 51, 80, 57, 8, 123, 80, 80},
-              {"START RPM", 51, 107, 51, 8, 123, 107, 80},
-              {"TURBO SLOPE ON", 51, 133, 71, 8, 123, 133, 80},
-              {"TURBO SLOPE OFF", 51, 162, 74, 8, 123, 162, 80}}),
-        page("b3.bmp", "DATA",
-             {{"BATT MIN VOLTAGE", 53, 42, 80, 8, 120, 42, 80},
-              {"ESC MAX TEMP", 53, 76, 79, 8, 120, 76, 80},
-              {"MOT MAX TEMP", 53, 110, 79, 8, 120, 110, 80},
-              {"MOT MAX RPM", 53, 144, 80, 8, 120, 144, 80}}),
+    const std::pair<SettingsPage, const char*> pages[] = {
+        {SettingsPage::General, "GENERAL"}, {SettingsPage::Throttle, "THROTTLE"}, {SettingsPage::Brake, "BRAKE"},
+        {SettingsPage::Boost, "BOOST"},     {SettingsPage::Turbo, "TURBO"},       {SettingsPage::Data, "DATA"},
     };
+    std::vector<Page> out;
+    for (const auto& [settingsPage, name] : pages) {
+        const PageLayout& layout = pageLayout(settingsPage);
+        Page p{QString::fromLatin1(layout.backgroundFile), QString::fromLatin1(name), {}};
+        for (const FieldLayout& field : layout.fields) {
+            const DuRect& l = field.labelRect;
+            const DuRect& v = field.valueBoxRect;
+            p.rows.push_back({QString::fromUtf8(describe(field.field).label), du(l.x, l.y, l.width, l.height),
+                              du(v.x, v.y, v.width, v.height)});
+        }
+        out.push_back(std::move(p));
+    }
+    return out;
 }
 
 ScreenLayout::Page ScreenLayout::firmwarePage() {
