@@ -1,6 +1,7 @@
 #include "sim/SimV1Controller.h"
 
 #include "sim/SimWire.h"
+#include "v1/V1OptionTable.h"
 
 namespace tunerhub {
 namespace {
@@ -34,14 +35,7 @@ constexpr std::size_t kBecByte = 14;
 } // namespace
 
 SimV1Controller::SimV1Controller(std::uint32_t subtype, std::size_t replyLength)
-    : m_replyLength(replyLength) {
-    m_settings.v1RunningMode = 1;
-    m_settings.v1MotorTiming = 2;
-    m_settings.v1InitialAcceleration = 2;
-    m_settings.v1ReversePercent = 4;
-    m_settings.v1NeutralRange = 2;
-    m_settings.v1BrakePercent = 4;
-    m_settings.v1CutoffVoltage = 2;
+    : m_settings(v1Defaults()), m_replyLength(replyLength) {
     m_settings.v1Subtype = subtype;
 }
 
