@@ -1,7 +1,7 @@
 #include "app/CAboutDlg.h"
 
-#include "app/DialogUnits.h"
-#include "app/PictureLibrary.h"
+#include "widgets/DialogUnits.h"
+#include "widgets/PictureLibrary.h"
 
 #include <QLabel>
 #include <QPushButton>

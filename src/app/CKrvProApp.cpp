@@ -2,7 +2,7 @@
 
 #include "app/CKrvProDlg.h"
 #include "app/SingleInstance.h"
-#include "app/SkinLibrary.h"
+#include "widgets/SkinLibrary.h"
 #include "link/HidDeviceLibrary.h"
 #include "link/hidapi/HidapiTransport.h"
 #include "protocol/AppState.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/CCownerDrawBton.h"
+#include "widgets/CCownerDrawBton.h"
 #include "protocol/EngineHost.h"
 
 #include <QImage>

@@ -3,7 +3,7 @@
 
 #include "app/CKrvProDlg.h"
 
-#include "app/rules/ButtonPictures.h"
+#include "rules/ButtonPictures.h"
 #include "firmware/CFirmware.h"
 #include "link/HidLink.h"
 #include "protocol/AppState.h"

@@ -21,11 +21,4 @@ struct CurveData {
 // brake curve 2, throttle curve 3.
 enum class CurveId : std::uint8_t { Boost = 1, Brake = 2, Throttle = 3 };
 
-// The editor's open/closed handshake with its page.
-enum class CurveEditorState : std::uint8_t {
-    Closed = 0,     // hidden
-    JustClosed = 1, // OK or CANCEL pressed; the page restores its controls at its next paint
-    Open = 2,
-};
-
 } // namespace tunerhub

@@ -3,7 +3,7 @@
 #include "curves/BoostAxis.h"
 #include "curves/CurveData.h"
 #include "curves/CurveSampling.h"
-#include "protocol/PageState.h"
+#include "state/PageState.h"
 #include "settings/EscSettings.h"
 
 #include <array>

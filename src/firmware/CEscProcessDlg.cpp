@@ -1,6 +1,6 @@
 #include "firmware/CEscProcessDlg.h"
 
-#include "app/DialogUnits.h"
+#include "widgets/DialogUnits.h"
 
 #include <QProgressBar>
 

@@ -1,10 +1,10 @@
 #include "firmware/CFirmware.h"
 
-#include "app/CCownerDrawBton.h"
-#include "app/DialogUnits.h"
-#include "app/SkinLibrary.h"
-#include "app/rules/ButtonPictures.h"
-#include "protocol/ConnectionState.h"
+#include "widgets/CCownerDrawBton.h"
+#include "widgets/DialogUnits.h"
+#include "widgets/SkinLibrary.h"
+#include "rules/ButtonPictures.h"
+#include "state/ConnectionState.h"
 
 #include <QEvent>
 #include <QLabel>

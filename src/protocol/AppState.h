@@ -1,8 +1,8 @@
 #pragma once
 
 #include "curves/CurveEditorModel.h"
-#include "protocol/ConnectionState.h"
-#include "protocol/PageState.h"
+#include "state/ConnectionState.h"
+#include "state/PageState.h"
 #include "settings/EscSettings.h"
 #include "v1/V1Settings.h"
 

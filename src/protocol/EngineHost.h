@@ -1,26 +1,16 @@
 #pragma once
 
+#include "state/HostEnums.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
 
 namespace tunerhub {
 
-// The main window's timers, by their ids.
-enum class TimerId : int {
-    Port = 102,      // serial-port timer: only the common profile check
-    Transfer = 106,  // one engine tick
-    Reconnect = 107, // tries to open the adaptor
-};
-
-enum class Lamp { Esc, Usb };
-
 enum class MessageIcon { None, Warning };
 enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MessageAnswer { Ok, Cancel, Yes, No };
-
-// The firmware image kinds; the device decides which one is asked for.
-enum class FirmwareKind { Xut, Hgm, Xup };
 
 // Everything the transfer loop, the engine and the device-change handling reach outside the
 // core: timers, blocking waits, message boxes, the progress window, the file dialog and the

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/EngineHost.h"
+#include "state/HostEnums.h"
 
 #include <cstddef>
 #include <cstdint>

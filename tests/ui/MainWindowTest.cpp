@@ -1,4 +1,4 @@
-#include "app/rules/ButtonPictures.h"
+#include "rules/ButtonPictures.h"
 #include "firmware/CEscProcessDlg.h"
 #include "firmware/CFirmware.h"
 #include "settings/ui/SettingsSummaryPage.h"

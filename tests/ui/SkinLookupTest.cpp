@@ -1,6 +1,6 @@
 #include "app/CKrvProApp.h"
-#include "app/SkinLibrary.h"
-#include "app/rules/ButtonPictures.h"
+#include "widgets/SkinLibrary.h"
+#include "rules/ButtonPictures.h"
 #include "sim/SimCurrentController.h"
 #include "ui/support/WindowRig.h"
 

@@ -1,7 +1,7 @@
 #include "settings/ui/SettingsSummaryPage.h"
 
-#include "app/DialogUnits.h"
-#include "app/SkinLibrary.h"
+#include "widgets/DialogUnits.h"
+#include "widgets/SkinLibrary.h"
 #include "settings/PageLayouts.h"
 #include "settings/SettingsModel.h"
 

@@ -1,9 +1,9 @@
 #include "v1/ui/CV1Dlg.h"
 
-#include "app/CCownerDrawBton.h"
-#include "app/DialogUnits.h"
-#include "app/SkinLibrary.h"
-#include "app/rules/ButtonPictures.h"
+#include "widgets/CCownerDrawBton.h"
+#include "widgets/DialogUnits.h"
+#include "widgets/SkinLibrary.h"
+#include "rules/ButtonPictures.h"
 #include "protocol/AppState.h"
 #include "v1/V1OptionTable.h"
 

@@ -1,6 +1,6 @@
 #include "ui/support/WindowRig.h"
 
-#include "app/rules/ButtonPictures.h"
+#include "rules/ButtonPictures.h"
 #include "protocol/DeviceChangeHandler.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/CKrvProDlg.h"
-#include "app/SkinLibrary.h"
+#include "widgets/SkinLibrary.h"
 #include "link/HidDeviceLibrary.h"
 #include "protocol/AppState.h"
 #include "sim/SimulatedBus.h"

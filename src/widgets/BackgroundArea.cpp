@@ -1,4 +1,4 @@
-#include "app/BackgroundArea.h"
+#include "widgets/BackgroundArea.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "app/rules/ViewRules.h"
+#include "rules/ViewRules.h"
 
 namespace tunerhub {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "protocol/ConnectionState.h"
-#include "protocol/EngineHost.h"
-#include "protocol/PageState.h"
+#include "state/ConnectionState.h"
+#include "state/HostEnums.h"
+#include "state/PageState.h"
 
 #include <string>
 

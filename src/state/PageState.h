@@ -1,11 +1,18 @@
 #pragma once
 
-#include "curves/CurveData.h"
-#include "protocol/ConnectionState.h"
+#include "state/ConnectionState.h"
 
 #include <cstdint>
 
 namespace tunerhub {
+
+// The editor's open/closed handshake with its page.
+enum class CurveEditorState : std::uint8_t {
+    Closed = 0,     // hidden
+    JustClosed = 1, // OK or CANCEL pressed; the page restores its controls at its next paint
+    Open = 2,
+};
+
 
 // Which page is chosen and whether the user may switch: shared by the main window, the pages,
 // the curve editors and the transfer engine.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/PageState.h"
+#include "state/PageState.h"
 
 #include <functional>
 

@@ -1,8 +1,8 @@
-#include "app/CCownerDrawBton.h"
+#include "widgets/CCownerDrawBton.h"
 
-#include "app/PictureLibrary.h"
-#include "app/rules/ButtonPictures.h"
-#include "protocol/PageState.h"
+#include "widgets/PictureLibrary.h"
+#include "rules/ButtonPictures.h"
+#include "state/PageState.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "app/PictureLibrary.h"
+#include "widgets/PictureLibrary.h"
 
 #include <QPixmapCache>
 

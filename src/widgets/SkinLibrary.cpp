@@ -1,4 +1,4 @@
-#include "app/SkinLibrary.h"
+#include "widgets/SkinLibrary.h"
 
 #include <QCoreApplication>
 #include <QDir>

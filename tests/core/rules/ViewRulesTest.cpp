@@ -1,4 +1,4 @@
-#include "app/rules/ViewRules.h"
+#include "rules/ViewRules.h"
 
 #include <gtest/gtest.h>
 

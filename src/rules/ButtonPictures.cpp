@@ -1,4 +1,4 @@
-#include "app/rules/ButtonPictures.h"
+#include "rules/ButtonPictures.h"
 
 #include <array>
 
