@@ -43,27 +43,6 @@ namespace {
 
 const QString kBack = QStringLiteral("Back.bmp");
 
-// The order in which the thirteen picture buttons are attached, and the nine page and command
-// buttons are shown.
-constexpr std::array kAttachOrder{ButtonId::EscLamp, ButtonId::UsbLamp, ButtonId::Turbo,   ButtonId::Throttle,
-                                  ButtonId::General, ButtonId::Default, ButtonId::Data,    ButtonId::Brake,
-                                  ButtonId::Boost,   ButtonId::Apply,   ButtonId::Firmware, ButtonId::Chinese,
-                                  ButtonId::English};
-
-struct ButtonPlace {
-    int id;
-    int x, y, width, height;
-};
-constexpr std::array kButtonPlaces{
-    ButtonPlace{ButtonId::Firmware, 33, 12, 37, 41}, ButtonPlace{ButtonId::General, 73, 12, 37, 41},
-    ButtonPlace{ButtonId::Throttle, 113, 12, 37, 41}, ButtonPlace{ButtonId::Brake, 153, 12, 37, 41},
-    ButtonPlace{ButtonId::Boost, 193, 12, 37, 41},    ButtonPlace{ButtonId::Turbo, 233, 12, 37, 41},
-    ButtonPlace{ButtonId::Data, 273, 12, 37, 41},     ButtonPlace{ButtonId::Apply, 313, 12, 37, 41},
-    ButtonPlace{ButtonId::Default, 353, 12, 37, 41},  ButtonPlace{ButtonId::English, 402, 87, 16, 48},
-    ButtonPlace{ButtonId::Chinese, 402, 138, 16, 48}, ButtonPlace{ButtonId::EscLamp, 401, 208, 18, 18},
-    ButtonPlace{ButtonId::UsbLamp, 401, 236, 18, 18},
-};
-
 const QString kApplicationTitle = QStringLiteral("Tuner Hub V8.0");
 
 } // namespace
@@ -103,80 +82,6 @@ CKrvProDlg::~CKrvProDlg() {
     m_link->closeAdaptor();
     if (m_demo)
         m_demo->unplugFrom(m_hidLibrary);
-}
-
-void CKrvProDlg::buildMenu() {
-    QMenuBar* bar = menuBar();
-
-    QMenu* file = bar->addMenu(QStringLiteral("File"));
-    m_menu.importSettings = file->addAction(QStringLiteral("Inport ESC Data"));
-    m_menu.exportSettings = file->addAction(QStringLiteral("Export Esc Data"));
-    file->addSeparator();
-    m_menu.exit = file->addAction(QStringLiteral("E&xit"));
-    connect(m_menu.exit, &QAction::triggered, this, &QWidget::close);
-
-    QMenu* device = bar->addMenu(QStringLiteral("Device"));
-    m_menu.resetDefault = device->addAction(QStringLiteral("Reset Default"));
-    m_menu.escSpeedController = device->addAction(QStringLiteral("ESC Speed Controller"));
-    m_menu.lcdProgramBox = device->addAction(QStringLiteral("LCD Program Box"));
-    connect(m_menu.escSpeedController, &QAction::triggered, this, &CKrvProDlg::onEscSpeedController);
-    connect(m_menu.lcdProgramBox, &QAction::triggered, this, &CKrvProDlg::onLcdProgramBox);
-
-    m_menu.demoMode = bar->addAction(QStringLiteral("DemoMode"));
-    m_menu.demoMode->setCheckable(true);
-    connect(m_menu.demoMode, &QAction::triggered, this, &CKrvProDlg::toggleDemoMode);
-
-    QMenu* help = bar->addMenu(QStringLiteral("Help"));
-    m_menu.help = help->addAction(QStringLiteral("help"));
-    connect(m_menu.help, &QAction::triggered, this, &CKrvProDlg::showHelp);
-    // The desktop gives no system menu to add to; the about item sits under Help instead.
-    help->addSeparator();
-    m_menu.about = help->addAction(QStringLiteral("&About KrvPro..."));
-    connect(m_menu.about, &QAction::triggered, this, &CKrvProDlg::showAbout);
-}
-
-void CKrvProDlg::buildControls() {
-    std::map<int, QRect> places;
-    for (const ButtonPlace& place : kButtonPlaces)
-        places[place.id] = duRect(place.x, place.y, place.width, place.height);
-    for (int id : kAttachOrder) {
-        auto* button = new CCownerDrawBton(id, m_buttonContext, m_client);
-        button->setGeometry(places[id]);
-        button->hide();
-        m_buttons[id] = button;
-    }
-    // The language tabs are pictures only: there is no language switch.
-    for (int id : {ButtonId::English, ButtonId::Chinese}) {
-        m_buttons[id]->setEnabled(false);
-        m_buttons[id]->show();
-    }
-    m_buttons[ButtonId::EscLamp]->show();
-    m_buttons[ButtonId::UsbLamp]->show();
-
-    connect(m_buttons[ButtonId::Firmware], &QAbstractButton::clicked, this, &CKrvProDlg::onFirmwareClicked);
-    connect(m_buttons[ButtonId::General], &QAbstractButton::clicked, this, &CKrvProDlg::onGeneralClicked);
-    connect(m_buttons[ButtonId::Throttle], &QAbstractButton::clicked, this, &CKrvProDlg::onThrottleClicked);
-    connect(m_buttons[ButtonId::Brake], &QAbstractButton::clicked, this, &CKrvProDlg::onBrakeClicked);
-    connect(m_buttons[ButtonId::Boost], &QAbstractButton::clicked, this, &CKrvProDlg::onBoostClicked);
-    connect(m_buttons[ButtonId::Turbo], &QAbstractButton::clicked, this, &CKrvProDlg::onTurboClicked);
-    connect(m_buttons[ButtonId::Data], &QAbstractButton::clicked, this, &CKrvProDlg::onDataClicked);
-    connect(m_buttons[ButtonId::Apply], &QAbstractButton::clicked, this, &CKrvProDlg::onApplyClicked);
-    connect(m_buttons[ButtonId::Default], &QAbstractButton::clicked, this, &CKrvProDlg::onDefaultClicked);
-
-    auto makeLampLabel = [this](const QString& text, const QRect& place) {
-        auto* label = new QLabel(text, m_client);
-        label->setGeometry(place);
-        label->setAlignment(Qt::AlignCenter);
-        // White text standing directly on the background bitmap.
-        label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-        QFont font = label->font();
-        font.setPixelSize(13);
-        font.setBold(true);
-        label->setFont(font);
-        return label;
-    };
-    m_escLabel = makeLampLabel(QStringLiteral("ESC"), duRect(403, 200, 15, 8));
-    m_usbLabel = makeLampLabel(QStringLiteral("USB"), duRect(402, 228, 16, 8));
 }
 
 void CKrvProDlg::createPages() {
@@ -363,16 +268,6 @@ void CKrvProDlg::restoreAndRaise() {
     activateWindow();
 }
 
-void CKrvProDlg::showAbout() {
-    CAboutDlg about(this);
-    about.exec();
-}
-
-void CKrvProDlg::showHelp() {
-    HelpGuide guide(this);
-    guide.exec();
-}
-
 void CKrvProDlg::keyPressEvent(QKeyEvent* event) {
     // The window is a dialog without a default button: Enter accepts it and Escape cancels it,
     // and both end the program.
@@ -394,76 +289,7 @@ void CKrvProDlg::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
 }
 
-// Timers
-
-void CKrvProDlg::onTimeout(TimerId id) {
-    m_engine->onTimer(id);
-}
-
-void CKrvProDlg::startTimer(TimerId id, int periodMs) {
-    m_timers.at(id)->start(periodMs);
-}
-
-void CKrvProDlg::stopTimer(TimerId id) {
-    m_timers.at(id)->stop();
-}
-
-bool CKrvProDlg::isTimerRunning(TimerId id) const {
-    return m_timers.at(id)->isActive();
-}
-
-int CKrvProDlg::timerPeriod(TimerId id) const {
-    return m_timers.at(id)->interval();
-}
-
-void CKrvProDlg::sleepMs(int ms) {
-    // The device needs this quiet time; the window does not process events meanwhile.
-    QThread::msleep(static_cast<unsigned long>(ms));
-}
-
-void CKrvProDlg::busyWaitMs(int ms) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms) {
-    }
-}
-
-// Message boxes and the progress window
-
-MessageAnswer CKrvProDlg::messageBox(const std::string& text, const std::string& caption, MessageIcon icon,
-                                     MessageButtons buttons) {
-    QMessageBox box(icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon,
-                    QString::fromStdString(caption), QString::fromStdString(text), QMessageBox::NoButton, this);
-    switch (buttons) {
-    case MessageButtons::Ok:
-        box.setStandardButtons(QMessageBox::Ok);
-        break;
-    case MessageButtons::OkCancel:
-        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-        break;
-    case MessageButtons::YesNo:
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        break;
-    case MessageButtons::YesNoCancel:
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        break;
-    }
-    // Timers that run keep ticking while the box is open.
-    switch (box.exec()) {
-    case QMessageBox::Ok:
-        return MessageAnswer::Ok;
-    case QMessageBox::Yes:
-        return MessageAnswer::Yes;
-    case QMessageBox::No:
-        return MessageAnswer::No;
-    default:
-        return MessageAnswer::Cancel;
-    }
-}
-
-void CKrvProDlg::beep() {
-    QApplication::beep();
-}
+// The progress window
 
 void CKrvProDlg::progressSetCaption(const std::string& caption) {
     m_progress->setCaption(QString::fromStdString(caption));
@@ -484,36 +310,6 @@ void CKrvProDlg::progressClose() {
 
 void CKrvProDlg::progressRepaint() {
     m_progress->repaint();
-}
-
-std::optional<std::string> CKrvProDlg::chooseFirmwareFile(FirmwareKind kind) {
-    QString extension;
-    switch (kind) {
-    case FirmwareKind::Xut:
-        extension = QStringLiteral("xut");
-        break;
-    case FirmwareKind::Hgm:
-        extension = QStringLiteral("hgm");
-        break;
-    case FirmwareKind::Xup:
-        extension = QStringLiteral("xup");
-        break;
-    }
-    // The first entry is labelled with the kind's extension but lists the "*.bin" images; the
-    // trailing pattern in parentheses is what the dialog filters by and is hidden from the label.
-    const QStringList filters{QStringLiteral("config Files (*.%1) (*.bin)").arg(extension),
-                              QStringLiteral("all file  (*.*) (*)")};
-    QFileDialog dialog(this);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setOption(QFileDialog::HideNameFilterDetails);
-    dialog.setOption(QFileDialog::ReadOnly);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilters(filters);
-    dialog.setDefaultSuffix(extension);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dialog.selectedFiles().front().toStdString();
 }
 
 // Lamps, buttons, pages and the V1 screen

@@ -119,12 +119,8 @@ public:
 public slots:
     // Page and command buttons, and the device-mode commands.
     void onFirmwareClicked();
-    void onGeneralClicked();
-    void onThrottleClicked();
-    void onBrakeClicked();
-    void onBoostClicked();
-    void onTurboClicked();
-    void onDataClicked();
+    // GENERAL to DATA: the six settings pages' buttons.
+    void onSettingsPageClicked(std::uint32_t pageNumber);
     void onApplyClicked();
     void onDefaultClicked();
     void onEscSpeedController();

@@ -139,34 +139,9 @@ void CKrvProDlg::onFirmwareClicked() {
     pageButtonClicked(Page::Firmware);
 }
 
-void CKrvProDlg::onGeneralClicked() {
+void CKrvProDlg::onSettingsPageClicked(std::uint32_t pageNumber) {
     if (!isBusy())
-        pageButtonClicked(Page::General);
-}
-
-void CKrvProDlg::onThrottleClicked() {
-    if (!isBusy())
-        pageButtonClicked(Page::Throttle);
-}
-
-void CKrvProDlg::onBrakeClicked() {
-    if (!isBusy())
-        pageButtonClicked(Page::Brake);
-}
-
-void CKrvProDlg::onBoostClicked() {
-    if (!isBusy())
-        pageButtonClicked(Page::Boost);
-}
-
-void CKrvProDlg::onTurboClicked() {
-    if (!isBusy())
-        pageButtonClicked(Page::Turbo);
-}
-
-void CKrvProDlg::onDataClicked() {
-    if (!isBusy())
-        pageButtonClicked(Page::Data);
+        pageButtonClicked(pageNumber);
 }
 
 void CKrvProDlg::onApplyClicked() {
@@ -221,7 +196,7 @@ void CKrvProDlg::onEscSpeedController() {
     pages.previousPage = Page::Firmware;
     m_firmware->hideFirmwareBoxes();
     m_firmware->showFirmwareBoxes();
-    onGeneralClicked();
+    onSettingsPageClicked(Page::General);
     m_firmware->refreshFirmwarePage();
     pushWindowData();
 }

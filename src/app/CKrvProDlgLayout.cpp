@@ -1,0 +1,111 @@
+// The window's fixed layout: the menu, the picture buttons at their places and the lamp captions.
+
+#include "app/CKrvProDlg.h"
+
+#include "rules/ButtonPictures.h"
+#include "widgets/DialogUnits.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+
+#include <map>
+
+namespace tunerhub {
+namespace {
+
+// The order in which the thirteen picture buttons are attached, and the nine page and command
+// buttons are shown.
+constexpr std::array kAttachOrder{ButtonId::EscLamp, ButtonId::UsbLamp, ButtonId::Turbo,   ButtonId::Throttle,
+                                  ButtonId::General, ButtonId::Default, ButtonId::Data,    ButtonId::Brake,
+                                  ButtonId::Boost,   ButtonId::Apply,   ButtonId::Firmware, ButtonId::Chinese,
+                                  ButtonId::English};
+
+struct ButtonPlace {
+    int id;
+    int x, y, width, height;
+};
+constexpr std::array kButtonPlaces{
+    ButtonPlace{ButtonId::Firmware, 33, 12, 37, 41}, ButtonPlace{ButtonId::General, 73, 12, 37, 41},
+    ButtonPlace{ButtonId::Throttle, 113, 12, 37, 41}, ButtonPlace{ButtonId::Brake, 153, 12, 37, 41},
+    ButtonPlace{ButtonId::Boost, 193, 12, 37, 41},    ButtonPlace{ButtonId::Turbo, 233, 12, 37, 41},
+    ButtonPlace{ButtonId::Data, 273, 12, 37, 41},     ButtonPlace{ButtonId::Apply, 313, 12, 37, 41},
+    ButtonPlace{ButtonId::Default, 353, 12, 37, 41},  ButtonPlace{ButtonId::English, 402, 87, 16, 48},
+    ButtonPlace{ButtonId::Chinese, 402, 138, 16, 48}, ButtonPlace{ButtonId::EscLamp, 401, 208, 18, 18},
+    ButtonPlace{ButtonId::UsbLamp, 401, 236, 18, 18},
+};
+
+} // namespace
+
+void CKrvProDlg::buildMenu() {
+    QMenuBar* bar = menuBar();
+
+    QMenu* file = bar->addMenu(QStringLiteral("File"));
+    m_menu.importSettings = file->addAction(QStringLiteral("Inport ESC Data"));
+    m_menu.exportSettings = file->addAction(QStringLiteral("Export Esc Data"));
+    file->addSeparator();
+    m_menu.exit = file->addAction(QStringLiteral("E&xit"));
+    connect(m_menu.exit, &QAction::triggered, this, &QWidget::close);
+
+    QMenu* device = bar->addMenu(QStringLiteral("Device"));
+    m_menu.resetDefault = device->addAction(QStringLiteral("Reset Default"));
+    m_menu.escSpeedController = device->addAction(QStringLiteral("ESC Speed Controller"));
+    m_menu.lcdProgramBox = device->addAction(QStringLiteral("LCD Program Box"));
+    connect(m_menu.escSpeedController, &QAction::triggered, this, &CKrvProDlg::onEscSpeedController);
+    connect(m_menu.lcdProgramBox, &QAction::triggered, this, &CKrvProDlg::onLcdProgramBox);
+
+    m_menu.demoMode = bar->addAction(QStringLiteral("DemoMode"));
+    m_menu.demoMode->setCheckable(true);
+    connect(m_menu.demoMode, &QAction::triggered, this, &CKrvProDlg::toggleDemoMode);
+
+    QMenu* help = bar->addMenu(QStringLiteral("Help"));
+    m_menu.help = help->addAction(QStringLiteral("help"));
+    connect(m_menu.help, &QAction::triggered, this, &CKrvProDlg::showHelp);
+    // The desktop gives no system menu to add to; the about item sits under Help instead.
+    help->addSeparator();
+    m_menu.about = help->addAction(QStringLiteral("&About KrvPro..."));
+    connect(m_menu.about, &QAction::triggered, this, &CKrvProDlg::showAbout);
+}
+
+void CKrvProDlg::buildControls() {
+    std::map<int, QRect> places;
+    for (const ButtonPlace& place : kButtonPlaces)
+        places[place.id] = duRect(place.x, place.y, place.width, place.height);
+    for (int id : kAttachOrder) {
+        auto* button = new CCownerDrawBton(id, m_buttonContext, m_client);
+        button->setGeometry(places[id]);
+        button->hide();
+        m_buttons[id] = button;
+    }
+    // The language tabs are pictures only: there is no language switch.
+    for (int id : {ButtonId::English, ButtonId::Chinese}) {
+        m_buttons[id]->setEnabled(false);
+        m_buttons[id]->show();
+    }
+    m_buttons[ButtonId::EscLamp]->show();
+    m_buttons[ButtonId::UsbLamp]->show();
+
+    connect(m_buttons[ButtonId::Firmware], &QAbstractButton::clicked, this, &CKrvProDlg::onFirmwareClicked);
+    for (std::uint32_t number = Page::General; number <= Page::Data; ++number)
+        connect(m_buttons[buttonOfPage(number)], &QAbstractButton::clicked, this,
+                [this, number] { onSettingsPageClicked(number); });
+    connect(m_buttons[ButtonId::Apply], &QAbstractButton::clicked, this, &CKrvProDlg::onApplyClicked);
+    connect(m_buttons[ButtonId::Default], &QAbstractButton::clicked, this, &CKrvProDlg::onDefaultClicked);
+
+    auto makeLampLabel = [this](const QString& text, const QRect& place) {
+        auto* label = new QLabel(text, m_client);
+        label->setGeometry(place);
+        label->setAlignment(Qt::AlignCenter);
+        // White text standing directly on the background bitmap.
+        label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+        QFont font = label->font();
+        font.setPixelSize(13);
+        font.setBold(true);
+        label->setFont(font);
+        return label;
+    };
+    m_escLabel = makeLampLabel(QStringLiteral("ESC"), duRect(403, 200, 15, 8));
+    m_usbLabel = makeLampLabel(QStringLiteral("USB"), duRect(402, 228, 16, 8));
+}
+
+} // namespace tunerhub
