@@ -10,6 +10,8 @@ namespace {
 // Each image byte is two characters; one line end may follow the last.
 constexpr std::size_t kRecordTextLimit = 2 * kImageBufferSize + 2;
 constexpr std::size_t kRecordHeaderSize = 2;
+// The block protocol announces the image's length in 16 bits.
+constexpr std::size_t kBlockImageLimit = 0xFFFF;
 
 int digitValue(char c) {
     if (c >= 'A' && c <= 'F')
@@ -117,6 +119,15 @@ FirmwareLoadResult loadFirmwareImage(FirmwareKind kind, const std::filesystem::p
     if (!result.ok())
         result.error = "\"" + path.string() + "\": " + result.error;
     return result;
+}
+
+std::optional<std::string> blockLengthProblem(FirmwareKind kind, const std::string& path,
+                                              std::size_t imageLength) {
+    if (kind == FirmwareKind::Xup || imageLength <= kBlockImageLimit)
+        return std::nullopt;
+    return "\"" + path + "\": the firmware image is " + std::to_string(imageLength) +
+           " bytes long; its length must fit 16 bits, so at most " + std::to_string(kBlockImageLimit) +
+           " bytes can be sent.";
 }
 
 } // namespace tunerhub

@@ -50,6 +50,12 @@ FirmwareLoadResult decodeBlockImage(std::span<const std::uint8_t> fileBytes);
 // buffer, and its records fill it exactly.
 FirmwareLoadResult decodeRecordImage(std::string_view text);
 
+// The block protocol announces the image's length in 16 bits: a longer ".xut" or ".hgm" image
+// would go out announced as something else. Why the image at `path` cannot be sent that way, or
+// nothing when it can (".xup" images go out as records and have no such limit).
+std::optional<std::string> blockLengthProblem(FirmwareKind kind, const std::string& path,
+                                              std::size_t imageLength);
+
 // Reads and decodes an image file of the given kind; a file too large is not read beyond what
 // proves it too large. Errors name the file.
 FirmwareLoadResult loadFirmwareImage(FirmwareKind kind, const std::filesystem::path& path);

@@ -9,6 +9,7 @@
 
 namespace tunerhub {
 
+inline constexpr std::size_t kSettingsPairSize = 2;   // a tag and its value, sent together
 inline constexpr std::size_t kSettingsFrameSize = 56; // 28 tag/value pairs
 inline constexpr std::size_t kSettingsBlockSize = 31; // one byte per field, run log included
 

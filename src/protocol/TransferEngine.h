@@ -99,6 +99,14 @@ public:
     std::span<const std::uint8_t> image() const { return {m_imageBuffer.data(), m_imageLength}; }
 
 private:
+    static constexpr const char* kCaptionRead = "Read From Esc Process......";
+    static constexpr const char* kCaptionSend = "Send to Esc Process......";
+    // Reads, sends and controller updates start their bar here.
+    static constexpr std::uint32_t kProgressStart = 1;
+
+    // Curve steps 1..3 are the boost, brake and throttle curves.
+    static CurveId curveAt(std::uint8_t curveStep) { return static_cast<CurveId>(curveStep); }
+
     // Steps.
     void awaitAdaptor();
     void poll();

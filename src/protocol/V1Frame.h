@@ -14,6 +14,12 @@ inline constexpr std::size_t kV1FrameSize = 20;        // ten tag/value pairs
 inline constexpr std::size_t kV1FrameSizeWithBec = 28; // fourteen pairs, subtype 11
 inline constexpr std::uint32_t kV1SubtypeWithBec = 11;
 
+// Replies of these lengths come from V1 controllers of the older command set: they are polled with
+// 0xD4, need no closing 0xE0 after a send and take ".hgm" images.
+constexpr bool olderV1CommandSet(std::uint32_t replyLength) {
+    return replyLength == 12 || replyLength == 15;
+}
+
 // The wire code of a cut-off choice 0..5, and back.
 std::optional<std::uint8_t> v1CutoffCode(std::uint32_t cutoffVoltage);
 std::optional<std::uint32_t> v1CutoffFromCode(std::uint8_t code);

@@ -165,6 +165,24 @@ TEST(BlockImage, UnkeyedAndSizeChecked) {
     EXPECT_EQ(decodeBlockImage(keyed).image, plain);
 }
 
+TEST(BlockImage, LengthMustFitSixteenBits) {
+    struct Case {
+        FirmwareKind kind;
+        std::size_t length;
+        bool refused;
+    };
+    for (const Case& c : {Case{FirmwareKind::Xut, 65535, false}, Case{FirmwareKind::Xut, 65536, true},
+                          Case{FirmwareKind::Hgm, 65535, false}, Case{FirmwareKind::Hgm, 65536, true},
+                          Case{FirmwareKind::Xup, 65536, false}}) {
+        const auto problem = blockLengthProblem(c.kind, "big.xut", c.length);
+        EXPECT_EQ(problem.has_value(), c.refused) << c.length;
+        if (problem) {
+            EXPECT_NE(problem->find("\"big.xut\""), std::string::npos) << *problem;
+            EXPECT_NE(problem->find("65535 bytes"), std::string::npos) << *problem;
+        }
+    }
+}
+
 class FirmwareFiles : public ::testing::Test {
 protected:
     void SetUp() override {
