@@ -2,6 +2,7 @@
 // for each, the ticks and device time it took beside the least the protocol allows, and the
 // processor time the program spends per tick (engine, HID layer, simulator and recorder together).
 
+#include "protocol/DeviceChangeHandler.h"
 #include "support/EngineRig.h"
 
 #include <chrono>
@@ -121,7 +122,7 @@ std::string recordImageText(std::size_t records, std::size_t recordSize) {
 
 int main() {
     using namespace tunerhub;
-    constexpr std::uint64_t kReconnect = HidLink::kReconnectPeriodMs;
+    constexpr std::uint64_t kReconnect = DeviceChangeHandler::kReconnectPeriodMs;
     constexpr std::uint64_t kTick = TransferEngine::kTransferPeriodMs;
     constexpr std::uint64_t kRecordTick = TransferEngine::kRecordPeriodMs;
     constexpr std::uint64_t kHandshakeTick = TransferEngine::kRecordHandshakePeriodMs;

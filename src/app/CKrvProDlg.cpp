@@ -67,7 +67,7 @@ CKrvProDlg::CKrvProDlg(AppState& state, HidDeviceLibrary& hidLibrary, const Skin
         m_timers[id] = timer;
     }
 
-    m_link = std::make_unique<HidLink>(m_hidLibrary, m_state, *this);
+    m_link = std::make_unique<HidLink>(m_hidLibrary);
     m_engine = std::make_unique<TransferEngine>(m_state, *m_link, *this);
     m_deviceChanges = std::make_unique<DeviceChangeHandler>(*m_link, m_state, *this);
 
@@ -79,7 +79,7 @@ CKrvProDlg::CKrvProDlg(AppState& state, HidDeviceLibrary& hidLibrary, const Skin
 
 CKrvProDlg::~CKrvProDlg() {
     // Close the adaptor before the demo transport beneath it goes away.
-    m_link->closeAdaptor();
+    m_engine->closeAdaptor();
     if (m_demo)
         m_demo->unplugFrom(m_hidLibrary);
 }

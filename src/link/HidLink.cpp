@@ -19,8 +19,7 @@ bool equalIgnoringCase(std::string_view a, std::string_view b) {
 
 } // namespace
 
-HidLink::HidLink(HidDeviceLibrary& library, AppState& state, EngineHost& host)
-    : m_library(library), m_state(state), m_host(host) {}
+HidLink::HidLink(HidDeviceLibrary& library) : m_library(library) {}
 
 std::string HidLink::listAdaptorPath() {
     std::string result;
@@ -47,20 +46,20 @@ std::optional<std::uint32_t> HidLink::findAdaptorIndex(const std::string& path) 
     return std::nullopt;
 }
 
-void HidLink::openAdaptor() {
+bool HidLink::openAdaptor() {
     const std::optional<std::uint32_t> index = findAdaptorIndex(m_adaptorPath);
     if (!index)
-        return;
+        return false;
     // A device left open by an earlier try (the connect report failed) or a previous adaptor is
     // closed before opening again, so that retries every tick do not pile up open devices.
     if (m_hidDevice)
         closeDevice();
     m_library.HidDevice_Open(m_hidDevice, *index, kVendorId, kProductId, kInputBufferCount);
     if (!m_library.HidDevice_IsOpened(m_hidDevice))
-        return;
+        return false;
     const std::size_t length = m_library.HidDevice_GetOutputReportBufferLength(m_hidDevice);
     if (length < kMinConnectReportLength)
-        return;
+        return false;
     std::vector<std::uint8_t> report(length, 0);
     report[0] = kConnectReportId;
     report[1] = 'C';
@@ -68,14 +67,9 @@ void HidLink::openAdaptor() {
     report[3] = 'N';
     report[4] = 'N';
     if (m_library.HidDevice_SetOutputReport_Control(m_hidDevice, report) != HidStatus::Success)
-        return;
+        return false;
     m_library.HidDevice_SetTimeouts(m_hidDevice, kReadTimeoutMs, kWriteTimeoutMs);
-
-    m_host.stopTimer(TimerId::Reconnect);
-    m_host.stopTimer(TimerId::Port);
-    m_host.startTimer(TimerId::Transfer, kTransferPeriodMs);
-    m_state.connection.linkType = LinkType::HidAdaptor;
-    m_state.connection.transferStep = 1;
+    return true;
 }
 
 bool HidLink::sendPayload(std::span<const std::uint8_t> bytes) {
@@ -136,10 +130,6 @@ void HidLink::drainInput() {
     receivePayload({}, capacity);
 }
 
-void HidLink::busyWait(int ms) {
-    m_host.busyWaitMs(ms);
-}
-
 bool HidLink::registerAdaptorNotification(DeviceNotificationSource& source) {
     if (m_deviceNotification)
         m_deviceNotification->unregisterInterfaceClass();
@@ -158,10 +148,8 @@ bool HidLink::isOpenAdaptorRemoved(const std::string& interfaceName) {
 }
 
 void HidLink::closeAdaptor() {
-    if (m_library.HidDevice_IsOpened(m_hidDevice)) {
-        m_host.stopTimer(TimerId::Transfer);
+    if (m_library.HidDevice_IsOpened(m_hidDevice))
         closeDevice();
-    }
     if (m_deviceNotification) {
         m_deviceNotification->unregisterInterfaceClass();
         m_deviceNotification = nullptr;

@@ -3,8 +3,6 @@
 #include "link/DeviceNotificationSource.h"
 #include "link/HidDeviceHandle.h"
 #include "link/HidDeviceLibrary.h"
-#include "protocol/AppState.h"
-#include "protocol/EngineHost.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -15,8 +13,9 @@
 namespace tunerhub {
 
 // The link to the USB programming adaptor: finds it by its device path, opens it with the
-// connect report, cuts payloads into data reports and joins received ones again. The
-// application owns one beside AppState; it runs on the user-interface thread only.
+// connect report, cuts payloads into data reports and joins received ones again. It knows only
+// the HID device layer; what follows an opening is the engine's business. The application owns
+// one; it runs on the user-interface thread only.
 class HidLink {
 public:
     static constexpr std::uint16_t kVendorId = 0x10C4;
@@ -30,15 +29,13 @@ public:
     static constexpr std::size_t kMinConnectReportLength = 5; // id and "CONN"
     static constexpr std::uint8_t kConnectReportId = 0xFD;
     static constexpr std::uint8_t kDataReportId = 0x02;
-    static constexpr int kReconnectPeriodMs = 200;
-    static constexpr int kTransferPeriodMs = 100;
 
     struct Received {
         bool ok = false;
         std::size_t count = 0; // payload bytes placed at the start of dest
     };
 
-    HidLink(HidDeviceLibrary& library, AppState& state, EngineHost& host);
+    explicit HidLink(HidDeviceLibrary& library);
     HidLink(const HidLink&) = delete;
     HidLink& operator=(const HidLink&) = delete;
 
@@ -46,9 +43,9 @@ public:
     std::string listAdaptorPath();
     // Index of the first adaptor whose path equals path, ignoring letter case.
     std::optional<std::uint32_t> findAdaptorIndex(const std::string& path);
-    // One reconnect tick: open the adaptor at adaptorPath, send the connect report and hand over
-    // to the transfer timer. Any stop leaves the reconnect timer running for the next try.
-    void openAdaptor();
+    // One reconnect try: open the adaptor at adaptorPath and send the connect report. True when
+    // the adaptor took it; a device that refused it is left open and closed by the next try.
+    bool openAdaptor();
 
     // True when every byte went out; no bytes send no report and succeed.
     bool sendPayload(std::span<const std::uint8_t> bytes);
@@ -57,13 +54,12 @@ public:
     Received receivePayload(std::span<std::uint8_t> dest, std::size_t capacity);
     // Throws away whatever has arrived, so stale replies are not taken for answers.
     void drainInput();
-    void busyWait(int ms);
 
     // Registers for arrivals and removals of the adaptor's interface class.
     bool registerAdaptorNotification(DeviceNotificationSource& source);
     // True when interfaceName is the open adaptor's path, ignoring letter case.
     bool isOpenAdaptorRemoved(const std::string& interfaceName);
-    // At exit: stop the transfer timer and close the adaptor if open, then end the registration.
+    // At exit: close the adaptor if open, then end the registration.
     void closeAdaptor();
     // Closes the adaptor (on removal and at the end of a controller update); the handle is cleared.
     void closeDevice();
@@ -78,8 +74,6 @@ public:
 
 private:
     HidDeviceLibrary& m_library;
-    AppState& m_state;
-    EngineHost& m_host;
 
     HidDeviceHandle m_hidDevice;
     std::string m_adaptorPath;

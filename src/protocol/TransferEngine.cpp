@@ -28,11 +28,28 @@ void TransferEngine::onTimer(TimerId id) {
         engineTick();
         break;
     case TimerId::Reconnect:
-        m_link.openAdaptor();
+        openAdaptor();
         break;
     case TimerId::Port:
         break;
     }
+}
+
+void TransferEngine::openAdaptor() {
+    // A failed try leaves the reconnect timer running for the next one.
+    if (!m_link.openAdaptor())
+        return;
+    m_host.stopTimer(TimerId::Reconnect);
+    m_host.stopTimer(TimerId::Port);
+    m_host.startTimer(TimerId::Transfer, kTransferPeriodMs);
+    m_state.connection.linkType = LinkType::HidAdaptor;
+    setStep(TransferStep::AwaitAdaptor);
+}
+
+void TransferEngine::closeAdaptor() {
+    if (m_link.isOpen())
+        m_host.stopTimer(TimerId::Transfer);
+    m_link.closeAdaptor();
 }
 
 void TransferEngine::changeProfile() {

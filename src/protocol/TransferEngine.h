@@ -91,6 +91,8 @@ public:
     void startV1Read();
     // The Firmware page's UpData and the V1 screen's Update Firmware while the adaptor is open.
     void startFirmwareUpdate();
+    // At exit: the transfer timer stops, the adaptor closes and its notifications end.
+    void closeAdaptor();
     // Back to the start-up connection state after a controller update.
     void resetAfterUpdate();
 
@@ -128,6 +130,7 @@ private:
     void readCurves();
     void writeCurves();
 
+    void openAdaptor();
     void changeProfile();
     void sendCurrentSettings();
     void declareControllerGone();

@@ -213,7 +213,7 @@ void TransferEngine::lastBlock() {
     const std::array<std::uint8_t, 2> length{static_cast<std::uint8_t>(remaining >> 8),
                                              static_cast<std::uint8_t>(remaining & 0xFF)};
     send(length);
-    m_link.busyWait(kLastBlockHeaderWaitMs);
+    m_host.busyWaitMs(kLastBlockHeaderWaitMs);
     send({m_imageBuffer.data() + m_imageOffset, remaining});
     setStep(TransferStep::ImageEnd);
     connection.progressPosition = static_cast<std::uint32_t>(m_imageOffset);

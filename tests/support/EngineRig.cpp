@@ -1,5 +1,6 @@
 #include "support/EngineRig.h"
 
+#include "protocol/DeviceChangeHandler.h"
 #include "settings/SettingsModel.h"
 
 #include <algorithm>
@@ -34,7 +35,7 @@ void EngineRig::startUp() {
     bus.plug();
     link.setAdaptorPath(link.listAdaptorPath());
     host.progressSetCaption("Read From Esc Process......");
-    host.startTimer(TimerId::Reconnect, HidLink::kReconnectPeriodMs);
+    host.startTimer(TimerId::Reconnect, DeviceChangeHandler::kReconnectPeriodMs);
 }
 
 SimCurrentController& EngineRig::attachCurrentController() {

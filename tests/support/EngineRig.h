@@ -74,7 +74,7 @@ public:
     AppState state;
     SimulatedBus bus{[this] { return scheduler.nowMs(); }};
     HidDeviceLibrary library;
-    HidLink link{library, state, host};
+    HidLink link{library};
     TransferEngine engine{state, link, host};
 
 private:

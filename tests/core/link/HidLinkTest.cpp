@@ -1,6 +1,5 @@
 #include "link/HidLink.h"
 #include "support/FakeHidTransport.h"
-#include "support/RecordingHost.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +11,6 @@ namespace tunerhub {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-using Events = std::vector<std::string>;
-
-const Events kHandOver{"stopTimer(107)", "stopTimer(102)", "startTimer(106,100)"};
-
 Bytes sequence(std::size_t n, std::uint8_t first = 1) {
     Bytes bytes(n);
     std::iota(bytes.begin(), bytes.end(), first);
@@ -45,15 +40,12 @@ protected:
         FakeHidTransport::Device& device = transport.addDevice(path, reportLength);
         link.setAdaptorPath(path);
         link.openAdaptor();
-        host.clearEvents();
         return device;
     }
 
     FakeHidTransport transport;
     HidDeviceLibrary library;
-    AppState state;
-    RecordingHost host;
-    HidLink link{library, state, host};
+    HidLink link{library};
 };
 
 TEST_F(HidLinkTest, TheLastListedAdaptorWhosePathCanBeReadIsChosen) {
@@ -75,7 +67,7 @@ TEST_F(HidLinkTest, TheLastListedAdaptorWhosePathCanBeReadIsChosen) {
             devices.addDevice(path);
         HidDeviceLibrary own;
         own.addTransport(devices);
-        HidLink probe(own, state, host);
+        HidLink probe(own);
         EXPECT_EQ(probe.listAdaptorPath(), c.chosen);
     }
 }
@@ -91,12 +83,11 @@ TEST_F(HidLinkTest, FindsTheFirstAdaptorWithThePathIgnoringCase) {
     EXPECT_EQ(link.findAdaptorIndex(""), std::nullopt);
 }
 
-TEST_F(HidLinkTest, OpeningSendsTheConnectReportAndHandsOverToTheTransferTimer) {
+TEST_F(HidLinkTest, OpeningSendsTheConnectReport) {
     FakeHidTransport::Device& device = transport.addDevice("/dev/hidraw3", 64);
     link.setAdaptorPath("/DEV/HIDRAW3");
-    state.connection.transferStep = 0;
 
-    link.openAdaptor();
+    EXPECT_TRUE(link.openAdaptor());
 
     ASSERT_EQ(device.controlReports.size(), 1u);
     Bytes expected(64, 0);
@@ -106,9 +97,6 @@ TEST_F(HidLinkTest, OpeningSendsTheConnectReportAndHandsOverToTheTransferTimer) 
     expected[3] = 'N';
     expected[4] = 'N';
     EXPECT_EQ(device.controlReports[0], expected);
-    EXPECT_EQ(host.events(), kHandOver);
-    EXPECT_EQ(state.connection.linkType, LinkType::HidAdaptor);
-    EXPECT_EQ(state.connection.transferStep, 1);
     EXPECT_TRUE(link.isOpen());
     EXPECT_EQ(link.maxReportRequest(), 512u);
 
@@ -120,7 +108,7 @@ TEST_F(HidLinkTest, OpeningSendsTheConnectReportAndHandsOverToTheTransferTimer) 
     EXPECT_EQ(device.readTimeouts, std::vector<int>{0});
 }
 
-// Each row: the adaptor on the bus, the path the link looks for, and how far the tick gets.
+// Each row: the adaptor on the bus, the path the link looks for, and how far the try gets.
 TEST_F(HidLinkTest, OpeningStopsAtTheFirstStepThatFails) {
     struct Case {
         const char* name;
@@ -130,7 +118,7 @@ TEST_F(HidLinkTest, OpeningStopsAtTheFirstStepThatFails) {
         std::string lookFor;
         bool open;
         std::size_t connectReports;
-        bool handedOver;
+        bool connected;
     };
     const Case cases[] = {
         {"no adaptor with that path", 64, false, false, "/dev/hidraw9", false, 0, false},
@@ -149,12 +137,10 @@ TEST_F(HidLinkTest, OpeningStopsAtTheFirstStepThatFails) {
         device.failControl = c.failControl;
         HidDeviceLibrary own;
         own.addTransport(devices);
-        AppState fresh;
-        RecordingHost events;
-        HidLink probe(own, fresh, events);
+        HidLink probe(own);
         probe.setAdaptorPath(c.lookFor);
 
-        probe.openAdaptor();
+        EXPECT_EQ(probe.openAdaptor(), c.connected);
 
         EXPECT_EQ(probe.isOpen(), c.open);
         EXPECT_EQ(device.openConnections(), c.open ? 1 : 0);
@@ -163,9 +149,6 @@ TEST_F(HidLinkTest, OpeningStopsAtTheFirstStepThatFails) {
             EXPECT_EQ(device.controlReports[0].size(), c.reportLength);
             EXPECT_EQ(device.controlReports[0][0], 0xFD);
         }
-        EXPECT_EQ(events.events(), c.handedOver ? kHandOver : Events{});
-        EXPECT_EQ(fresh.connection.linkType, c.handedOver ? LinkType::HidAdaptor : LinkType::None);
-        EXPECT_EQ(fresh.connection.transferStep, c.handedOver ? 1 : 0);
     }
 }
 
@@ -175,15 +158,13 @@ TEST_F(HidLinkTest, ARefusedConnectReportIsRetriedOnTheNextTick) {
     FakeHidTransport::Device& device = transport.addDevice("/dev/hidraw3");
     device.failControl = true;
     link.setAdaptorPath("/dev/hidraw3");
-    link.openAdaptor();
-    link.openAdaptor();
-    EXPECT_TRUE(host.events().empty());
+    EXPECT_FALSE(link.openAdaptor());
+    EXPECT_FALSE(link.openAdaptor());
     EXPECT_EQ(device.opens, 2);
     EXPECT_EQ(device.openConnections(), 1);
 
     device.failControl = false;
-    link.openAdaptor();
-    EXPECT_EQ(host.events(), kHandOver);
+    EXPECT_TRUE(link.openAdaptor());
     EXPECT_EQ(device.controlReports.size(), 1u);
     EXPECT_EQ(device.openConnections(), 1);
 }
@@ -225,7 +206,6 @@ TEST_F(HidLinkTest, PayloadsAreCutIntoReportsOfAtMost59Bytes) {
         }
         EXPECT_EQ(joined, payload);
     }
-    EXPECT_TRUE(host.events().empty());
 }
 
 TEST_F(HidLinkTest, SendsFailWhenTheAdaptorCannotTakeThem) {
@@ -252,8 +232,7 @@ TEST_F(HidLinkTest, SendsFailWhenTheAdaptorCannotTakeThem) {
         FakeHidTransport::Device& device = devices.addDevice("/dev/hidraw3", c.reportLength);
         HidDeviceLibrary own;
         own.addTransport(devices);
-        AppState fresh;
-        HidLink probe(own, fresh, host);
+        HidLink probe(own);
         probe.setAdaptorPath("/dev/hidraw3");
         if (c.open)
             probe.openAdaptor();
@@ -296,8 +275,7 @@ TEST_F(HidLinkTest, ReceivedReportsAreJoinedWithinCapacityAndDestination) {
         FakeHidTransport::Device& device = devices.addDevice("/dev/hidraw3", 64);
         HidDeviceLibrary own;
         own.addTransport(devices);
-        AppState fresh;
-        HidLink probe(own, fresh, host);
+        HidLink probe(own);
         probe.setAdaptorPath("/dev/hidraw3");
         probe.openAdaptor();
 
@@ -347,8 +325,7 @@ TEST_F(HidLinkTest, ReceivesFailWhenTheAdaptorCannotGiveThem) {
         device.queueData(Bytes{1, 2, 3});
         HidDeviceLibrary own;
         own.addTransport(devices);
-        AppState fresh;
-        HidLink probe(own, fresh, host);
+        HidLink probe(own);
         probe.setAdaptorPath("/dev/hidraw3");
         if (c.open)
             probe.openAdaptor();
@@ -395,7 +372,7 @@ TEST_F(HidLinkTest, TheOpenAdaptorsRemovalIsRecognisedIgnoringCase) {
     EXPECT_FALSE(link.isOpenAdaptorRemoved("/dev/hidraw3"));
 }
 
-TEST_F(HidLinkTest, ClosingAtExitStopsTransfersClosesAndEndsTheRegistration) {
+TEST_F(HidLinkTest, ClosingAtExitClosesAndEndsTheRegistration) {
     RecordingNotifications notifications;
     ASSERT_TRUE(link.registerAdaptorNotification(notifications));
     EXPECT_EQ(notifications.registered, "hidraw");
@@ -403,16 +380,14 @@ TEST_F(HidLinkTest, ClosingAtExitStopsTransfersClosesAndEndsTheRegistration) {
     FakeHidTransport::Device& device = openAdaptor();
 
     link.closeAdaptor();
-    EXPECT_EQ(host.events(), Events{"stopTimer(106)"});
     EXPECT_EQ(device.openConnections(), 0);
     EXPECT_FALSE(link.hidDevice());
     EXPECT_EQ(notifications.unregistrations, 1);
     EXPECT_FALSE(link.notificationRegistered());
 
     // Nothing open and nothing registered: nothing to do.
-    host.clearEvents();
     link.closeAdaptor();
-    EXPECT_TRUE(host.events().empty());
+    EXPECT_EQ(device.opens, 1);
     EXPECT_EQ(notifications.unregistrations, 1);
 }
 
@@ -425,22 +400,16 @@ TEST_F(HidLinkTest, ARefusedRegistrationLeavesNothingToWithdraw) {
     EXPECT_EQ(notifications.unregistrations, 0);
 }
 
-TEST_F(HidLinkTest, BusyWaitSpinsThroughTheHost) {
-    link.busyWait(30);
-    EXPECT_EQ(host.events(), Events{"busyWaitMs(30)"});
-}
-
 // A second adaptor arriving while one is open: the link opens the newly chosen one and lets the
 // old one go.
 TEST_F(HidLinkTest, OpeningAnotherAdaptorClosesTheOneBefore) {
     FakeHidTransport::Device& old = openAdaptor(64, "/dev/hidraw3");
     FakeHidTransport::Device& fresh = transport.addDevice("/dev/hidraw8");
     link.setAdaptorPath(link.listAdaptorPath());
-    link.openAdaptor();
+    EXPECT_TRUE(link.openAdaptor());
     EXPECT_EQ(old.openConnections(), 0);
     EXPECT_EQ(fresh.openConnections(), 1);
     EXPECT_TRUE(link.isOpenAdaptorRemoved("/dev/hidraw8"));
-    EXPECT_EQ(host.events(), kHandOver);
 }
 
 } // namespace

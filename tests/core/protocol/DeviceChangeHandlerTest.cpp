@@ -1,4 +1,5 @@
 #include "protocol/DeviceChangeHandler.h"
+#include "protocol/TransferEngine.h"
 #include "support/FakeHidTransport.h"
 #include "support/RecordingHost.h"
 
@@ -140,8 +141,9 @@ struct Rig {
     HidDeviceLibrary library;
     AppState state;
     ObservingHost host;
-    HidLink link{library, state, host};
+    HidLink link{library};
     DeviceChangeHandler handler{link, state, host};
+    TransferEngine engine{state, link, host};
 };
 
 std::vector<std::string> removalTrace(Expected& e) {
@@ -281,7 +283,7 @@ TEST(DeviceChangeHandler, AnAdaptorArrivingWhileOneIsOpenIsTakenOverOnTheNextTic
     rig.connect({"connected", [](AppState&) {}});
     FakeHidTransport::Device& second = rig.transport.addDevice("/dev/hidraw6");
     rig.handler.handle({DeviceEventKind::AdaptorArrival, ""});
-    rig.link.openAdaptor();
+    rig.engine.onTimer(TimerId::Reconnect);
     EXPECT_EQ(rig.adaptor().openConnections(), 0);
     EXPECT_EQ(second.openConnections(), 1);
     EXPECT_EQ(second.controlReports.size(), 1u);
