@@ -21,14 +21,15 @@ void click(CKrvProDlg& window, int buttonId) {
 }
 
 // Opens a field's list with a click on its value box and clicks an entry, as a user does.
-void choose(SettingsPageWidget& page, Field field, int position) {
+bool choose(SettingsPageWidget& page, Field field, int position) {
     QTest::mouseClick(page.valueBox(field), Qt::LeftButton);
     QListWidget* list = page.optionList(field);
-    QVERIFY(list->isVisible());
+    if (!list->isVisible())
+        return false;
     QListWidgetItem* item = list->item(position);
     list->scrollToItem(item);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-    QVERIFY(!list->isVisible());
+    return !list->isVisible();
 }
 
 SimCurrentController& connectController(WindowRig& rig) {
@@ -36,6 +37,8 @@ SimCurrentController& connectController(WindowRig& rig) {
     rig.plugAdaptor();
     if (!rig.waitForRead())
         qWarning("the first read did not finish");
+    // The progress window came and went; focus follows clicks in the active window only.
+    rig.activate();
     return controller;
 }
 
@@ -68,7 +71,7 @@ private slots:
         for (const Choice& c : choices) {
             click(window, c.button);
             QVERIFY(window.settingsPage(c.page)->isVisible());
-            choose(*window.settingsPage(c.page), c.field, c.position);
+            QVERIFY(choose(*window.settingsPage(c.page), c.field, c.position));
             expected.*c.field = std::uint32_t(c.position);
         }
         QCOMPARE(window.settingsPage(Page::Turbo)->valueText(&EscSettings::turboDelay),
@@ -99,7 +102,7 @@ private slots:
         rig.bus().adaptor().log().clear();
 
         QElapsedTimer sinceChoice;
-        choose(general, &EscSettings::profile, kStock135);
+        QVERIFY(choose(general, &EscSettings::profile, kStock135));
         sinceChoice.start();
         QVERIFY(!firstPairSent());
         QTRY_VERIFY_WITH_TIMEOUT(firstPairSent(), 1000);
@@ -123,9 +126,9 @@ private slots:
         CKrvProDlg& window = rig.window();
         SimCurrentController& controller = connectController(rig);
         click(window, ButtonId::Brake);
-        choose(*window.settingsPage(Page::Brake), &EscSettings::dragBrake, 55);
+        QVERIFY(choose(*window.settingsPage(Page::Brake), &EscSettings::dragBrake, 55));
         click(window, ButtonId::General);
-        choose(*window.settingsPage(Page::General), &EscSettings::profile, 8);
+        QVERIFY(choose(*window.settingsPage(Page::General), &EscSettings::profile, 8));
         QTRY_COMPARE(rig.state().settings.appliedProfile, 8u);
         QVERIFY(rig.waitUntilIdle());
 

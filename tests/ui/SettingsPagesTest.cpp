@@ -463,6 +463,8 @@ private slots:
     void theKeyboardAloneChangesEverySetting() {
         PageRig rig(SettingsPage::Brake);
         SettingsPageWidget& page = rig.page();
+        // The window's activation may have put the focus here already; that opens nothing.
+        page.valueBox(&EscSettings::initialBrake)->clearFocus();
         page.valueBox(&EscSettings::initialBrake)->setFocus(Qt::TabFocusReason);
         QCOMPARE(rig.openLists(), std::vector<Field>{&EscSettings::initialBrake});
 

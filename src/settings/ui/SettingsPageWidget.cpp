@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace tunerhub {
@@ -87,9 +88,13 @@ void SettingsPageWidget::buildRow(const FieldLayout& layout) {
     row.label = new QLabel(caption, this);
     QRect labelRect = toPixels(layout.labelRect);
     labelRect.setHeight(labelRect.height() + 4);
-    labelRect.setWidth(labelRect.width() + 16); // the desktop font runs wider than the template's
+    // The desktop font runs wider than the template's: a caption may use the room up to its box.
+    labelRect.setRight(std::max(labelRect.right(), toPixels(layout.valueBoxRect).left() - 3));
     row.label->setGeometry(labelRect);
     row.label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    QFont captionFont = row.label->font();
+    captionFont.setPixelSize(12);
+    row.label->setFont(captionFont);
 
     row.valueBox = new QLineEdit(this);
     row.valueBox->setGeometry(toPixels(layout.valueBoxRect));
