@@ -17,7 +17,8 @@
 #include "protocol/DeviceChangeHandler.h"
 #include "protocol/TransferEngine.h"
 #include "settings/SettingsModel.h"
-#include "settings/ui/SettingsSummaryPage.h"
+#include "settings/ui/SettingsPageWidget.h"
+#include "settings/ui/SettingsPages.h"
 #include "v1/ui/CV1Dlg.h"
 
 #include <QAction>
@@ -72,6 +73,7 @@ CKrvProDlg::CKrvProDlg(AppState& state, HidDeviceLibrary& hidLibrary, const Skin
     m_deviceChanges = std::make_unique<DeviceChangeHandler>(*m_link, m_state, *this);
 
     buildControls();
+    makeButtonsKeyboardReachable();
     buildMenu();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     initialise();
@@ -90,20 +92,15 @@ void CKrvProDlg::createPages() {
     m_firmware->hide();
     connect(m_firmware, &CFirmware::updateClicked, this, &CKrvProDlg::onUpdateClicked);
 
+    // Each page puts its fields' defaults into the record as it is created.
     const std::array pages{SettingsPage::General, SettingsPage::Throttle, SettingsPage::Brake,
                            SettingsPage::Boost,   SettingsPage::Turbo,    SettingsPage::Data};
     for (std::size_t i = 0; i < pages.size(); ++i) {
-        auto* page = new SettingsSummaryPage(pages[i], m_state.settings, m_skins, m_client);
+        SettingsPageWidget* page = createSettingsPage(pages[i], m_state, m_skins, m_client);
         page->move(0, du(79));
         page->hide();
         m_settingsPages[i] = page;
     }
-    // The pages put the factory defaults into the record as they are created.
-    m_state.settings = factoryDefaults();
-    m_state.settingDefaults = factoryDefaults();
-    for (SettingsSummaryPage* page : m_settingsPages)
-        if (page->page() != SettingsPage::Data)
-            page->showSettings();
 }
 
 void CKrvProDlg::initialise() {
@@ -247,7 +244,7 @@ QWidget* CKrvProDlg::page(std::uint32_t number) const {
     return settingsPage(number);
 }
 
-SettingsSummaryPage* CKrvProDlg::settingsPage(std::uint32_t number) const {
+SettingsPageWidget* CKrvProDlg::settingsPage(std::uint32_t number) const {
     if (number >= Page::General && number <= Page::Data)
         return m_settingsPages[number - Page::General];
     return nullptr;
@@ -331,7 +328,7 @@ void CKrvProDlg::repaintCommandButton(std::uint32_t command) {
 }
 
 void CKrvProDlg::showSettingsOnPages(bool includeDataPage) {
-    for (SettingsSummaryPage* page : m_settingsPages)
+    for (SettingsPageWidget* page : m_settingsPages)
         if (includeDataPage || page->page() != SettingsPage::Data)
             page->showSettings();
 }

@@ -25,7 +25,7 @@ class DeviceChangeHandler;
 class DeviceMonitor;
 class HidDeviceLibrary;
 class HidLink;
-class SettingsSummaryPage;
+class SettingsPageWidget;
 class SkinLibrary;
 class TransferEngine;
 
@@ -68,7 +68,7 @@ public:
     CEscProcessDlg* progressWindow() const { return m_progress; }
     CV1Dlg* v1Screen() const { return m_v1Screen; }
     QWidget* page(std::uint32_t number) const;
-    SettingsSummaryPage* settingsPage(std::uint32_t number) const;
+    SettingsPageWidget* settingsPage(std::uint32_t number) const;
     const QString& homeBackgroundFile() const { return m_homeBackgroundFile; }
     const QString& pageBackgroundFile() const { return m_pageBackgroundFile; }
     const QString& shownBackgroundFile() const;
@@ -83,6 +83,8 @@ public:
     void reloadSkin() override;
     void showIndicators(bool show) override;
     void clearHelpBoxes();
+    // `collectSettings()` on the five setting pages: their selections into the record.
+    void collectAllPages();
     void redrawPreviousPageButton();
 
     // EngineHost
@@ -136,6 +138,7 @@ protected:
 private:
     void buildMenu();
     void buildControls();
+    void makeButtonsKeyboardReachable();
     void createPages();
     void initialise();
     void connectDeviceNotifications();
@@ -161,7 +164,7 @@ private:
     QLabel* m_escLabel = nullptr;
     QLabel* m_usbLabel = nullptr;
     CFirmware* m_firmware = nullptr;
-    std::array<SettingsSummaryPage*, 6> m_settingsPages{};
+    std::array<SettingsPageWidget*, 6> m_settingsPages{};
     CEscProcessDlg* m_progress = nullptr;
     CV1Dlg* m_v1Screen = nullptr;
     QWidget* m_secondV1Screen = nullptr;

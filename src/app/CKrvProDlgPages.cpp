@@ -9,7 +9,7 @@
 #include "protocol/AppState.h"
 #include "protocol/TransferEngine.h"
 #include "settings/SettingsModel.h"
-#include "settings/ui/SettingsSummaryPage.h"
+#include "settings/ui/SettingsPageWidget.h"
 #include "v1/ui/CV1Dlg.h"
 
 #include <QLabel>
@@ -20,9 +20,6 @@ namespace {
 // The eight buttons shown and hidden together, in their order; FIRMWARE follows them.
 constexpr std::array kRowWithoutFirmware{ButtonId::Apply, ButtonId::Default, ButtonId::Turbo, ButtonId::Throttle,
                                          ButtonId::General, ButtonId::Data,  ButtonId::Brake, ButtonId::Boost};
-
-const std::array kSettingPages{SettingsPage::General, SettingsPage::Throttle, SettingsPage::Brake,
-                               SettingsPage::Boost, SettingsPage::Turbo};
 
 } // namespace
 
@@ -101,9 +98,15 @@ void CKrvProDlg::updatePageView(std::uint32_t pageNumber) {
 }
 
 void CKrvProDlg::clearHelpBoxes() {
-    for (SettingsSummaryPage* page : m_settingsPages)
+    for (SettingsPageWidget* page : m_settingsPages)
         if (page->page() != SettingsPage::Data)
             page->clearHelpBox();
+}
+
+void CKrvProDlg::collectAllPages() {
+    for (SettingsPageWidget* page : m_settingsPages)
+        if (page->page() != SettingsPage::Data)
+            page->collectSettings();
 }
 
 void CKrvProDlg::redrawPreviousPageButton() {
@@ -120,12 +123,22 @@ void CKrvProDlg::pageButtonClicked(std::uint32_t pageNumber) {
     if (pageNumber == Page::Firmware || pageNumber == Page::General)
         showIndicators(false);
     clearHelpBoxes();
+    SettingsPageWidget* chosen = settingsPage(pageNumber);
+    // The page being left must not hand its focus to a value box of the next one.
+    if (QWidget* focused = focusWidget())
+        for (SettingsPageWidget* page : m_settingsPages)
+            if (page->isAncestorOf(focused))
+                focused->clearFocus();
+    if (chosen)
+        chosen->beforePageSwitch();
     updatePageView(pages.currentPage);
     pages.previousPage = pages.currentPage;
     pages.pageButtonPressed = true;
     pushWindowData();
     reloadSkin();
     repaintWindow();
+    if (chosen)
+        chosen->afterPageSwitch();
     if (pageNumber == Page::Firmware)
         m_firmware->refreshFirmwarePage();
     if (QWidget* shown = page(pageNumber))
@@ -150,7 +163,7 @@ void CKrvProDlg::onApplyClicked() {
     clearHelpBoxes();
     updatePageView(m_state.pages.currentPage);
     pushWindowData();
-    // The pages show what the record holds, so collecting their selections changes nothing here.
+    collectAllPages();
     m_state.boostCurve.loadCurve();
     m_state.brakeCurve.loadCurve();
     m_state.throttleCurve.loadCurve();
@@ -162,9 +175,9 @@ void CKrvProDlg::onDefaultClicked() {
         return;
     clearHelpBoxes();
     updatePageView(m_state.pages.currentPage);
-    for (SettingsPage page : kSettingPages)
-        loadPageDefaults(m_state.settings, m_state.settingDefaults, page);
-    showSettingsOnPages(false);
+    for (SettingsPageWidget* page : m_settingsPages)
+        if (page->page() != SettingsPage::Data)
+            page->loadDefaults();
     for (CurveEditorModel* curve : {&m_state.boostCurve, &m_state.brakeCurve, &m_state.throttleCurve})
         curve->resetCurve();
     for (CurveEditorModel* curve : {&m_state.boostCurve, &m_state.brakeCurve, &m_state.throttleCurve})

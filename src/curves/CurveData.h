@@ -1,5 +1,7 @@
 #pragma once
 
+#include "state/CurveId.h"
+
 #include <array>
 #include <cstdint>
 
@@ -16,9 +18,5 @@ struct CurveData {
 
     bool operator==(const CurveData&) const = default;
 };
-
-// The three curves in the order they are read, written and stored: boost is curve 1,
-// brake curve 2, throttle curve 3.
-enum class CurveId : std::uint8_t { Boost = 1, Brake = 2, Throttle = 3 };
 
 } // namespace tunerhub

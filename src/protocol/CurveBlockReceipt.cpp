@@ -6,18 +6,6 @@
 
 namespace tunerhub {
 
-std::uint32_t EscSettings::*curveTypeField(CurveId curve) {
-    switch (curve) {
-    case CurveId::Boost:
-        return &EscSettings::boostSlope;
-    case CurveId::Brake:
-        return &EscSettings::brakeCurve;
-    case CurveId::Throttle:
-        break;
-    }
-    return &EscSettings::throttleCurve;
-}
-
 void parseCurveBlock(AppState& app, EngineHost& host, CurveId curve,
                      std::span<const std::uint8_t> collected) {
     CurveEditorModel& editor = app.curve(curve);

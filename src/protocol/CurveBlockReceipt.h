@@ -2,6 +2,7 @@
 
 #include "curves/CurveData.h"
 #include "settings/EscSettings.h"
+#include "settings/ParameterTable.h" // curveTypeField
 
 #include <cstdint>
 #include <span>
@@ -10,10 +11,6 @@ namespace tunerhub {
 
 struct AppState;
 class EngineHost;
-
-// The setting that says whether a curve is linear (0) or custom: `boostSlope`, `brakeCurve`,
-// `throttleCurve`.
-std::uint32_t EscSettings::*curveTypeField(CurveId curve);
 
 // Takes a collected curve block into the program. A failed checksum (or a short collection)
 // resets that curve's editor and drops the bytes. A good block replaces the 40 entries of each

@@ -16,13 +16,6 @@ constexpr std::size_t kFieldsOffset = 16;
 constexpr std::size_t kCurvesOffset = 48;
 constexpr std::size_t kCurveSize = 250;
 
-// The one field wider than a byte: the top speed of the run log, little-endian.
-constexpr auto kWideField = &EscSettings::maxMotorRpm;
-
-constexpr std::size_t fieldWidth(std::uint32_t EscSettings::*field) {
-    return field == kWideField ? 2 : 1;
-}
-
 static_assert(kCurvesOffset + 3 * kCurveSize + 1 == kSettingsImageSize);
 static_assert(sizeof(CurveData) == kCurveSize);
 
@@ -81,7 +74,7 @@ std::array<std::uint8_t, kSettingsImageSize> buildSettingsImage(const EscSetting
     std::size_t offset = kFieldsOffset;
     for (const FieldDescriptor& descriptor : parameterOrder()) {
         const std::uint32_t value = settings.*descriptor.field;
-        for (std::size_t i = 0; i < fieldWidth(descriptor.field); ++i)
+        for (std::size_t i = 0; i < descriptor.fileWidth; ++i)
             image[offset++] = static_cast<std::uint8_t>(value >> (8 * i));
     }
 
@@ -124,7 +117,7 @@ SettingsFileResult parseSettingsFile(std::span<const std::uint8_t> file) {
     std::size_t offset = kFieldsOffset;
     for (const FieldDescriptor& descriptor : parameterOrder()) {
         std::uint32_t value = 0;
-        for (std::size_t i = 0; i < fieldWidth(descriptor.field); ++i)
+        for (std::size_t i = 0; i < descriptor.fileWidth; ++i)
             value |= static_cast<std::uint32_t>(image[offset++]) << (8 * i);
         contents.settings.*descriptor.field = value;
     }

@@ -5,11 +5,17 @@
 namespace tunerhub {
 namespace {
 
-// Beside parameterOrder(): the tag the controller expects for parameter No. i+1.
-constexpr std::array<std::uint8_t, kParameterCount> kTags{
-    0xA4, 0xE8, 0xEC, 0xEF, 0xE7, 0xEA, 0xE6, 0xEB, 0xE9, 0xE4, 0xE3, 0xED, 0xEE, 0xA6,
-    0xA7, 0xE1, 0xE5, 0xA3, 0xA8, 0xA9, 0xAA, 0xA1, 0xAB, 0xA2, 0xAC, 0xAD, 0xA5,
-};
+// The tags of the 27 parameters, read from the parameter table once.
+const std::array<std::uint8_t, kParameterCount>& tags() {
+    static const std::array<std::uint8_t, kParameterCount> table = [] {
+        std::array<std::uint8_t, kParameterCount> result{};
+        const auto fields = parameterOrder().first(kParameterCount);
+        for (std::size_t i = 0; i < kParameterCount; ++i)
+            result[i] = fields[i].wireTag;
+        return result;
+    }();
+    return table;
+}
 
 static_assert(kSettingsFrameSize == 2 * (kParameterCount + 1));
 static_assert(kSettingsBlockSize == kFieldCount);
@@ -17,14 +23,14 @@ static_assert(kSettingsBlockSize == kFieldCount);
 } // namespace
 
 std::span<const std::uint8_t> settingsFrameTags() {
-    return kTags;
+    return tags();
 }
 
 std::array<std::uint8_t, kSettingsFrameSize> buildSettingsFrame(const EscSettings& settings) {
     std::array<std::uint8_t, kSettingsFrameSize> frame{};
     const auto fields = parameterOrder().first(kParameterCount);
     for (std::size_t i = 0; i < kParameterCount; ++i) {
-        frame[2 * i] = kTags[i];
+        frame[2 * i] = fields[i].wireTag;
         frame[2 * i + 1] = static_cast<std::uint8_t>(settings.*fields[i].field);
     }
     frame[kSettingsFrameSize - 2] = kSettingsFrameEndTag;

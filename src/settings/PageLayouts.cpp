@@ -7,8 +7,10 @@ namespace {
 const std::vector<PageLayout>& layouts() {
     static const std::vector<PageLayout> table{
         {SettingsPage::General,
+         166,
          "b4.bmp",
          1195,
+         HelpInput::DigitsOnly,
          {
              {&EscSettings::profile,
               1070,
@@ -52,8 +54,10 @@ const std::vector<PageLayout>& layouts() {
               1136},
          }},
         {SettingsPage::Throttle,
+         167,
          "b5.bmp",
          1196,
+         HelpInput::DigitsOnly,
          {
              {&EscSettings::punchRate1,
               1083,
@@ -97,8 +101,10 @@ const std::vector<PageLayout>& layouts() {
               1156},
          }},
         {SettingsPage::Brake,
+         168,
          "b7.bmp",
          1192,
+         HelpInput::AnyCharacter,
          {
              {&EscSettings::initialBrake,
               1042,
@@ -158,8 +164,10 @@ const std::vector<PageLayout>& layouts() {
               1141},
          }},
         {SettingsPage::Boost,
+         169,
          "b5.bmp",
          1193,
+         HelpInput::DigitsOnly,
          {
              {&EscSettings::boostTiming,
               1091,
@@ -203,8 +211,10 @@ const std::vector<PageLayout>& layouts() {
               1139},
          }},
         {SettingsPage::Turbo,
+         170,
          "b6.bmp",
          1033,
+         HelpInput::DigitsOnly,
          {
              {&EscSettings::turboTiming,
               1091,
@@ -256,8 +266,10 @@ const std::vector<PageLayout>& layouts() {
               1137},
          }},
         {SettingsPage::Data,
+         171,
          "b3.bmp",
          1194,
+         HelpInput::DigitsOnly,
          {
              {&EscSettings::minBatteryVoltage,
               1056,
@@ -297,6 +309,10 @@ const std::vector<PageLayout>& layouts() {
 }
 
 } // namespace
+
+const std::vector<PageLayout>& pageLayouts() {
+    return layouts();
+}
 
 const PageLayout& pageLayout(SettingsPage page) {
     for (const PageLayout& layout : layouts())

@@ -1,5 +1,7 @@
 #include "settings/SettingsModel.h"
 
+#include "settings/PageLayouts.h"
+
 #include <cstdio>
 #include <stdexcept>
 
@@ -7,11 +9,8 @@ namespace tunerhub {
 
 std::vector<const FieldDescriptor*> fieldsOfPage(SettingsPage page) {
     std::vector<const FieldDescriptor*> fields;
-    if (page == SettingsPage::General)
-        fields.push_back(&profileDescriptor());
-    for (const FieldDescriptor& descriptor : parameterOrder())
-        if (descriptor.page == page)
-            fields.push_back(&descriptor);
+    for (const FieldLayout& field : pageLayout(page).fields)
+        fields.push_back(&describe(field.field));
     return fields;
 }
 

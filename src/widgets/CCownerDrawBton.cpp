@@ -33,6 +33,10 @@ void CCownerDrawBton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(rect(), PictureLibrary::picture(picture));
+    if (hasFocus()) { // where the keyboard is
+        painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
 }
 
 } // namespace tunerhub

@@ -1,7 +1,7 @@
 #include "rules/ButtonPictures.h"
 #include "firmware/CEscProcessDlg.h"
 #include "firmware/CFirmware.h"
-#include "settings/ui/SettingsSummaryPage.h"
+#include "settings/ui/SettingsPageWidget.h"
 #include "sim/SimCurrentController.h"
 #include "ui/support/WindowRig.h"
 
@@ -110,6 +110,7 @@ private slots:
         // APPLY stays highlighted while the send runs; the controller ends up with the record.
         rig.state().settings.punchRate1 = 21;
         rig.state().settings.turboTiming = 25;
+        window.showSettingsOnPages(false); // APPLY collects what the pages show
         click(window, ButtonId::Apply);
         QCOMPARE(rig.state().pages.activeCommand, Command::Apply);
         QCOMPARE(picture(window, ButtonId::Apply), 167);
