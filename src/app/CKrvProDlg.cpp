@@ -104,6 +104,7 @@ void CKrvProDlg::createPages() {
     for (SettingsSummaryPage* page : m_settingsPages)
         if (page->page() != SettingsPage::Data)
             page->showSettings();
+    createCurveEditors();
 }
 
 void CKrvProDlg::initialise() {
@@ -234,6 +235,7 @@ void CKrvProDlg::showIndicators(bool show) {
 void CKrvProDlg::pushWindowData() {
     m_escLabel->setText(QString::fromStdString(m_state.connection.escLabelText));
     m_usbLabel->setText(QString::fromStdString(m_state.connection.usbLabelText));
+    refreshCurveEditors();
 }
 
 CCownerDrawBton* CKrvProDlg::button(int controlId) const {
@@ -334,6 +336,7 @@ void CKrvProDlg::showSettingsOnPages(bool includeDataPage) {
     for (SettingsSummaryPage* page : m_settingsPages)
         if (includeDataPage || page->page() != SettingsPage::Data)
             page->showSettings();
+    refreshCurveEditors();
 }
 
 void CKrvProDlg::setSoftwareText(const std::string& text) {
