@@ -101,6 +101,7 @@ void CKrvProDlg::createPages() {
         page->hide();
         m_settingsPages[i] = page;
     }
+    createCurveEditors();
 }
 
 void CKrvProDlg::initialise() {
@@ -231,6 +232,7 @@ void CKrvProDlg::showIndicators(bool show) {
 void CKrvProDlg::pushWindowData() {
     m_escLabel->setText(QString::fromStdString(m_state.connection.escLabelText));
     m_usbLabel->setText(QString::fromStdString(m_state.connection.usbLabelText));
+    refreshCurveEditors();
 }
 
 CCownerDrawBton* CKrvProDlg::button(int controlId) const {
@@ -331,6 +333,7 @@ void CKrvProDlg::showSettingsOnPages(bool includeDataPage) {
     for (SettingsPageWidget* page : m_settingsPages)
         if (includeDataPage || page->page() != SettingsPage::Data)
             page->showSettings();
+    refreshCurveEditors();
 }
 
 void CKrvProDlg::setSoftwareText(const std::string& text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "widgets/CCownerDrawBton.h"
+#include "curves/CurveData.h"
 #include "protocol/EngineHost.h"
 
 #include <QImage>
@@ -20,6 +21,7 @@ struct AppState;
 class CEscProcessDlg;
 class CFirmware;
 class CV1Dlg;
+class CurveEditorWidget;
 class DemoAdaptor;
 class DeviceChangeHandler;
 class DeviceMonitor;
@@ -69,6 +71,8 @@ public:
     CV1Dlg* v1Screen() const { return m_v1Screen; }
     QWidget* page(std::uint32_t number) const;
     SettingsPageWidget* settingsPage(std::uint32_t number) const;
+    // The throttle, brake and boost editors, hidden children of their pages.
+    CurveEditorWidget* curveEditor(CurveId curve) const;
     const QString& homeBackgroundFile() const { return m_homeBackgroundFile; }
     const QString& pageBackgroundFile() const { return m_pageBackgroundFile; }
     const QString& shownBackgroundFile() const;
@@ -140,6 +144,9 @@ private:
     void buildControls();
     void makeButtonsKeyboardReachable();
     void createPages();
+    void createCurveEditors();
+    void hideCurveEditors();
+    void refreshCurveEditors();
     void initialise();
     void connectDeviceNotifications();
     void showAbout();
@@ -165,6 +172,7 @@ private:
     QLabel* m_usbLabel = nullptr;
     CFirmware* m_firmware = nullptr;
     std::array<SettingsPageWidget*, 6> m_settingsPages{};
+    std::array<CurveEditorWidget*, 3> m_curveEditors{}; // by CurveId: boost, brake, throttle
     CEscProcessDlg* m_progress = nullptr;
     CV1Dlg* m_v1Screen = nullptr;
     QWidget* m_secondV1Screen = nullptr;

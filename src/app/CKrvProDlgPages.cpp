@@ -70,6 +70,7 @@ void CKrvProDlg::updatePageView(std::uint32_t pageNumber) {
             m_buttons[ButtonId::Firmware]->show();
             for (std::uint32_t number = Page::General; number <= Page::Data; ++number)
                 showPage(number, false);
+            hideCurveEditors();
             showIndicators(true);
             connection.skinReloadPending = 1;
             clearHelpBoxes();
@@ -88,6 +89,7 @@ void CKrvProDlg::updatePageView(std::uint32_t pageNumber) {
 
     showPageButtons(true);
     hideAllPages();
+    hideCurveEditors();
     hideV1Screens();
     showIndicators(true);
     connection.skinReloadPending = 1;

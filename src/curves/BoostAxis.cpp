@@ -1,5 +1,7 @@
 #include "curves/BoostAxis.h"
 
+#include <algorithm>
+
 namespace tunerhub {
 
 namespace {
@@ -9,11 +11,14 @@ constexpr std::int64_t kEndRpmBase = 3000;
 constexpr std::int64_t kRpmPerStep = 500;
 constexpr std::int64_t kMinimumRange = 1000;
 constexpr std::uint64_t kFullScaleDegrees = 64;
+constexpr std::uint64_t kFullScale = 100;
 
 } // namespace
 
 std::uint32_t boostTimingLimit(std::uint32_t boostTiming) {
-    return static_cast<std::uint32_t>(std::uint64_t{boostTiming} * 100 / kFullScaleDegrees);
+    // A timing above 64 degrees (from a file or a controller) must not put points off the graph.
+    const std::uint64_t limit = std::uint64_t{boostTiming} * 100 / kFullScaleDegrees;
+    return static_cast<std::uint32_t>(std::min<std::uint64_t>(limit, kFullScale));
 }
 
 std::array<std::string, 5> updateBoostAxisLabels(EscSettings& settings) {

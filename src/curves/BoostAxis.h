@@ -12,7 +12,7 @@ namespace tunerhub {
 inline constexpr std::array<const char*, 5> kInitialBoostAxisLabels{"2000", "4500", "7000", "9500", "12000"};
 
 // The rightmost curve x a boost point may take: 100 curve units span 64 degrees. A timing above
-// 64 (from a file or a controller) gives a limit above 100, used as it is.
+// 64 (from a file or a controller) gives the full width, 100.
 std::uint32_t boostTimingLimit(std::uint32_t boostTiming);
 
 // Recomputes the boost editor's five rpm labels (bottom to top) and keeps the end speed at least

@@ -1,9 +1,12 @@
 #include "curves/CurveEditorModel.h"
 
+#include "curves/CurveEditorLayouts.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <string>
 #include <utility>
 
 namespace tunerhub {
@@ -20,9 +23,9 @@ constexpr std::int64_t kCrowdedPickDistance = 4; // once no more points can be i
 constexpr int kDeleteReach = 4;                  // curve units, in both directions
 constexpr std::size_t kTerminatorSearch = 40;
 constexpr std::uint32_t kCountWithoutTerminator = 41;
-constexpr std::uint32_t kFullScaleTiming = 64;
 
-CurveEditorState& stateOf(PageState& pages, CurveKind kind) {
+template <typename Pages>
+auto& stateOf(Pages& pages, CurveKind kind) {
     switch (kind) {
     case CurveKind::Throttle:
         return pages.throttleCurveEditorState;
@@ -88,7 +91,7 @@ void CurveEditorModel::resetCurve() {
 
 void CurveEditorModel::applyDefaultCurve() {
     m_points[0] = {kCurveMin, kCurveMin};
-    if (m_kind == CurveKind::Boost && m_settings.boostTiming != kFullScaleTiming) {
+    if (m_kind == CurveKind::Boost && boostTimingLimit() < kCurveMax) {
         // Full boost is reached at the timing limit and held to the end speed.
         m_points[1] = {static_cast<std::int32_t>(boostTimingLimit()), kCurveMax};
         m_points[2] = {kCurveMax, kCurveMax};
@@ -166,39 +169,41 @@ void CurveEditorModel::leftPress(int x, int y) {
 void CurveEditorModel::mouseMove(int x, int y, bool leftButtonHeld) {
     if (!m_dragging)
         return;
-    // Only an interior point ever follows the mouse: a deletion during the drag may have left the
-    // selection on an end point.
-    const bool moves =
-        leftButtonHeld && dragAccepted(x, y) && m_pointCount <= kMaxPoints && isInterior(m_selectedPoint);
-    if (moves) {
-        // The swaps stop at the end points, so the list stays ordered and the end points stay put.
-        while (m_selectedPoint > 1 && m_points[m_selectedPoint - 1].x > x) {
-            std::swap(m_points[m_selectedPoint], m_points[m_selectedPoint - 1]);
-            --m_selectedPoint;
-        }
-        while (m_selectedPoint + 2 < m_pointCount && m_points[m_selectedPoint + 1].x < x) {
-            std::swap(m_points[m_selectedPoint], m_points[m_selectedPoint + 1]);
-            ++m_selectedPoint;
-        }
-        m_points[m_selectedPoint] = {x, y};
-        refreshCurveDisplay();
-    }
-    // The boost editor follows every move of an active drag, the others only the accepted ones.
-    if (moves || m_kind == CurveKind::Boost) {
+    const bool moves = leftButtonHeld && moveSelectedTo(x, y);
+    if (moves || curveEditorLayout(m_kind).followsEveryDragMove) {
         notify(Change::ReadoutsRefreshed);
         notify(Change::RepaintRequested);
     }
 }
 
+bool CurveEditorModel::moveSelectedTo(int x, int y) {
+    // Only an interior point ever moves: a deletion during a drag may have left the selection on
+    // an end point.
+    if (!dragAccepted(x, y) || m_pointCount > kMaxPoints || !isInterior(m_selectedPoint))
+        return false;
+    // The swaps stop at the end points, so the list stays ordered and the end points stay put.
+    while (m_selectedPoint > 1 && m_points[m_selectedPoint - 1].x > x) {
+        std::swap(m_points[m_selectedPoint], m_points[m_selectedPoint - 1]);
+        --m_selectedPoint;
+    }
+    while (m_selectedPoint + 2 < m_pointCount && m_points[m_selectedPoint + 1].x < x) {
+        std::swap(m_points[m_selectedPoint], m_points[m_selectedPoint + 1]);
+        ++m_selectedPoint;
+    }
+    m_points[m_selectedPoint] = {x, y};
+    refreshCurveDisplay();
+    return true;
+}
+
 void CurveEditorModel::leftRelease() {
     m_dragging = false;
-    switch (m_kind) {
-    case CurveKind::Throttle:
+    switch (curveEditorLayout(m_kind).release) {
+    case ReleaseBehaviour::RepaintGraph:
         notify(Change::RepaintRequested);
         break;
-    case CurveKind::Brake:
+    case ReleaseBehaviour::EndDragOnly:
         break;
-    case CurveKind::Boost:
+    case ReleaseBehaviour::RefreshReadouts:
         notify(Change::ReadoutsRefreshed);
         break;
     }
@@ -209,12 +214,73 @@ void CurveEditorModel::rightPress(int x, int y) {
         return;
     for (std::uint32_t i = 1; isInterior(i); ++i) {
         if (std::abs(m_points[i].x - x) <= kDeleteReach && std::abs(m_points[i].y - y) <= kDeleteReach) {
-            std::copy(m_points.begin() + i + 1, m_points.begin() + m_pointCount, m_points.begin() + i);
-            --m_pointCount;
-            m_selectedPoint = i;
+            removePoint(i);
             break;
         }
     }
+    notifyEdited();
+}
+
+bool CurveEditorModel::selectPoint(std::uint32_t index) {
+    if (index >= m_pointCount || index == m_selectedPoint)
+        return false;
+    m_selectedPoint = index;
+    notify(Change::ReadoutsRefreshed);
+    notify(Change::RepaintRequested);
+    return true;
+}
+
+bool CurveEditorModel::moveSelectedBy(int dx, int dy) {
+    if (m_selectedPoint >= m_pointCount)
+        return false;
+    const CurvePoint& from = m_points[m_selectedPoint];
+    std::int64_t right = kCurveMax;
+    if (curveEditorLayout(m_kind).limitedByBoostTiming)
+        right = std::min<std::int64_t>(right, boostTimingLimit());
+    const std::int64_t x = std::clamp<std::int64_t>(std::int64_t{from.x} + dx, kCurveMin, right);
+    const std::int64_t y = std::clamp<std::int64_t>(std::int64_t{from.y} + dy, kCurveMin, kCurveMax);
+    if (CurvePoint{static_cast<int>(x), static_cast<int>(y)} == from)
+        return false;
+    if (!moveSelectedTo(static_cast<int>(x), static_cast<int>(y)))
+        return false;
+    notify(Change::ReadoutsRefreshed);
+    notify(Change::RepaintRequested);
+    return true;
+}
+
+bool CurveEditorModel::insertAfterSelected() {
+    if (m_pointCount >= kMaxPoints || m_pointCount < 2 || m_selectedPoint >= m_pointCount)
+        return false;
+    const std::uint32_t from = std::min(m_selectedPoint, m_pointCount - 2);
+    const CurvePoint& a = m_points[from];
+    const CurvePoint& b = m_points[from + 1];
+    const CurvePoint middle{(a.x + b.x) / 2, (a.y + b.y) / 2};
+    if (!dragAccepted(middle.x, middle.y))
+        return false;
+    const std::uint32_t at = from + 1;
+    std::copy_backward(m_points.begin() + at, m_points.begin() + m_pointCount, m_points.begin() + m_pointCount + 1);
+    m_points[at] = middle;
+    ++m_pointCount;
+    m_selectedPoint = at;
+    notifyEdited();
+    return true;
+}
+
+bool CurveEditorModel::deleteSelected() {
+    if (!isInterior(m_selectedPoint))
+        return false;
+    removePoint(m_selectedPoint);
+    notifyEdited();
+    return true;
+}
+
+void CurveEditorModel::removePoint(std::uint32_t index) {
+    std::copy(m_points.begin() + index + 1, m_points.begin() + m_pointCount, m_points.begin() + index);
+    --m_pointCount;
+    m_selectedPoint = index;
+}
+
+void CurveEditorModel::notifyEdited() {
     refreshCurveDisplay();
     notify(Change::ReadoutsRefreshed);
     notify(Change::RepaintRequested);
@@ -254,6 +320,19 @@ std::string CurveEditorModel::countReadout() const {
     return text;
 }
 
+std::string CurveEditorModel::describePoints() const {
+    std::string text = std::to_string(m_pointCount) + " points:";
+    for (std::uint32_t i = 0; i < m_pointCount; ++i)
+        text += (i == 0 ? " (" : ", (") + std::to_string(m_points[i].x) + ", " + std::to_string(m_points[i].y) + ")";
+    if (m_selectedPoint < m_pointCount)
+        text += ". Point " + std::to_string(m_selectedPoint + 1) + " is selected.";
+    return text;
+}
+
+CurveEditorState CurveEditorModel::state() const {
+    return stateOf(m_pages, m_kind);
+}
+
 CurveEditorState& CurveEditorModel::editorState() {
     return stateOf(m_pages, m_kind);
 }
@@ -270,7 +349,7 @@ void CurveEditorModel::refreshCurveDisplay() {
 bool CurveEditorModel::pressAccepted(int x, int y) const {
     if (y < kPressMin || y > kPressMax || x < kPressMin)
         return false;
-    if (m_kind == CurveKind::Boost)
+    if (curveEditorLayout(m_kind).limitedByBoostTiming)
         return std::int64_t{x} < std::int64_t{boostTimingLimit()};
     return x <= kPressMax;
 }
@@ -278,7 +357,7 @@ bool CurveEditorModel::pressAccepted(int x, int y) const {
 bool CurveEditorModel::dragAccepted(int x, int y) const {
     if (y < kCurveMin || y > kCurveMax || x < kCurveMin)
         return false;
-    if (m_kind == CurveKind::Boost)
+    if (curveEditorLayout(m_kind).limitedByBoostTiming)
         return std::int64_t{x} <= std::int64_t{boostTimingLimit()};
     return x <= kCurveMax;
 }

@@ -59,6 +59,17 @@ public:
     void leftRelease();
     void rightPress(int x, int y);
 
+    // Keyboard editing, under the mouse rules' ordering and limits. Each returns whether the curve
+    // or the selection changed.
+    bool selectPoint(std::uint32_t index);
+    // Moves the selected interior point by whole units; a step past the graph's edge (or the boost
+    // timing limit) stops there.
+    bool moveSelectedBy(int dx, int dy);
+    // A new point halfway between the selected point and the next one (the previous one when the
+    // last point is selected), selected.
+    bool insertAfterSelected();
+    bool deleteSelected();
+
     // The buttons. Both close the editor: its state becomes JustClosed, `curveEditorOpen` 0.
     void ok();
     void cancel();
@@ -76,6 +87,11 @@ public:
 
     std::string pointReadout() const; // "x:%0.2d,y:%0.2d" of the selected point
     std::string countReadout() const; // "total: %0.2d"
+    // The curve as text for screen readers: every point and which one is selected.
+    std::string describePoints() const;
+
+    // Where the editor stands in its handshake with its page.
+    CurveEditorState state() const;
 
 private:
     CurveEditorState& editorState();
@@ -84,6 +100,9 @@ private:
     bool pressAccepted(int x, int y) const;
     bool dragAccepted(int x, int y) const;
     bool isInterior(std::uint32_t index) const;
+    bool moveSelectedTo(int x, int y);
+    void removePoint(std::uint32_t index);
+    void notifyEdited();
     void writePoints(std::uint32_t count);
 
     CurveKind m_kind;

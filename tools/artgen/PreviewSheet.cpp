@@ -3,6 +3,8 @@
 #include "ArtKit.h"
 #include "ScreenLayout.h"
 
+#include "curves/CurveEditorLayouts.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -112,11 +114,13 @@ QImage editorMockup(const std::vector<NamedImage>& pictures, const std::vector<N
     const QRect grid = ScreenLayout::gridImage();
     p.drawImage(grid.topLeft(), picture(pictures, 179));
     // A sample curve as the editor draws it.
+    const CurveEditorLayout& layout = curveEditorLayout(CurveKind::Throttle);
     const std::array<QPoint, 5> pts = {QPoint(0, 0), QPoint(20, 35), QPoint(45, 52), QPoint(75, 80),
                                        QPoint(100, 100)};
     QPolygon line;
     for (const QPoint& pt : pts)
-        line << grid.topLeft() + QPoint(pt.x() * 453 / 100, 240 - pt.y() * 248 / 100);
+        line << grid.topLeft() + QPoint(pt.x() * layout.graphWidth / 100,
+                                        layout.baselineRow - pt.y() * layout.graphHeight / 100);
     p.setPen(QColor(0, 250, 0));
     p.drawPolyline(line);
     for (int i = 1; i + 1 < line.size(); ++i)
@@ -128,18 +132,16 @@ QImage editorMockup(const std::vector<NamedImage>& pictures, const std::vector<N
         ArtKit::text(p, readouts[i], Qt::AlignCenter, QString::fromLatin1(readoutText[i]),
                      ArtKit::font(11, 400), Qt::white);
     }
-    const std::array<const char*, 5> yLabels = {"100", "75", "50", "25", "0"};
-    const std::array<int, 5> yAt = {33, 61, 87, 115, 143};
-    for (std::size_t i = 0; i < yLabels.size(); ++i)
-        ArtKit::text(p, QRect(146, yAt[i] * 2, 34, 16), Qt::AlignRight | Qt::AlignVCenter,
-                     QString::fromLatin1(yLabels[i]), ArtKit::font(11, 400), Qt::white);
-    ArtKit::text(p, QRect(156, 38, 30, 16), Qt::AlignCenter, QStringLiteral("(%)"), ArtKit::font(11, 400),
-                 Qt::white);
-    for (int i = 0; i < 8; ++i)
-        ArtKit::text(p, QRect(208 + i * 56, 300, 40, 16), Qt::AlignCenter, QString::number(12.5 * (i + 1)),
+    std::vector<EditorLabel> labels(layout.valueAxis.begin(), layout.valueAxis.end());
+    labels.insert(labels.end(), layout.otherLabels.begin(), layout.otherLabels.end());
+    for (const EditorLabel& l : labels) {
+        const Qt::Alignment align = l.alignment == LabelAlignment::Left    ? Qt::AlignLeft
+                                    : l.alignment == LabelAlignment::Right ? Qt::AlignRight
+                                                                           : Qt::AlignHCenter;
+        const QRect place = ScreenLayout::fromDialogUnits(l.rect.x, l.rect.y, l.rect.width, l.rect.height);
+        ArtKit::text(p, place.adjusted(0, -2, 0, 2), align | Qt::AlignVCenter, QString::fromLatin1(l.text),
                      ArtKit::font(11, 400), Qt::white);
-    ArtKit::text(p, QRect(610, 318, 36, 16), Qt::AlignCenter, QStringLiteral("(%)"), ArtKit::font(11, 400),
-                 Qt::white);
+    }
     const std::vector<QRect> buttons = ScreenLayout::editorButtons();
     const std::array<int, 3> ids = {154, 152, 138};
     p.setRenderHint(QPainter::SmoothPixmapTransform);

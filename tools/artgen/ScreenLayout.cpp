@@ -1,5 +1,6 @@
 #include "ScreenLayout.h"
 
+#include "curves/CurveEditorLayouts.h"
 #include "settings/PageLayouts.h"
 
 namespace tunerhub::artgen {
@@ -85,22 +86,34 @@ QRect ScreenLayout::firmwareUpdateButton() {
     return du(140, 147, 47, 15);
 }
 
+// The three editors share their window, graph, buttons and readouts; the throttle editor's table
+// stands for all of them.
 QRect ScreenLayout::editorSize() {
-    return du(0, 0, 415, 223);
+    const EditorRect& r = curveEditorLayout(CurveKind::Throttle).window;
+    return du(r.x, r.y, r.width, r.height);
 }
 QRect ScreenLayout::graphArea() {
-    return du(92, 24, 228, 124);
+    const EditorRect& r = curveEditorLayout(CurveKind::Throttle).graphFrame;
+    return du(r.x, r.y, r.width, r.height);
 }
 QRect ScreenLayout::gridImage() {
-    return {186, 48, 453, 242};
+    const CurveEditorLayout& layout = curveEditorLayout(CurveKind::Throttle);
+    return {layout.graphLeft, layout.graphTop, kGridWidth, kGridHeight};
 }
 
 std::vector<QRect> ScreenLayout::editorButtons() {
-    return {du(125, 165, 50, 16), du(185, 165, 50, 16), du(245, 165, 50, 16)};
+    std::vector<QRect> out;
+    for (const EditorButton& button : curveEditorLayout(CurveKind::Throttle).buttons)
+        out.push_back(du(button.rect.x, button.rect.y, button.rect.width, button.rect.height));
+    return out;
 }
 
 std::vector<QRect> ScreenLayout::editorReadouts() {
-    return {du(165, 12, 50, 12), du(225, 12, 50, 12)};
+    std::vector<QRect> out;
+    const CurveEditorLayout& layout = curveEditorLayout(CurveKind::Throttle);
+    for (const EditorReadout* readout : {&layout.countReadout, &layout.pointReadout})
+        out.push_back(du(readout->rect.x, readout->rect.y, readout->rect.width, readout->rect.height));
+    return out;
 }
 
 QRect ScreenLayout::v1Screen() {

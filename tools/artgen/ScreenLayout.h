@@ -33,6 +33,9 @@ public:
 
     static constexpr int kWindowWidth = 848;
     static constexpr int kWindowHeight = 584;
+    // The curve grid picture, of which the editors show the top-left part.
+    static constexpr int kGridWidth = 453;
+    static constexpr int kGridHeight = 242;
 
     static QRect fromDialogUnits(int x, int y, int w, int h);
 

@@ -49,9 +49,9 @@ INSTANTIATE_TEST_SUITE_P(
         AxisCase{"SmallestRaise", 4, 0, 2, {"3000", "3250", "3500", "3750", "4000"}}),
     [](const ::testing::TestParamInfo<AxisCase>& info) { return std::string(info.param.name); });
 
-TEST(BoostTimingLimit, MapsSixtyFourDegreesOntoTheFullWidth) {
+TEST(BoostTimingLimit, MapsSixtyFourDegreesOntoTheFullWidthAndNeverBeyond) {
     const std::pair<std::uint32_t, std::uint32_t> cases[] = {{0, 0},   {1, 1},    {10, 15},  {32, 50},
-                                                             {63, 98}, {64, 100}, {65, 101}, {255, 398}};
+                                                             {63, 98}, {64, 100}, {65, 100}, {255, 100}};
     for (const auto& [timing, limit] : cases)
         EXPECT_EQ(boostTimingLimit(timing), limit) << timing;
 }

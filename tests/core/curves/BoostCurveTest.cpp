@@ -42,9 +42,9 @@ INSTANTIATE_TEST_SUITE_P(
                       TimingCase{10, 15, {{0, 0}, {15, 100}, {100, 100}}, {0, 15, 100}},
                       TimingCase{63, 98, {{0, 0}, {98, 100}, {100, 100}}, {0, 98, 100}},
                       TimingCase{0, 0, {{0, 0}, {0, 100}, {100, 100}}, {0, 0, 100}},
-                      // Above 64 degrees the limit is used as it comes; the stored form keeps the low byte.
-                      TimingCase{65, 101, {{0, 0}, {101, 100}, {100, 100}}, {0, 101, 100}},
-                      TimingCase{200, 312, {{0, 0}, {312, 100}, {100, 100}}, {0, 56, 100}}));
+                      // Above 64 degrees the limit stays at the graph's edge: full boost, as at 64.
+                      TimingCase{65, 100, {{0, 0}, {100, 100}}, {0, 100, 0}},
+                      TimingCase{200, 100, {{0, 0}, {100, 100}}, {0, 100, 0}}));
 
 TEST(BoostCurve, DefaultAtThirtyTwoDegreesSamplesFullBoostFromHalfway) {
     CurveEditorFixture editor(CurveKind::Boost, 32);
@@ -191,26 +191,20 @@ TEST(BoostCurve, CancelReturnsToTheDefaultCurveAndClosesTheBoostEditor) {
     EXPECT_EQ(editor.pages.curveEditorOpen, 0);
 }
 
-TEST(BoostCurve, ALimitBeyondTheGraphNeverMovesTheEndPoint) {
-    CurveEditorFixture editor(CurveKind::Boost, 200); // limit 312
+TEST(BoostCurve, ATimingAbove64DegreesKeepsEveryPointOnTheGraph) {
+    CurveEditorFixture editor(CurveKind::Boost, 200); // limit clamped to 100
     editor.model.leftPress(150, 50);
-    ASSERT_EQ(editor.points(), (Points{{0, 0}, {150, 50}, {312, 100}, {100, 100}}));
-    editor.model.mouseMove(300, 60, true);
-    EXPECT_EQ(editor.points(), (Points{{0, 0}, {300, 60}, {312, 100}, {100, 100}}));
+    EXPECT_EQ(editor.points(), (Points{{0, 0}, {100, 100}}));
+    editor.model.leftPress(99, 50);
+    ASSERT_EQ(editor.points(), (Points{{0, 0}, {99, 50}, {100, 100}}));
+    editor.model.mouseMove(101, 60, true); // past the edge: the point stays
+    EXPECT_EQ(editor.points(), (Points{{0, 0}, {99, 50}, {100, 100}}));
+    editor.model.mouseMove(100, 60, true);
+    EXPECT_EQ(editor.points(), (Points{{0, 0}, {100, 60}, {100, 100}}));
     editor.model.ok();
-    const std::array<std::uint8_t, 5> storedX{0, 44, 56, 100, 0}; // low bytes
+    const std::array<std::uint8_t, 4> storedX{0, 100, 100, 0};
     for (std::size_t i = 0; i < storedX.size(); ++i)
         EXPECT_EQ(editor.model.data().pointX[i], storedX[i]) << i;
-
-    // With only the end point to its right, a point dragged past x = 100 stays in front of it.
-    editor.model.leftRelease();
-    editor.model.rightPress(298, 62);
-    editor.model.rightPress(310, 97);
-    ASSERT_EQ(editor.points(), (Points{{0, 0}, {100, 100}}));
-    editor.model.leftPress(150, 50);
-    editor.model.mouseMove(200, 60, true);
-    EXPECT_EQ(editor.points(), (Points{{0, 0}, {200, 60}, {100, 100}}));
-    EXPECT_EQ(editor.model.selectedPoint(), 1u);
 }
 
 } // namespace

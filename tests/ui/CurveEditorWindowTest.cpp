@@ -1,0 +1,266 @@
+#include "curves/CurveEditorLayouts.h"
+#include "curves/CurveGeometry.h"
+#include "curves/CurveSampling.h"
+#include "curves/ui/CurveEditorWidget.h"
+#include "protocol/CurveBlock.h"
+#include "rules/ButtonPictures.h"
+#include "sim/SimCurrentController.h"
+#include "ui/support/WindowRig.h"
+#include "widgets/CCownerDrawBton.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QtTest>
+
+using namespace tunerhub;
+using tunerhub::test::WindowRig;
+
+namespace {
+
+using Points = std::vector<CurvePoint>;
+
+void click(CKrvProDlg& window, int buttonId) {
+    QTest::mouseClick(window.button(buttonId), Qt::LeftButton);
+}
+
+SimCurrentController& connectController(WindowRig& rig) {
+    SimCurrentController& controller = rig.bus().adaptor().attach(std::make_unique<SimCurrentController>());
+    rig.plugAdaptor();
+    return controller;
+}
+
+CurveEditorState& stateOf(PageState& pages, CurveId curve) {
+    switch (curve) {
+    case CurveId::Throttle:
+        return pages.throttleCurveEditorState;
+    case CurveId::Brake:
+        return pages.brakeCurveEditorState;
+    case CurveId::Boost:
+        break;
+    }
+    return pages.boostCurveEditorState;
+}
+
+// What a page does when its curve option becomes "Custom", then the editor opens over it.
+CurveEditorWidget& openOver(WindowRig& rig, CurveId curve) {
+    // The progress window of the first read may have taken the activation.
+    rig.activate();
+    stateOf(rig.state().pages, curve) = CurveEditorState::Open;
+    rig.state().pages.curveEditorOpen = 1;
+    CurveEditorWidget& editor = *rig.window().curveEditor(curve);
+    editor.openEditor();
+    return editor;
+}
+
+// The editor pixel that maps back onto a point in curve units.
+QPoint pixelOf(const CurveEditorWidget& editor, CurvePoint point) {
+    const CurveEditorLayout& layout = editor.layout();
+    return {layout.graphLeft + qRound(point.x * layout.graphWidth / layout.unitsAcross),
+            layout.baselineRow + layout.graphTop - qRound(point.y * layout.graphHeight / layout.unitsUp)};
+}
+
+// Mouse actions at curve units, delivered through the main window as a person's mouse would be.
+// A press or release elsewhere than the last position first moves the mouse there.
+void pressAt(CKrvProDlg& window, CurveEditorWidget& editor, CurvePoint point) {
+    QTest::mousePress(window.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      editor.mapTo(&window, pixelOf(editor, point)));
+}
+
+void dragTo(CKrvProDlg& window, CurveEditorWidget& editor, CurvePoint point) {
+    QTest::mouseMove(window.windowHandle(), editor.mapTo(&window, pixelOf(editor, point)));
+}
+
+void releaseAt(CKrvProDlg& window, CurveEditorWidget& editor, CurvePoint point) {
+    QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                        editor.mapTo(&window, pixelOf(editor, point)));
+}
+
+void key(CKrvProDlg& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    // Through the window system, so the key goes where the keyboard focus is.
+    QTest::keyClick(window.windowHandle(), key, modifiers);
+}
+
+} // namespace
+
+class CurveEditorWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theEditorsAreHiddenChildrenOfTheirPages() {
+        WindowRig rig;
+        CKrvProDlg& window = rig.window();
+        const std::array<std::pair<CurveId, std::uint32_t>, 3> pages{{{CurveId::Throttle, Page::Throttle},
+                                                                      {CurveId::Brake, Page::Brake},
+                                                                      {CurveId::Boost, Page::Boost}}};
+        for (const auto& [curve, number] : pages) {
+            CurveEditorWidget* editor = window.curveEditor(curve);
+            QVERIFY(editor != nullptr);
+            QCOMPARE(editor->parentWidget(), window.page(number));
+            QVERIFY(editor->isHidden());
+            QCOMPARE(editor->pos(), QPoint(0, 0));
+            QCOMPARE(editor->size(), QSize(830, 446));
+            // Right after start-up the boost timing is 0 degrees: the boost default has its bend at x = 0.
+            QCOMPARE(editor->countReadout()->text(),
+                     curve == CurveId::Boost ? QStringLiteral("total: 03") : QStringLiteral("total: 02"));
+        }
+        QCOMPARE(window.curveEditor(CurveId::Throttle)->metaObject()->className(), "tunerhub::CThrottleLine");
+        QCOMPARE(window.curveEditor(CurveId::Boost)->metaObject()->className(), "tunerhub::CBoostLine");
+    }
+
+    void anOpenEditorHoldsTheWindowAndOkOnTheSimulatorSendsTheCurve() {
+        WindowRig rig;
+        CKrvProDlg& window = rig.window();
+        SimCurrentController& controller = connectController(rig);
+        QVERIFY(rig.waitForRead());
+        click(window, ButtonId::Throttle);
+        QVERIFY(window.page(Page::Throttle)->isVisible());
+
+        rig.state().settings.throttleCurve = 1; // "Custom"
+        CurveEditorWidget& editor = openOver(rig, CurveId::Throttle);
+        QVERIFY(editor.isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), editor.graph());
+
+        // While it is open the page buttons and APPLY do nothing.
+        click(window, ButtonId::Brake);
+        QVERIFY(window.page(Page::Throttle)->isVisible());
+        QVERIFY(!window.page(Page::Brake)->isVisible());
+        QCOMPARE(rig.state().pages.currentPage, Page::Throttle);
+        click(window, ButtonId::Apply);
+        QCOMPARE(rig.state().pages.activeCommand, Command::None);
+        QCOMPARE(rig.state().connection.transferBusy, std::uint8_t{0});
+
+        // Shape it with the mouse: two points, one dragged past the other.
+        pressAt(window, editor, {40, 20});
+        releaseAt(window, editor, {40, 20});
+        pressAt(window, editor, {70, 80});
+        dragTo(window, editor, {30, 60});
+        releaseAt(window, editor, {30, 60});
+        const Points shaped{{0, 0}, {30, 60}, {40, 20}, {100, 100}};
+        QCOMPARE(Points(editor.model().points().begin(), editor.model().points().end()), shaped);
+        rig.screenshot(QStringLiteral("throttle-curve-editor"));
+
+        QTest::mouseClick(editor.button(ButtonId::Ok), Qt::LeftButton);
+        QVERIFY(!editor.isVisible());
+        QCOMPARE(rig.state().pages.throttleCurveEditorState, CurveEditorState::JustClosed);
+        QCOMPARE(rig.state().pages.curveEditorOpen, std::uint8_t{0});
+
+        click(window, ButtonId::Apply);
+        QCOMPARE(rig.state().pages.activeCommand, Command::Apply);
+        QVERIFY(rig.waitUntilIdle());
+
+        // The controller took the block (its checksum fitted) and holds the editor's points and table.
+        QCOMPARE(controller.rejectedCurveBlocks(), 0);
+        const CurveData& held = controller.curve(CurveId::Throttle);
+        const CurveData& sent = rig.state().throttleCurve.data();
+        for (std::size_t i = 0; i < shaped.size(); ++i) {
+            QCOMPARE(int{held.pointX[i]}, shaped[i].x);
+            QCOMPARE(int{held.pointY[i]}, shaped[i].y);
+        }
+        std::array<std::uint8_t, 50> expected{};
+        sampleCurve(held.pointX, held.pointY, static_cast<std::uint32_t>(shaped.size()), expected);
+        for (std::size_t k = 0; k < kCurveEntries; ++k) {
+            QCOMPARE(int{held.table[k]}, int{expected[k]});
+            QCOMPARE(int{held.table[k]}, int{sent.table[k]});
+        }
+        QCOMPARE(int{held.table[3]}, 20); // x = 10 on (0, 0) - (30, 60)
+    }
+
+    void keyboardAloneShapesTheBrakeCurveAndEscapeStaysInTheEditor() {
+        WindowRig rig;
+        CKrvProDlg& window = rig.window();
+        connectController(rig);
+        QVERIFY(rig.waitForRead());
+        click(window, ButtonId::Brake);
+        CurveEditorWidget& editor = openOver(rig, CurveId::Brake);
+        QTRY_COMPARE(QApplication::focusWidget(), editor.graph());
+
+        key(window, Qt::Key_Insert);
+        key(window, Qt::Key_Right, Qt::ShiftModifier);
+        key(window, Qt::Key_Down, Qt::ShiftModifier);
+        key(window, Qt::Key_Down, Qt::ControlModifier);
+        QCOMPARE(editor.pointReadout()->text(), QStringLiteral("x:55,y:44"));
+        rig.screenshot(QStringLiteral("brake-curve-editor"));
+        // Escape is CANCEL here: the window stays, the curve goes back.
+        key(window, Qt::Key_Escape);
+        QVERIFY(window.isVisible());
+        QVERIFY(!editor.isVisible());
+        QCOMPARE(editor.model().pointCount(), 2u);
+
+        openOver(rig, CurveId::Brake);
+        key(window, Qt::Key_Insert);
+        key(window, Qt::Key_Return);
+        QVERIFY(window.isVisible());
+        QCOMPARE(int{rig.state().brakeCurve.data().pointX[1]}, 50);
+        // The page takes the editor's "just closed" at its next paint and shows its controls again.
+        QTRY_COMPARE(rig.state().pages.brakeCurveEditorState, CurveEditorState::Closed);
+        QCOMPARE(int{rig.state().pages.curveEditorOpen}, 0);
+    }
+
+    void boostEditorScreenshotWithAShapedCurve() {
+        WindowRig rig;
+        CKrvProDlg& window = rig.window();
+        connectController(rig);
+        QVERIFY(rig.waitForRead());
+        click(window, ButtonId::Boost);
+        rig.state().settings.boostTiming = 48;
+        rig.state().settings.boostStartRpm = 28;
+        rig.state().settings.boostEndRpm = 44;
+        rig.state().boostCurve.applyDefaultCurve();
+        CurveEditorWidget& editor = *window.curveEditor(CurveId::Boost);
+        editor.updateBoostAxisLabels();
+        openOver(rig, CurveId::Boost);
+        pressAt(window, editor, {20, 10});
+        releaseAt(window, editor, {20, 10});
+        pressAt(window, editor, {50, 60});
+        releaseAt(window, editor, {50, 60});
+        QCOMPARE(Points(editor.model().points().begin(), editor.model().points().end()),
+                 (Points{{0, 0}, {20, 10}, {50, 60}, {75, 100}, {100, 100}}));
+        QCOMPARE(editor.label(1168)->text(), QStringLiteral("25000"));
+        rig.screenshot(QStringLiteral("boost-curve-editor"));
+        QVERIFY(QFile::exists(QStringLiteral(TUNERHUB_SCREENSHOT_DIR "/boost-curve-editor.png")));
+    }
+
+    void aPageSwitchClosesAnEditorTheTransferLeftOpen() {
+        WindowRig rig;
+        CKrvProDlg& window = rig.window();
+        connectController(rig);
+        QVERIFY(rig.waitForRead());
+        click(window, ButtonId::Throttle);
+        CurveEditorWidget& editor = openOver(rig, CurveId::Throttle);
+        key(window, Qt::Key_Insert);
+        // A finished read clears the flag without closing the editor; the next page switch closes it
+        // as CANCEL, so the Throttle page gets its controls back when it is shown again.
+        rig.state().pages.curveEditorOpen = 0;
+        click(window, ButtonId::General);
+        QVERIFY(window.page(Page::General)->isVisible());
+        QVERIFY(editor.isHidden());
+        QCOMPARE(rig.state().pages.throttleCurveEditorState, CurveEditorState::JustClosed);
+        QCOMPARE(editor.model().pointCount(), 2u);
+    }
+
+    void curveChangesFromTheWindowReachAnOpenEditor() {
+        WindowRig rig;
+        CKrvProDlg& window = rig.window();
+        connectController(rig);
+        QVERIFY(rig.waitForRead());
+        click(window, ButtonId::Throttle);
+        CurveEditorWidget& editor = openOver(rig, CurveId::Throttle);
+        QCOMPARE(editor.countReadout()->text(), QStringLiteral("total: 02"));
+
+        // A curve arriving from the controller, then the transfer's refresh of the window.
+        CurveData& data = rig.state().throttleCurve.data();
+        data.pointX[1] = 30, data.pointY[1] = 70, data.pointX[2] = 100, data.pointY[2] = 100;
+        rig.state().throttleCurve.loadCurve();
+        window.refreshControls();
+        QCOMPARE(editor.countReadout()->text(), QStringLiteral("total: 03"));
+        QCOMPARE(editor.graph()->accessibleDescription(),
+                 QStringLiteral("3 points: (0, 0), (30, 70), (100, 100). Point 1 is selected."));
+
+        // DEFAULT's reset reaches it too.
+        rig.state().throttleCurve.resetCurve();
+        QCOMPARE(editor.countReadout()->text(), QStringLiteral("total: 02"));
+    }
+};
+
+QTEST_MAIN(CurveEditorWindowTest)
+#include "CurveEditorWindowTest.moc"
