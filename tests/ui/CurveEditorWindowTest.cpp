@@ -4,12 +4,15 @@
 #include "curves/ui/CurveEditorWidget.h"
 #include "protocol/CurveBlock.h"
 #include "rules/ButtonPictures.h"
+#include "settings/ui/SettingsPageWidget.h"
 #include "sim/SimCurrentController.h"
 #include "ui/support/WindowRig.h"
 #include "widgets/CCownerDrawBton.h"
 
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QtTest>
 
 using namespace tunerhub;
@@ -163,6 +166,40 @@ private slots:
             QCOMPARE(int{held.table[k]}, int{sent.table[k]});
         }
         QCOMPARE(int{held.table[3]}, 20); // x = 10 on (0, 0) - (30, 60)
+    }
+
+    // The whole round on the real page: "Custom" chosen with the mouse opens the editor over the
+    // Throttle page, OK closes it and the page's boxes come back.
+    void customOnTheThrottlePageOpensItsEditorAndOkGivesThePageBack() {
+        WindowRig rig;
+        CKrvProDlg& window = rig.window();
+        connectController(rig);
+        QVERIFY(rig.waitForRead());
+        rig.activate();
+        click(window, ButtonId::Throttle);
+        SettingsPageWidget& page = *window.settingsPage(Page::Throttle);
+        QTRY_VERIFY(page.isVisible());
+
+        QLineEdit* box = page.valueBox(&EscSettings::throttleCurve);
+        QTest::mouseClick(box, Qt::LeftButton);
+        QListWidget* list = page.optionList(&EscSettings::throttleCurve);
+        QTRY_VERIFY(list->isVisible());
+        const QList<QListWidgetItem*> custom = list->findItems(QStringLiteral("Custom"), Qt::MatchStartsWith);
+        QCOMPARE(custom.size(), 1);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(custom.front()).center());
+
+        CurveEditorWidget& editor = *window.curveEditor(CurveId::Throttle);
+        QTRY_VERIFY(editor.isVisible());
+        QCOMPARE(rig.state().pages.throttleCurveEditorState, CurveEditorState::Open);
+        QCOMPARE(int{rig.state().pages.curveEditorOpen}, 1);
+        QVERIFY(window.isBusy());
+        QVERIFY(!box->isVisible());
+
+        editor.pressOk();
+        QTRY_VERIFY(box->isVisible());
+        QVERIFY(!editor.isVisible());
+        QCOMPARE(rig.state().pages.throttleCurveEditorState, CurveEditorState::Closed);
+        QVERIFY(!window.isBusy());
     }
 
     void keyboardAloneShapesTheBrakeCurveAndEscapeStaysInTheEditor() {
