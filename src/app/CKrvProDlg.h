@@ -84,6 +84,8 @@ public:
     void showIndicators(bool show) override;
     void clearHelpBoxes();
     void redrawPreviousPageButton();
+    // Takes every settings page's choices into the record.
+    void collectAllPages();
 
     // EngineHost
     void startTimer(TimerId id, int periodMs) override;
@@ -128,6 +130,10 @@ public slots:
     void onUpdateClicked();
     void toggleDemoMode();
     void showHelp();
+    // The whole-settings menu commands.
+    void onResetDefault();
+    void onExportEscData();
+    void onImportEscData();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -149,6 +155,8 @@ private:
     void pushWindowData();
     void pageButtonClicked(std::uint32_t page);
     void startSend();
+    // The settings-file dialogs; both open in the folder last used by either.
+    std::optional<QString> chooseSettingsFile(bool forSaving);
 
     AppState& m_state;
     HidDeviceLibrary& m_hidLibrary;
