@@ -43,6 +43,9 @@ void CKrvProDlg::buildMenu() {
     QMenu* file = bar->addMenu(QStringLiteral("File"));
     m_menu.importSettings = file->addAction(QStringLiteral("Inport ESC Data"));
     m_menu.exportSettings = file->addAction(QStringLiteral("Export Esc Data"));
+    // Keyboard users reach the settings files without the menu bar too.
+    m_menu.importSettings->setShortcut(QKeySequence::Open);
+    m_menu.exportSettings->setShortcut(QKeySequence::Save);
     connect(m_menu.importSettings, &QAction::triggered, this, &CKrvProDlg::onImportEscData);
     connect(m_menu.exportSettings, &QAction::triggered, this, &CKrvProDlg::onExportEscData);
     file->addSeparator();
