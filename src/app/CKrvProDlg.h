@@ -90,6 +90,8 @@ public:
     // `collectSettings()` on the five setting pages: their selections into the record.
     void collectAllPages();
     void redrawPreviousPageButton();
+    // Takes every settings page's choices into the record.
+    void collectAllPages();
 
     // EngineHost
     void startTimer(TimerId id, int periodMs) override;
@@ -134,6 +136,10 @@ public slots:
     void onUpdateClicked();
     void toggleDemoMode();
     void showHelp();
+    // The whole-settings menu commands.
+    void onResetDefault();
+    void onExportEscData();
+    void onImportEscData();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -159,6 +165,8 @@ private:
     void pushWindowData();
     void pageButtonClicked(std::uint32_t page);
     void startSend();
+    // The settings-file dialogs; both open in the folder last used by either.
+    std::optional<QString> chooseSettingsFile(bool forSaving);
 
     AppState& m_state;
     HidDeviceLibrary& m_hidLibrary;

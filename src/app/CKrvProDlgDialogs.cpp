@@ -1,4 +1,4 @@
-// The platform's dialogs: message boxes, the firmware file dialog, About and help.
+// The platform's dialogs: message boxes, the firmware and settings file dialogs, About and help.
 
 #include "app/CKrvProDlg.h"
 
@@ -6,10 +6,20 @@
 #include "app/HelpGuide.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QSettings>
 
 namespace tunerhub {
+namespace {
+
+// Racers keep a folder of set-ups per track: both settings-file dialogs start where the last one
+// ended, in this run and the next.
+const QString kLastSettingsFolderKey = QStringLiteral("settingsFiles/lastFolder");
+
+} // namespace
 
 MessageAnswer CKrvProDlg::messageBox(const std::string& text, const std::string& caption, MessageIcon icon,
                                      MessageButtons buttons) {
@@ -74,6 +84,29 @@ std::optional<std::string> CKrvProDlg::chooseFirmwareFile(FirmwareKind kind) {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().front().toStdString();
+}
+
+std::optional<QString> CKrvProDlg::chooseSettingsFile(bool forSaving) {
+    // Each entry's trailing pattern in parentheses is what the dialog filters by; the label keeps
+    // the rest.
+    const QStringList filters{QStringLiteral("(*.DATA) (*.DATA)"), QStringLiteral("All File (*.*) (*)")};
+    QFileDialog dialog(this);
+    dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // The export asks its own question about an existing file, under the name it will really use.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setNameFilters(filters);
+    QSettings settings;
+    const QString lastFolder = settings.value(kLastSettingsFolderKey).toString();
+    if (!lastFolder.isEmpty() && QDir(lastFolder).exists())
+        dialog.setDirectory(lastFolder);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const QString chosen = dialog.selectedFiles().front();
+    settings.setValue(kLastSettingsFolderKey, QFileInfo(chosen).absolutePath());
+    return chosen;
 }
 
 void CKrvProDlg::showAbout() {

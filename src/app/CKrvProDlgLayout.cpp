@@ -43,12 +43,18 @@ void CKrvProDlg::buildMenu() {
     QMenu* file = bar->addMenu(QStringLiteral("File"));
     m_menu.importSettings = file->addAction(QStringLiteral("Inport ESC Data"));
     m_menu.exportSettings = file->addAction(QStringLiteral("Export Esc Data"));
+    // Keyboard users reach the settings files without the menu bar too.
+    m_menu.importSettings->setShortcut(QKeySequence::Open);
+    m_menu.exportSettings->setShortcut(QKeySequence::Save);
+    connect(m_menu.importSettings, &QAction::triggered, this, &CKrvProDlg::onImportEscData);
+    connect(m_menu.exportSettings, &QAction::triggered, this, &CKrvProDlg::onExportEscData);
     file->addSeparator();
     m_menu.exit = file->addAction(QStringLiteral("E&xit"));
     connect(m_menu.exit, &QAction::triggered, this, &QWidget::close);
 
     QMenu* device = bar->addMenu(QStringLiteral("Device"));
     m_menu.resetDefault = device->addAction(QStringLiteral("Reset Default"));
+    connect(m_menu.resetDefault, &QAction::triggered, this, &CKrvProDlg::onResetDefault);
     m_menu.escSpeedController = device->addAction(QStringLiteral("ESC Speed Controller"));
     m_menu.lcdProgramBox = device->addAction(QStringLiteral("LCD Program Box"));
     connect(m_menu.escSpeedController, &QAction::triggered, this, &CKrvProDlg::onEscSpeedController);
