@@ -90,8 +90,6 @@ public:
     // `collectSettings()` on the five setting pages: their selections into the record.
     void collectAllPages();
     void redrawPreviousPageButton();
-    // Takes every settings page's choices into the record.
-    void collectAllPages();
 
     // EngineHost
     void startTimer(TimerId id, int periodMs) override;

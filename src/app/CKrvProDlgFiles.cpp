@@ -37,10 +37,6 @@ bool holdsData(const std::filesystem::path& path) {
 
 } // namespace
 
-void CKrvProDlg::collectAllPages() {
-    // The pages hold no unsent choices yet: they only show the record.
-}
-
 void CKrvProDlg::onResetDefault() {
     ConnectionState& connection = m_state.connection;
     if (isBusy())

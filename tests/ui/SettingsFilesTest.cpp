@@ -6,7 +6,7 @@
 #include "protocol/SettingsJson.h"
 #include "rules/ButtonPictures.h"
 #include "settings/SettingsModel.h"
-#include "settings/ui/SettingsSummaryPage.h"
+#include "settings/ui/SettingsPageWidget.h"
 #include "sim/SimCurrentController.h"
 #include "sim/SimV1Controller.h"
 #include "ui/support/ModalDriver.h"
