@@ -57,7 +57,7 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
 
     if (!parser.parse(arguments))
         return fail(parser.errorText());
-    if (parser.isSet(helpOption)) {
+    if (parser.isSet(helpOption) || parser.isSet(QStringLiteral("help-all"))) {
         result.outcome = Outcome::ExitOk;
         result.output = parser.helpText();
         return result;

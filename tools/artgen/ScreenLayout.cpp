@@ -128,7 +128,8 @@ std::vector<ScreenLayout::V1Field> ScreenLayout::v1Fields() {
         for (const V1FieldDescriptor& descriptor : tunerhub::v1Fields())
             if (descriptor.field == place.field)
                 label = QString::fromUtf8(descriptor.label);
-        out.push_back({label, QPoint(place.label.x * kDialogUnit, place.label.y * kDialogUnit), du(place.list)});
+        out.push_back(
+            {label, QPoint(place.label.x * kDialogUnit, place.label.y * kDialogUnit), du(place.list)});
     }
     return out;
 }
