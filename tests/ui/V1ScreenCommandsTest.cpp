@@ -114,6 +114,7 @@ private slots:
         // What the main window's Reset Default runs for a first-generation controller.
         screen.loadV1Defaults();
         QCOMPARE(screen.status(), QStringLiteral("Default Ok"));
+        QVERIFY(waitForQuietLine(rig.bus().adaptor()));
         screen.startSending();
         QTRY_COMPARE_WITH_TIMEOUT(screen.status(), QStringLiteral("Send Ok"), 10000);
 
@@ -132,9 +133,9 @@ private slots:
         QVERIFY(readShown(rig));
         CV1Dlg& screen = *rig.window().v1Screen();
         rig.bus().adaptor().faults().dropSettingsAcks = true;
-        const std::size_t before = rig.bus().adaptor().log().messages.size();
         screen.list(&V1Settings::v1RunningMode)->setCurrentIndex(2);
-
+        QVERIFY(waitForQuietLine(rig.bus().adaptor()));
+        const std::size_t before = rig.bus().adaptor().log().messages.size();
         QTest::mouseClick(screen.sendButton(), Qt::LeftButton);
         QTest::qWait(600);
         QCOMPARE(screen.status(), QStringLiteral("Esc Sending......"));
@@ -157,7 +158,6 @@ private slots:
         WindowRig rig;
         connectV1(rig, 10, 16);
         QVERIFY(readShown(rig));
-        QTest::qWait(200);
         CV1Dlg& screen = *rig.window().v1Screen();
         const SimTrafficLog& log = rig.bus().adaptor().log();
         const auto block = [&] {
@@ -181,6 +181,7 @@ private slots:
         };
         const bool free = blocker == Blocker::None;
 
+        QVERIFY(waitForQuietLine(rig.bus().adaptor()));
         std::size_t before = log.messages.size();
         block();
         QTest::mouseClick(screen.readButton(), Qt::LeftButton);
@@ -193,7 +194,7 @@ private slots:
         }
         QCOMPARE(messagesStartingWith(log, 0xD8, before) > 0, free);
 
-        QTest::qWait(200);
+        QVERIFY(waitForQuietLine(rig.bus().adaptor()));
         before = log.messages.size();
         block();
         QTest::mouseClick(screen.sendButton(), Qt::LeftButton);
@@ -294,7 +295,6 @@ private slots:
         WindowRig rig;
         auto& esc = connectV1(rig, 10, 12);
         QVERIFY(readShown(rig));
-        QTest::qWait(200);
         CV1Dlg& screen = *rig.window().v1Screen();
         StatusRecorder statuses(screen);
 
@@ -319,6 +319,7 @@ private slots:
                 ModalAnswerer::chooseFile(modal, path);
             }
         });
+        QVERIFY(waitForQuietLine(rig.bus().adaptor()));
         QTest::mouseClick(screen.updateButton(), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!messages.isEmpty(), 20000);
 
@@ -334,7 +335,6 @@ private slots:
         WindowRig rig;
         connectV1(rig, 11, 16);
         QVERIFY(readShown(rig));
-        QTest::qWait(200);
         rig.activate();
         CV1Dlg& screen = *rig.window().v1Screen();
 
@@ -367,14 +367,15 @@ private slots:
 
         // Space presses the focused Read Settings; Enter the focused Send Settings.
         screen.readButton()->setFocus();
+        QVERIFY(waitForQuietLine(rig.bus().adaptor()));
         QTest::keyClick(screen.readButton(), Qt::Key_Space);
         QCOMPARE(screen.status(), QStringLiteral("Esc Reading......"));
         QTRY_COMPARE_WITH_TIMEOUT(screen.status(), QStringLiteral("Read Ok"), 5000);
-        QTest::qWait(200);
         QComboBox* rotation = screen.list(&V1Settings::v1MotorRotation);
         rotation->setFocus();
         QTest::keyClick(rotation, Qt::Key_Down);
         screen.sendButton()->setFocus();
+        QVERIFY(waitForQuietLine(rig.bus().adaptor()));
         QTest::keyClick(screen.sendButton(), Qt::Key_Return);
         QTRY_COMPARE_WITH_TIMEOUT(screen.status(), QStringLiteral("Send Ok"), 5000);
         QVERIFY(rig.window().isVisible());

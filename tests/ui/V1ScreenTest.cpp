@@ -91,6 +91,7 @@ private slots:
 
         for (const auto& [field, index] : kChoices)
             screen.list(field)->setCurrentIndex(index);
+        QVERIFY(waitForQuietLine(rig.bus().adaptor()));
         const std::size_t before = rig.bus().adaptor().log().messages.size();
         QTest::mouseClick(screen.sendButton(), Qt::LeftButton);
         QCOMPARE(screen.status(), QStringLiteral("Esc Sending......"));
@@ -108,10 +109,9 @@ private slots:
             QCOMPARE(esc.settings().*field, expected);
         }
 
-        // Read Settings brings back what the controller now holds. A person takes longer than
-        // the answer to the poll that closed the send, which would otherwise join the reply.
-        QTest::qWait(200);
+        // Read Settings brings back what the controller now holds.
         screen.list(&V1Settings::v1DragBrake)->setCurrentIndex(5);
+        QVERIFY(waitForQuietLine(rig.bus().adaptor()));
         QTest::mouseClick(screen.readButton(), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(screen.status(), QStringLiteral("Read Ok"), 10000);
         QCOMPARE(screen.list(&V1Settings::v1DragBrake)->currentIndex(), static_cast<int>(chosen.v1DragBrake));

@@ -1,8 +1,10 @@
 #include "ui/support/V1ScreenSupport.h"
 
+#include "sim/SimulatedAdaptor.h"
 #include "v1/ui/CV1Dlg.h"
 
 #include <QLineEdit>
+#include <QTest>
 
 namespace tunerhub::test {
 
@@ -39,6 +41,18 @@ int messagesStartingWith(const SimTrafficLog& log, std::uint8_t command, std::si
         if (!log.messages[i].bytes.empty() && log.messages[i].bytes.front() == command)
             ++count;
     return count;
+}
+
+bool waitForQuietLine(SimulatedAdaptor& adaptor) {
+    // Well past the adaptor's latency since the last message, its answer has arrived and the
+    // command's own drain takes it away.
+    constexpr std::uint64_t kSettledMs = 25;
+    return QTest::qWaitFor(
+        [&adaptor] {
+            const auto& messages = adaptor.log().messages;
+            return messages.empty() || adaptor.nowMs() - messages.back().timeMs >= kSettledMs;
+        },
+        5000);
 }
 
 StatusRecorder::StatusRecorder(CV1Dlg& screen) {
