@@ -38,7 +38,7 @@ public:
     void readSettings();
     void sendSettings();
     void updateFirmware();
-    // Steps 3 and 4 of Send Settings, the part the main window's Reset Default runs after
+    // The sending half of Send Settings, which the main window's Reset Default also runs after
     // loadV1Defaults(): the shown indexes go to the controller.
     void startSending();
 
