@@ -1,6 +1,7 @@
 #include "app/CKrvProApp.h"
 
 #include "app/CKrvProDlg.h"
+#include "app/DemoAdaptor.h"
 #include "app/SingleInstance.h"
 #include "widgets/SkinLibrary.h"
 #include "link/HidDeviceLibrary.h"
@@ -15,7 +16,7 @@
 
 namespace tunerhub {
 
-int CKrvProApp::run() {
+int CKrvProApp::run(std::optional<DemoDevice> demo) {
     const QString instanceName = SingleInstance::serverName();
     // Another copy runs on this desktop: it comes to the front, this one ends without a window.
     if (SingleInstance::askRunningCopyToRaise(instanceName))
@@ -35,6 +36,8 @@ int CKrvProApp::run() {
     AppState state;
     CKrvProDlg window(state, hidLibrary, skins);
     QObject::connect(&instance, &SingleInstance::raiseRequested, &window, &CKrvProDlg::restoreAndRaise);
+    if (demo)
+        window.plugInDemo(*demo);
     window.show();
     return QApplication::exec();
 }

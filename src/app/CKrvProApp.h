@@ -1,14 +1,18 @@
 #pragma once
 
+#include <optional>
+
 namespace tunerhub {
 
 // Start-up: one copy per user and display, then the main window until it closes.
 class SkinLibrary;
+enum class DemoDevice;
 
 class CKrvProApp {
 public:
-    // Runs the program; returns the process exit status.
-    int run();
+    // Runs the program; returns the process exit status. With `demo` the simulated adaptor is
+    // plugged in at start with that device behind it.
+    int run(std::optional<DemoDevice> demo = std::nullopt);
 
     // The start needs the home background. When "Back.bmp" is found nowhere this says so on
     // standard error and in a message box and returns false.

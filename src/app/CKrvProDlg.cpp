@@ -15,6 +15,7 @@
 #include "link/udev/DeviceMonitor.h"
 #include "protocol/AppState.h"
 #include "protocol/DeviceChangeHandler.h"
+#include "protocol/SerialLink.h"
 #include "protocol/TransferEngine.h"
 #include "settings/SettingsModel.h"
 #include "settings/ui/SettingsPageWidget.h"
@@ -70,6 +71,7 @@ CKrvProDlg::CKrvProDlg(AppState& state, HidDeviceLibrary& hidLibrary, const Skin
 
     m_link = std::make_unique<HidLink>(m_hidLibrary);
     m_engine = std::make_unique<TransferEngine>(m_state, *m_link, *this);
+    m_serial = std::make_unique<SerialLink>(m_state.connection, *this);
     m_deviceChanges = std::make_unique<DeviceChangeHandler>(*m_link, m_state, *this);
 
     buildControls();
@@ -117,7 +119,7 @@ void CKrvProDlg::initialise() {
     m_progress = new CEscProcessDlg(this);
     m_progress->hide();
 
-    m_v1Screen = new CV1Dlg(m_state, m_skins, m_buttonContext, m_client);
+    m_v1Screen = new CV1Dlg(m_state, *m_engine, *this, *m_serial, m_skins, m_buttonContext, m_client);
     m_v1Screen->move(0, du(45));
     m_v1Screen->hide();
     // The second V1 screen has no device state that shows it; it is kept as an empty, hidden child.
@@ -364,9 +366,6 @@ void CKrvProDlg::collectV1Settings() {
 
 void CKrvProDlg::v1SendDone() {
     m_v1Screen->v1SendDone();
-    m_state.connection.transferBusy = 0;
-    progressClose();
-    beep();
 }
 
 void CKrvProDlg::setV1Status(const std::string& text) {
@@ -376,8 +375,9 @@ void CKrvProDlg::setV1Status(const std::string& text) {
 // DemoMode
 
 void CKrvProDlg::toggleDemoMode() {
-    if (!m_demo)
-        m_demo = std::make_unique<DemoAdaptor>();
+    // The menu item always brings a current controller, whatever the start asked for.
+    if (!m_demo || (!m_demo->plugged() && m_demo->device() != DemoDevice::Current))
+        m_demo = std::make_unique<DemoAdaptor>(DemoDevice::Current);
     if (m_demo->plugged()) {
         const std::string path = m_demo->path();
         m_demo->unplug();
@@ -388,6 +388,15 @@ void CKrvProDlg::toggleDemoMode() {
         m_deviceChanges->adaptorArrived();
     }
     m_menu.demoMode->setChecked(m_demo->plugged());
+}
+
+void CKrvProDlg::plugInDemo(DemoDevice device) {
+    if (m_demo && m_demo->plugged())
+        toggleDemoMode();
+    m_demo = std::make_unique<DemoAdaptor>(device);
+    m_demo->plugInto(m_hidLibrary);
+    m_deviceChanges->adaptorArrived();
+    m_menu.demoMode->setChecked(true);
 }
 
 } // namespace tunerhub

@@ -23,10 +23,12 @@ class CFirmware;
 class CV1Dlg;
 class CurveEditorWidget;
 class DemoAdaptor;
+enum class DemoDevice;
 class DeviceChangeHandler;
 class DeviceMonitor;
 class HidDeviceLibrary;
 class HidLink;
+class SerialLink;
 class SettingsPageWidget;
 class SkinLibrary;
 class TransferEngine;
@@ -80,6 +82,8 @@ public:
     HidLink& link() { return *m_link; }
     DeviceChangeHandler& deviceChanges() { return *m_deviceChanges; }
     bool demoModeOn() const;
+    // Plugs the simulated adaptor in with `device` behind it, as at a start with --demo.
+    void plugInDemo(DemoDevice device);
 
     // The busy rule of the page buttons and commands.
     bool isBusy() const;
@@ -192,6 +196,7 @@ private:
 
     std::unique_ptr<HidLink> m_link;
     std::unique_ptr<TransferEngine> m_engine;
+    std::unique_ptr<SerialLink> m_serial;
     std::unique_ptr<DeviceChangeHandler> m_deviceChanges;
     DeviceMonitor* m_deviceMonitor = nullptr;
     std::unique_ptr<DemoAdaptor> m_demo;

@@ -7,6 +7,7 @@
 #include "firmware/CFirmware.h"
 #include "link/HidLink.h"
 #include "protocol/AppState.h"
+#include "protocol/SerialLink.h"
 #include "protocol/TransferEngine.h"
 #include "settings/SettingsModel.h"
 #include "settings/ui/SettingsPageWidget.h"
@@ -246,7 +247,7 @@ void CKrvProDlg::onUpdateClicked() {
         return;
     }
     // No HID link: the serial fallback never opens a port, it only restarts the port timer.
-    startTimer(TimerId::Port, 100);
+    m_serial->serialUpdateAttempt();
 }
 
 } // namespace tunerhub

@@ -171,6 +171,9 @@ void TransferEngine::blockHeader() {
     send(kFullBlockLength);
     connection.progressPosition = static_cast<std::uint32_t>(m_imageOffset);
     progressUpdate();
+    // A first-generation controller has no progress window: its screen's status line shows it.
+    if (connection.deviceKind == DeviceKind::V1)
+        m_host.setV1Status(transferringText(progressPercent()));
     setStep(TransferStep::BlockData);
     m_host.refreshControls();
 }
@@ -219,6 +222,8 @@ void TransferEngine::lastBlock() {
     connection.progressPosition = static_cast<std::uint32_t>(m_imageOffset);
     m_host.progressSetCaption(transferringText(100));
     m_host.progressSetPercent(100);
+    if (connection.deviceKind == DeviceKind::V1)
+        m_host.setV1Status(transferringText(100));
     m_host.refreshControls();
 }
 

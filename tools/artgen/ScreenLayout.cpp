@@ -2,6 +2,8 @@
 
 #include "curves/CurveEditorLayouts.h"
 #include "settings/PageLayouts.h"
+#include "v1/V1OptionTable.h"
+#include "v1/V1ScreenLayout.h"
 
 namespace tunerhub::artgen {
 
@@ -116,58 +118,61 @@ std::vector<QRect> ScreenLayout::editorReadouts() {
     return out;
 }
 
+// The V1 screen's places come from the program's own screen layout.
+namespace {
+
+QRect du(const V1Rect& rect) {
+    return ScreenLayout::fromDialogUnits(rect.x, rect.y, rect.width, rect.height);
+}
+
+} // namespace
+
 QRect ScreenLayout::v1Screen() {
-    return du(0, 45, 424, 255);
+    return du(v1ScreenLayout().screen);
 }
 QRect ScreenLayout::secondV1Screen() {
-    return du(0, 82, 424, 255);
+    return du(v1ScreenLayout().secondScreen);
 }
 
 std::vector<ScreenLayout::V1Field> ScreenLayout::v1Fields() {
-    struct FieldPlacement {
-        const char* label;
-        int lx, ly, x, y, w;
-    };
-    const FieldPlacement placements[] = {
-        {"Running Mode", 65, 21, 64, 35, 131},        {"BEC", 210, 21, 209, 35, 56},
-        {"Motor Timing", 66, 59, 64, 73, 86},         {"Initial Acceleration", 180, 59, 179, 73, 86},
-        {"Motor Rotation", 291, 59, 290, 73, 86},     {"Throttle Percent Reverse", 65, 96, 64, 109, 86},
-        {"Throttle Limit", 180, 96, 179, 109, 86},    {"Neutral range", 291, 96, 290, 109, 86},
-        {"Percentage Braking", 65, 130, 64, 144, 87}, {"Percentage Drag Brake", 180, 130, 179, 144, 87},
-        {"Cut-off Voltage", 291, 130, 290, 144, 86},
-    };
     std::vector<V1Field> out;
-    for (const FieldPlacement& s : placements)
-        out.push_back({QString::fromLatin1(s.label), QPoint(s.lx * kDialogUnit, s.ly * kDialogUnit),
-                       du(s.x, s.y, s.w, 13)});
+    for (const V1FieldPlace& place : v1ScreenLayout().fields) {
+        QString label;
+        for (const V1FieldDescriptor& descriptor : tunerhub::v1Fields())
+            if (descriptor.field == place.field)
+                label = QString::fromUtf8(descriptor.label);
+        out.push_back(
+            {label, QPoint(place.label.x * kDialogUnit, place.label.y * kDialogUnit), du(place.list)});
+    }
     return out;
 }
 
 QRect ScreenLayout::v1ConnectionCaption() {
-    return du(312, 7, 50, 8);
+    return du(v1ScreenLayout().connectionCaption);
 }
 QRect ScreenLayout::v1EscLabel() {
-    return du(304, 19, 15, 8);
+    return du(v1ScreenLayout().escLabel);
 }
 QRect ScreenLayout::v1EscLamp() {
-    return du(303, 28, 18, 18);
+    return du(v1ScreenLayout().escLamp);
 }
 QRect ScreenLayout::v1UsbLabel() {
-    return du(342, 19, 16, 8);
+    return du(v1ScreenLayout().usbLabel);
 }
 QRect ScreenLayout::v1UsbLamp() {
-    return du(341, 28, 18, 18);
+    return du(v1ScreenLayout().usbLamp);
 }
 QRect ScreenLayout::v1GroupCaption() {
-    return du(94, 170, 80, 8);
+    return du(v1ScreenLayout().groupCaption);
 }
 
 std::vector<QRect> ScreenLayout::v1Buttons() {
-    return {du(74, 184, 55, 14), du(132, 184, 56, 14), du(191, 184, 63, 14)};
+    const V1ScreenLayout& layout = v1ScreenLayout();
+    return {du(layout.readButton), du(layout.sendButton), du(layout.updateButton)};
 }
 
 QRect ScreenLayout::v1StatusBox() {
-    return du(271, 185, 94, 12);
+    return du(v1ScreenLayout().statusBox);
 }
 
 } // namespace tunerhub::artgen

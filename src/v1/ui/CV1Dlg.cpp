@@ -1,38 +1,28 @@
 #include "v1/ui/CV1Dlg.h"
 
+#include "rules/ButtonPictures.h"
+#include "v1/V1OptionTable.h"
+#include "v1/V1ScreenLayout.h"
 #include "widgets/CCownerDrawBton.h"
 #include "widgets/DialogUnits.h"
 #include "widgets/SkinLibrary.h"
-#include "rules/ButtonPictures.h"
-#include "protocol/AppState.h"
-#include "v1/V1OptionTable.h"
 
-#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace tunerhub {
 namespace {
 
-struct Place {
-    std::uint32_t V1Settings::*field;
-    int labelX, labelY, boxX, boxY, boxWidth;
-};
+// One text size for every control of this template.
+constexpr int kFontPixelSize = 12;
 
-constexpr std::array kPlaces{
-    Place{&V1Settings::v1RunningMode, 65, 21, 64, 35, 131},
-    Place{&V1Settings::v1BecVoltage, 210, 21, 209, 35, 56},
-    Place{&V1Settings::v1MotorTiming, 66, 59, 64, 73, 86},
-    Place{&V1Settings::v1InitialAcceleration, 180, 59, 179, 73, 86},
-    Place{&V1Settings::v1MotorRotation, 291, 59, 290, 73, 86},
-    Place{&V1Settings::v1ReversePercent, 65, 96, 64, 109, 86},
-    Place{&V1Settings::v1ThrottleLimit, 180, 96, 179, 109, 86},
-    Place{&V1Settings::v1NeutralRange, 291, 96, 290, 109, 86},
-    Place{&V1Settings::v1BrakePercent, 65, 130, 64, 144, 87},
-    Place{&V1Settings::v1DragBrake, 180, 130, 179, 144, 87},
-    Place{&V1Settings::v1CutoffVoltage, 291, 130, 290, 144, 86},
-};
+QRect placeOf(const V1Rect& rect) {
+    return duRect(rect.x, rect.y, rect.width, rect.height);
+}
 
 const V1FieldDescriptor& describeV1(std::uint32_t V1Settings::*field) {
     for (const V1FieldDescriptor& descriptor : v1Fields())
@@ -41,93 +31,143 @@ const V1FieldDescriptor& describeV1(std::uint32_t V1Settings::*field) {
     return v1Fields().front();
 }
 
-QLabel* whiteLabel(const QString& text, const QRect& place, QWidget* parent) {
+QLabel* whiteLabel(const QString& text, const V1Rect& place, QWidget* parent) {
     auto* label = new QLabel(text, parent);
-    label->setGeometry(place);
+    label->setGeometry(placeOf(place));
+    // Labels stand directly on the skin, so a click on one is a click on the background.
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
     label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     return label;
 }
 
 } // namespace
 
-CV1Dlg::CV1Dlg(AppState& state, const SkinLibrary& skins, const ButtonContext& buttons, QWidget* parent)
-    : QWidget(parent), m_state(state) {
-    setFixedSize(du(424), du(255));
+CV1Dlg::CV1Dlg(AppState& state, TransferEngine& engine, EngineHost& host, SerialLink& serial,
+               const SkinLibrary& skins, const ButtonContext& buttons, QWidget* parent)
+    : QWidget(parent), m_model(state, engine, host, serial, *this) {
+    const V1ScreenLayout& layout = v1ScreenLayout();
+    setFixedSize(du(layout.screen.width), du(layout.screen.height));
+    QFont screenFont = font();
+    screenFont.setPixelSize(kFontPixelSize);
+    setFont(screenFont);
+    setAccessibleName(QStringLiteral("First-generation controller settings"));
     m_background = skins.load(QStringLiteral("V1.bmp"));
 
-    whiteLabel(QStringLiteral("Connection"), duRect(312, 7, 50, 10), this);
-    whiteLabel(QStringLiteral("ESC"), duRect(304, 19, 20, 9), this);
-    whiteLabel(QStringLiteral("USB"), duRect(342, 19, 20, 9), this);
+    whiteLabel(QStringLiteral("Connection"), layout.connectionCaption, this);
+    whiteLabel(QStringLiteral("ESC"), layout.escLabel, this);
+    whiteLabel(QStringLiteral("USB"), layout.usbLabel, this);
     m_escLamp = new CCownerDrawBton(ButtonId::EscLamp, buttons, this);
-    m_escLamp->setGeometry(duRect(303, 28, 18, 18));
+    m_escLamp->setGeometry(placeOf(layout.escLamp));
+    m_escLamp->setAccessibleName(QStringLiteral("ESC"));
     m_usbLamp = new CCownerDrawBton(ButtonId::UsbLamp, buttons, this);
-    m_usbLamp->setGeometry(duRect(341, 28, 18, 18));
+    m_usbLamp->setGeometry(placeOf(layout.usbLamp));
+    m_usbLamp->setAccessibleName(QStringLiteral("USB"));
 
-    for (const Place& place : kPlaces) {
-        QLabel* label =
-            whiteLabel(QString::fromUtf8(describeV1(place.field).label), duRect(place.labelX, place.labelY, 110, 10), this);
-        auto* box = new QLineEdit(this);
-        box->setGeometry(duRect(place.boxX, place.boxY, place.boxWidth, 12));
-        box->setReadOnly(true);
-        m_valueBoxes.emplace_back(place.field, box);
+    QWidget* previous = nullptr;
+    for (const V1FieldPlace& place : layout.fields) {
+        const V1FieldDescriptor& descriptor = describeV1(place.field);
+        const QString caption = QString::fromUtf8(descriptor.label);
+        QLabel* label = whiteLabel(caption, place.label, this);
+        auto* list = new QComboBox(this);
+        list->setObjectName(QString::number(place.listId));
+        list->setGeometry(placeOf(place.list));
+        for (const std::string& option : descriptor.options)
+            list->addItem(QString::fromStdString(option));
+        list->setAccessibleName(caption);
+        label->setBuddy(list);
+        m_lists.emplace_back(place.field, list);
+        if (previous)
+            setTabOrder(previous, list);
+        previous = list;
         if (place.field == &V1Settings::v1BecVoltage) {
             m_becLabel = label;
-            label->hide();
-            box->hide();
+            m_becList = list;
         }
     }
-    whiteLabel(QStringLiteral("Settings Control"), duRect(94, 170, 80, 10), this);
+    whiteLabel(QStringLiteral("Settings Control"), layout.groupCaption, this);
+
+    m_readButton = commandButton(ButtonId::ReadSettings, QStringLiteral("Read Settings"), buttons);
+    m_readButton->setGeometry(placeOf(layout.readButton));
+    m_sendButton = commandButton(ButtonId::SendSettings, QStringLiteral("Send Settings"), buttons);
+    m_sendButton->setGeometry(placeOf(layout.sendButton));
+    m_updateButton = commandButton(ButtonId::UpdateFirmware, QStringLiteral("Update Firmware"), buttons);
+    m_updateButton->setGeometry(placeOf(layout.updateButton));
+    for (QWidget* next : {static_cast<QWidget*>(m_readButton), static_cast<QWidget*>(m_sendButton),
+                          static_cast<QWidget*>(m_updateButton)}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
+    connect(m_readButton, &QAbstractButton::clicked, this, [this] { m_model.readSettings(); });
+    connect(m_sendButton, &QAbstractButton::clicked, this, [this] { m_model.sendSettings(); });
+    connect(m_updateButton, &QAbstractButton::clicked, this, [this] { m_model.updateFirmware(); });
+
     m_status = new QLineEdit(this);
-    m_status->setGeometry(duRect(271, 185, 94, 12));
+    m_status->setGeometry(placeOf(layout.statusBox));
     m_status->setReadOnly(true);
+    m_status->setAccessibleName(QStringLiteral("Status"));
+    m_status->setStyleSheet(QStringLiteral("color: black;"));
+    setTabOrder(previous, m_status);
 
-    m_state.v1.v1Subtype = 10;
-    loadV1Defaults();
+    m_model.create();
 }
 
-void CV1Dlg::pushToControls() {
-    for (const auto& [field, box] : m_valueBoxes) {
-        const V1FieldDescriptor& descriptor = describeV1(field);
-        const std::uint32_t value = m_shown.*field;
-        const std::size_t last = descriptor.options.size() - 1;
-        box->setText(QString::fromStdString(descriptor.options[value > last ? last : value]));
+CCownerDrawBton* CV1Dlg::commandButton(int controlId, const QString& caption, const ButtonContext& buttons) {
+    auto* button = new CCownerDrawBton(controlId, buttons, this);
+    // The picture carries the caption; keyboard and screen-reader users get it as the name.
+    button->setAccessibleName(caption);
+    button->setFocusPolicy(Qt::StrongFocus);
+    button->installEventFilter(this);
+    return button;
+}
+
+bool CV1Dlg::eventFilter(QObject* watched, QEvent* event) {
+    // Enter on a focused push button presses it, as in any dialog, instead of closing the window.
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (auto* button = qobject_cast<CCownerDrawBton*>(watched)) {
+                button->click();
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CV1Dlg::showValues(const V1Settings& values) {
+    m_lastShown = values;
+    for (const auto& [field, list] : m_lists) {
+        const std::uint32_t value = values.*field;
+        // An index the list does not have shows as an empty selection, as the controller sent it.
+        list->setCurrentIndex(value < static_cast<std::uint32_t>(list->count()) ? static_cast<int>(value)
+                                                                                : -1);
     }
 }
 
-void CV1Dlg::loadV1Defaults() {
-    m_shown = v1Defaults();
-    pushToControls();
-    setStatus(QStringLiteral("Default Ok"));
-    QApplication::beep();
-}
-
-void CV1Dlg::showV1Settings() {
-    const std::uint32_t subtype = m_state.v1.v1Subtype;
-    m_shown = m_state.v1;
-    if (subtype == 10 || subtype == 11) {
-        m_becLabel->setVisible(subtype == 11);
-        valueBox(&V1Settings::v1BecVoltage)->setVisible(subtype == 11);
+V1Settings CV1Dlg::selections() const {
+    V1Settings selected;
+    for (const auto& [field, list] : m_lists) {
+        const int index = list->currentIndex();
+        // An empty list keeps the value it was given, so an unknown setting goes back unchanged.
+        selected.*field = index < 0 ? m_lastShown.*field : static_cast<std::uint32_t>(index);
     }
-    pushToControls();
-    setStatus(QStringLiteral("Read Ok"));
-    QApplication::beep();
+    return selected;
 }
 
-void CV1Dlg::collectV1Settings() {
-    for (const V1FieldDescriptor& descriptor : v1Fields())
-        m_state.v1.*(descriptor.field) = m_shown.*(descriptor.field);
-    pushToControls();
+void CV1Dlg::setBecShown(bool shown) {
+    m_becLabel->setVisible(shown);
+    m_becList->setVisible(shown);
 }
 
-void CV1Dlg::v1SendDone() {
-    setStatus(QStringLiteral("Send Ok"));
+void CV1Dlg::showStatus(const std::string& text) {
+    m_status->hide();
+    m_status->setText(QString::fromStdString(text));
+    m_status->show();
+    m_status->repaint();
 }
 
 void CV1Dlg::setStatus(const QString& text) {
-    m_status->hide();
-    m_status->setText(text);
-    m_status->show();
-    m_status->repaint();
+    m_model.setStatus(text.toStdString());
 }
 
 void CV1Dlg::repaintLamps() {
@@ -139,20 +179,28 @@ QString CV1Dlg::status() const {
     return m_status->text();
 }
 
-QLineEdit* CV1Dlg::valueBox(std::uint32_t V1Settings::*field) const {
-    for (const auto& [shownField, box] : m_valueBoxes)
+QComboBox* CV1Dlg::list(std::uint32_t V1Settings::*field) const {
+    for (const auto& [shownField, list] : m_lists)
         if (shownField == field)
-            return box;
+            return list;
     return nullptr;
 }
 
 QString CV1Dlg::valueText(std::uint32_t V1Settings::*field) const {
-    const QLineEdit* box = valueBox(field);
-    return box ? box->text() : QString();
+    const QComboBox* shown = list(field);
+    return shown ? shown->currentText() : QString();
 }
 
 bool CV1Dlg::becShown() const {
-    return !m_becLabel->isHidden();
+    return !m_becList->isHidden();
+}
+
+void CV1Dlg::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        m_usbLamp->setFocus();
+        m_model.dropUnsentChoices();
+    }
+    QWidget::mousePressEvent(event);
 }
 
 void CV1Dlg::paintEvent(QPaintEvent*) {

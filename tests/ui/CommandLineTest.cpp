@@ -1,0 +1,172 @@
+#include "app/CommandLine.h"
+#include "app/DemoAdaptor.h"
+#include "app/SingleInstance.h"
+#include "sim/SimV1Controller.h"
+#include "ui/support/WindowRig.h"
+#include "v1/ui/CV1Dlg.h"
+
+#include <QAction>
+#include <QLocalServer>
+#include <QProcess>
+#include <QtTest>
+
+using namespace tunerhub;
+using tunerhub::test::WindowRig;
+
+// The program's options, from the built executable and from the parser, and what --demo plugs in.
+class CommandLineTest : public QObject {
+    Q_OBJECT
+
+private:
+    // A display name of this test's own, so no copy on the developer's desktop is disturbed.
+    const QString m_display = QStringLiteral(":tunerhub-options-%1").arg(QCoreApplication::applicationPid());
+
+    struct Run {
+        int exitCode = -1;
+        QString out;
+        QString err;
+    };
+
+    Run runProgram(const QStringList& arguments) const {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.insert(QStringLiteral("DISPLAY"), m_display);
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(TUNERHUB_EXECUTABLE), arguments);
+        Run run;
+        if (!process.waitForFinished(10000)) {
+            process.kill();
+            process.waitForFinished();
+            return run;
+        }
+        run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+        run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+        run.err = QString::fromLocal8Bit(process.readAllStandardError());
+        return run;
+    }
+
+    QString serverNameForTestDisplay() const {
+        const QByteArray saved = qgetenv("DISPLAY");
+        const QByteArray savedWayland = qgetenv("WAYLAND_DISPLAY");
+        qputenv("DISPLAY", m_display.toUtf8());
+        qunsetenv("WAYLAND_DISPLAY");
+        const QString name = SingleInstance::serverName();
+        qputenv("DISPLAY", saved);
+        if (!savedWayland.isEmpty())
+            qputenv("WAYLAND_DISPLAY", savedWayland);
+        return name;
+    }
+
+private slots:
+    void helpAndVersionPrintAndLeaveTheRunningCopyAlone_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("printed");
+        QTest::newRow("--help") << QStringLiteral("--help") << QStringLiteral("--demo <KIND>");
+        QTest::newRow("-h") << QStringLiteral("-h") << QStringLiteral("v1-11");
+        QTest::newRow("--help-all") << QStringLiteral("--help-all") << QStringLiteral("--demo <KIND>");
+        QTest::newRow("--version") << QStringLiteral("--version") << QStringLiteral("Tuner Hub 8.0");
+    }
+
+    void helpAndVersionPrintAndLeaveTheRunningCopyAlone() {
+        QFETCH(QString, option);
+        QFETCH(QString, printed);
+        // A "running copy" listens: a normal start would connect to it; these options must not.
+        QLocalServer runningCopy;
+        QLocalServer::removeServer(serverNameForTestDisplay());
+        QVERIFY(runningCopy.listen(serverNameForTestDisplay()));
+
+        const Run run = runProgram({option});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.out.contains(printed), qPrintable(run.out));
+        QVERIFY(run.err.isEmpty());
+        QTest::qWait(50);
+        QVERIFY(!runningCopy.hasPendingConnections());
+    }
+
+    void mistakesAreExplainedOnStandardErrorWithStatus1_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("explained");
+        QTest::newRow("unknown option")
+            << QStringList{QStringLiteral("--colour")} << QStringLiteral("colour");
+        QTest::newRow("unknown demo kind")
+            << QStringList{QStringLiteral("--demo"), QStringLiteral("v2")} << QStringLiteral("v2");
+        QTest::newRow("demo without kind") << QStringList{QStringLiteral("--demo")} << QStringLiteral("demo");
+        QTest::newRow("stray argument")
+            << QStringList{QStringLiteral("race.DATA")} << QStringLiteral("race.DATA");
+    }
+
+    void mistakesAreExplainedOnStandardErrorWithStatus1() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, explained);
+        const Run run = runProgram(arguments);
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains(explained), qPrintable(run.err));
+        QVERIFY(run.err.contains(QStringLiteral("--help")));
+        QVERIFY(run.out.isEmpty());
+    }
+
+    void demoKindsNameTheirDevices_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<DemoDevice>("device");
+        QTest::newRow("current") << QStringLiteral("current") << DemoDevice::Current;
+        QTest::newRow("v1-10") << QStringLiteral("v1-10") << DemoDevice::V1Subtype10;
+        QTest::newRow("v1-11") << QStringLiteral("v1-11") << DemoDevice::V1Subtype11;
+        QTest::newRow("lcd") << QStringLiteral("lcd") << DemoDevice::LcdBox;
+        QTest::newRow("none") << QStringLiteral("none") << DemoDevice::None;
+    }
+
+    void demoKindsNameTheirDevices() {
+        QFETCH(QString, kind);
+        QFETCH(DemoDevice, device);
+        const CommandLine options =
+            CommandLine::parse({QStringLiteral("tunerhub"), QStringLiteral("--demo"), kind});
+        QCOMPARE(options.outcome, CommandLine::Outcome::Run);
+        QVERIFY(options.demo.has_value());
+        QCOMPARE(*options.demo, device);
+        QVERIFY(!CommandLine::parse({QStringLiteral("tunerhub")}).demo.has_value());
+    }
+
+    void demoV1With11StartsOnTheV1ScreenAndTheMenuItemBringsACurrentController() {
+        WindowRig rig;
+        CKrvProDlg& window = rig.window();
+        window.plugInDemo(DemoDevice::V1Subtype11);
+        QVERIFY(window.demoModeOn());
+        QVERIFY(window.menu().demoMode->isChecked());
+        QVERIFY(rig.waitForRead());
+        QTRY_VERIFY(window.v1Screen()->isVisible());
+        QVERIFY(window.v1Screen()->becShown());
+        QCOMPARE(rig.state().connection.deviceKind, DeviceKind::V1);
+
+        window.menu().demoMode->trigger(); // out
+        QVERIFY(!window.demoModeOn());
+        QVERIFY(!window.v1Screen()->isVisible());
+        window.menu().demoMode->trigger(); // in again: a current controller
+        QVERIFY(rig.waitForRead());
+        QCOMPARE(rig.state().connection.deviceKind, DeviceKind::Current);
+        QVERIFY(!window.v1Screen()->isVisible());
+    }
+
+    void demoStartsTheProgramWithTheAdaptorPluggedIn() {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.insert(QStringLiteral("DISPLAY"), m_display);
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(QFileInfo(QStringLiteral(TUNERHUB_EXECUTABLE)).absolutePath());
+        process.start(QStringLiteral(TUNERHUB_EXECUTABLE),
+                      {QStringLiteral("--demo"), QStringLiteral("v1-10")});
+        QVERIFY(process.waitForStarted(5000));
+        // It runs as a window program: still up after a while, and a second start finds it.
+        QVERIFY(!process.waitForFinished(1500));
+        QTRY_VERIFY_WITH_TIMEOUT(SingleInstance::askRunningCopyToRaise(serverNameForTestDisplay(), 500),
+                                 5000);
+        process.terminate();
+        QVERIFY(process.waitForFinished(5000));
+    }
+};
+
+QTEST_MAIN(CommandLineTest)
+#include "CommandLineTest.moc"

@@ -1,0 +1,388 @@
+#include "firmware/CEscProcessDlg.h"
+#include "protocol/FirmwareImage.h"
+#include "sim/SimV1Controller.h"
+#include "ui/support/ModalAnswerer.h"
+#include "ui/support/V1ScreenSupport.h"
+#include "ui/support/WindowRig.h"
+#include "v1/V1OptionTable.h"
+#include "v1/ui/CV1Dlg.h"
+#include "widgets/CCownerDrawBton.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QtTest>
+
+using namespace tunerhub;
+using namespace tunerhub::test;
+
+namespace {
+
+SimV1Controller& connectV1(WindowRig& rig, std::uint32_t subtype, std::size_t replyLength) {
+    auto& esc = rig.bus().adaptor().attach(std::make_unique<SimV1Controller>(subtype, replyLength));
+    rig.plugAdaptor();
+    return esc;
+}
+
+bool readShown(WindowRig& rig) {
+    return rig.waitForRead() && QTest::qWaitFor([&] {
+               return rig.window().v1Screen()->isVisible() &&
+                      rig.window().v1Screen()->status() == QStringLiteral("Read Ok");
+           });
+}
+
+// The lists in screen order with the texts they show right after start-up.
+const std::vector<std::pair<std::uint32_t V1Settings::*, QString>> kDefaultTexts{
+    {&V1Settings::v1RunningMode, QStringLiteral("Forward with pause then Reverse(*)")},
+    {&V1Settings::v1BecVoltage, QStringLiteral("6.0V(*)")},
+    {&V1Settings::v1MotorTiming, QStringLiteral("Normal(*)")},
+    {&V1Settings::v1InitialAcceleration, QStringLiteral("High(*)")},
+    {&V1Settings::v1MotorRotation, QStringLiteral("Normal(*)")},
+    {&V1Settings::v1ReversePercent, QStringLiteral("60%(*)")},
+    {&V1Settings::v1ThrottleLimit, QStringLiteral("0%(*)")},
+    {&V1Settings::v1NeutralRange, QStringLiteral("4%(*)")},
+    {&V1Settings::v1BrakePercent, QStringLiteral("50%(*)")},
+    {&V1Settings::v1DragBrake, QStringLiteral("0%(*)")},
+    {&V1Settings::v1CutoffVoltage, QStringLiteral("3.0V/Cell(*)")},
+};
+
+enum class Blocker { None, TransferRunning, CurveEditorOpen, SerialPortPresent, ControllerSilent };
+
+} // namespace
+
+// The V1 screen's commands, its edge cases and its keyboard use, against the simulator.
+class V1ScreenCommandsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startsHiddenHoldingTheDefaults() {
+        WindowRig rig;
+        CV1Dlg& screen = *rig.window().v1Screen();
+        QVERIFY(!screen.isVisible());
+        QCOMPARE(rig.state().v1.v1Subtype, 10u);
+        for (const auto& [field, text] : kDefaultTexts)
+            QCOMPARE(screen.valueText(field), text);
+        QVERIFY(!screen.becShown());
+        QCOMPARE(screen.status(), QStringLiteral("Default Ok"));
+    }
+
+    void aSubtype11ControllerShowsTheBecSetting() {
+        WindowRig rig;
+        auto& esc = connectV1(rig, 11, 16);
+        esc.settings().v1BecVoltage = 1;
+        QVERIFY(readShown(rig));
+        CV1Dlg& screen = *rig.window().v1Screen();
+        QVERIFY(screen.becShown());
+        QCOMPARE(screen.valueText(&V1Settings::v1BecVoltage), QStringLiteral("8.4V"));
+        for (QLabel* label : screen.findChildren<QLabel*>())
+            if (label->text() == QStringLiteral("BEC"))
+                QVERIFY(label->isVisible());
+        rig.screenshot(QStringLiteral("v1-screen-bec"));
+    }
+
+    void backgroundClickDropsAChoiceNotYetSent() {
+        WindowRig rig;
+        auto& esc = connectV1(rig, 10, 14);
+        esc.settings().v1MotorTiming = 3;
+        QVERIFY(readShown(rig));
+        rig.activate();
+        CV1Dlg& screen = *rig.window().v1Screen();
+        QComboBox* timing = screen.list(&V1Settings::v1MotorTiming);
+        timing->setFocus();
+        QTest::keyClick(timing, Qt::Key_Down);
+        QCOMPARE(timing->currentText(), QStringLiteral("Very High"));
+
+        QTest::mouseClick(&screen, Qt::LeftButton, {}, QPoint(20, 20));
+        QCOMPARE(timing->currentText(), QStringLiteral("High"));
+        QCOMPARE(QApplication::focusWidget(), screen.usbLamp());
+        // Nothing went to the controller.
+        QCOMPARE(esc.settings().v1MotorTiming, 3u);
+    }
+
+    void resetDefaultWithAV1ControllerSendsTheDefaults() {
+        WindowRig rig;
+        auto& esc = connectV1(rig, 11, 18);
+        esc.settings().v1RunningMode = 0;
+        esc.settings().v1CutoffVoltage = 5;
+        esc.settings().v1BecVoltage = 1;
+        QVERIFY(readShown(rig));
+        CV1Dlg& screen = *rig.window().v1Screen();
+        StatusRecorder statuses(screen);
+        const std::size_t before = rig.bus().adaptor().log().messages.size();
+
+        // What the main window's Reset Default runs for a first-generation controller.
+        screen.loadV1Defaults();
+        QCOMPARE(screen.status(), QStringLiteral("Default Ok"));
+        QVERIFY(waitForQuietLine(rig.bus().adaptor()));
+        screen.startSending();
+        QTRY_COMPARE_WITH_TIMEOUT(screen.status(), QStringLiteral("Send Ok"), 10000);
+
+        QCOMPARE(statuses.texts(),
+                 (QStringList{QStringLiteral("Default Ok"), QStringLiteral("Esc Sending......"),
+                              QStringLiteral("Send Ok")}));
+        V1Settings defaults = v1Defaults();
+        defaults.v1Subtype = 11;
+        QCOMPARE(sentV1Pairs(rig.bus().adaptor().log(), before), expectedV1Pairs(defaults, true));
+        QCOMPARE(esc.settings(), defaults);
+    }
+
+    void anUnacknowledgedPairEndsTheSendQuietly() {
+        WindowRig rig;
+        auto& esc = connectV1(rig, 10, 14);
+        QVERIFY(readShown(rig));
+        CV1Dlg& screen = *rig.window().v1Screen();
+        rig.bus().adaptor().faults().dropSettingsAcks = true;
+        screen.list(&V1Settings::v1RunningMode)->setCurrentIndex(2);
+        QVERIFY(waitForQuietLine(rig.bus().adaptor()));
+        const std::size_t before = rig.bus().adaptor().log().messages.size();
+        QTest::mouseClick(screen.sendButton(), Qt::LeftButton);
+        QTest::qWait(600);
+        QCOMPARE(screen.status(), QStringLiteral("Esc Sending......"));
+        QCOMPARE(sentV1Pairs(rig.bus().adaptor().log(), before), (std::vector<V1Pair>{{0xE2, 2}}));
+        QCOMPARE(rig.state().connection.transferStep, std::uint8_t{2});
+        QCOMPARE(esc.settings().v1RunningMode, 2u); // the one pair that went out was taken
+    }
+
+    void readAndSendRespectTheBusyRule_data() {
+        QTest::addColumn<Blocker>("blocker");
+        QTest::newRow("transfer running") << Blocker::TransferRunning;
+        QTest::newRow("curve editor open") << Blocker::CurveEditorOpen;
+        QTest::newRow("serial port present") << Blocker::SerialPortPresent;
+        QTest::newRow("controller not answering") << Blocker::ControllerSilent;
+        QTest::newRow("free") << Blocker::None;
+    }
+
+    void readAndSendRespectTheBusyRule() {
+        QFETCH(Blocker, blocker);
+        WindowRig rig;
+        connectV1(rig, 10, 16);
+        QVERIFY(readShown(rig));
+        CV1Dlg& screen = *rig.window().v1Screen();
+        const SimTrafficLog& log = rig.bus().adaptor().log();
+        const auto block = [&] {
+            ConnectionState& connection = rig.state().connection;
+            switch (blocker) {
+            case Blocker::TransferRunning:
+                connection.transferBusy = 1;
+                break;
+            case Blocker::CurveEditorOpen:
+                rig.state().pages.curveEditorOpen = 1;
+                break;
+            case Blocker::SerialPortPresent:
+                connection.linkType = LinkType::SerialPort;
+                break;
+            case Blocker::ControllerSilent:
+                connection.escState = 0;
+                break;
+            case Blocker::None:
+                break;
+            }
+        };
+        const bool free = blocker == Blocker::None;
+
+        QVERIFY(waitForQuietLine(rig.bus().adaptor()));
+        std::size_t before = log.messages.size();
+        block();
+        QTest::mouseClick(screen.readButton(), Qt::LeftButton);
+        if (free) {
+            QCOMPARE(screen.status(), QStringLiteral("Esc Reading......"));
+            QTRY_COMPARE_WITH_TIMEOUT(screen.status(), QStringLiteral("Read Ok"), 5000);
+        } else {
+            QTest::qWait(300);
+            QCOMPARE(screen.status(), QStringLiteral("Read Ok"));
+        }
+        QCOMPARE(messagesStartingWith(log, 0xD8, before) > 0, free);
+
+        QVERIFY(waitForQuietLine(rig.bus().adaptor()));
+        before = log.messages.size();
+        block();
+        QTest::mouseClick(screen.sendButton(), Qt::LeftButton);
+        if (free)
+            QTRY_COMPARE_WITH_TIMEOUT(screen.status(), QStringLiteral("Send Ok"), 5000);
+        else
+            QTest::qWait(300);
+        QCOMPARE(sentV1Pairs(log, before).empty(), !free);
+        QCOMPARE(screen.status(), free ? QStringLiteral("Send Ok") : QStringLiteral("Read Ok"));
+    }
+
+    void sendWithoutAnyLinkAsksHowToGoOn_data() {
+        QTest::addColumn<int>("answer"); // a QMessageBox button, or 0 for the Escape key
+        QTest::addColumn<bool>("goesOn");
+        QTest::newRow("Yes") << int(QMessageBox::Yes) << true;
+        QTest::newRow("No") << int(QMessageBox::No) << true;
+        QTest::newRow("Cancel") << int(QMessageBox::Cancel) << false;
+        QTest::newRow("Escape") << 0 << false;
+    }
+
+    void sendWithoutAnyLinkAsksHowToGoOn() {
+        QFETCH(int, answer);
+        QFETCH(bool, goesOn);
+        WindowRig rig;
+        CV1Dlg& screen = *rig.window().v1Screen();
+        // As between a V1 controller's firmware update and the adaptor's reopening: no link, the
+        // screen still shown, nothing running.
+        ConnectionState& connection = rig.state().connection;
+        connection.transferBusy = 0;
+        connection.firstReadPending = 1;
+        connection.sendStarted = 0;
+        screen.show();
+
+        QString text;
+        QString caption;
+        std::uint8_t flagsWhileAsking = 0xFF;
+        bool progressShownWhileAsking = false;
+        ModalAnswerer answerer([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box)
+                return;
+            text = box->text();
+            caption = box->windowTitle();
+            flagsWhileAsking = connection.firstReadPending | connection.sendStarted;
+            progressShownWhileAsking = rig.window().progressWindow()->isVisible();
+            if (answer == 0)
+                QTest::keyClick(box, Qt::Key_Escape);
+            else
+                ModalAnswerer::pressMessageButton(box, answer);
+        });
+        QTest::mouseClick(screen.sendButton(), Qt::LeftButton);
+
+        QCOMPARE(answerer.answered(), 1);
+        QCOMPARE(text, QStringLiteral("Error!YES continue,NO next,CANCEL exit"));
+        QCOMPARE(caption, QStringLiteral("confirm!"));
+        QCOMPARE(flagsWhileAsking, std::uint8_t{0});
+        QVERIFY(progressShownWhileAsking);
+        QCOMPARE(screen.status(), QStringLiteral("Esc Sending......"));
+        const std::uint8_t set = goesOn ? 1 : 0;
+        QCOMPARE(connection.firstReadPending, set);
+        QCOMPARE(connection.sendStarted, set);
+        QCOMPARE(connection.transferBusy, set);
+        QCOMPARE(rig.window().progressWindow()->isVisible(), goesOn);
+        QVERIFY(rig.bus().adaptor().log().messages.empty());
+    }
+
+    void readWithoutAnyLinkShowsTheProgressWindowAndSendsNothing() {
+        WindowRig rig;
+        CV1Dlg& screen = *rig.window().v1Screen();
+        ConnectionState& connection = rig.state().connection;
+        connection.transferBusy = 0;
+        screen.show();
+        QTest::mouseClick(screen.readButton(), Qt::LeftButton);
+        QCOMPARE(screen.status(), QStringLiteral("Esc Reading......"));
+        QVERIFY(rig.window().progressWindow()->isVisible());
+        QCOMPARE(rig.window().progressWindow()->pos(), QPoint(300, 210));
+        QCOMPARE(connection.transferBusy, std::uint8_t{1});
+        QCOMPARE(connection.firstReadPending, std::uint8_t{1});
+        // Busy now: a second press changes nothing.
+        QTest::mouseClick(screen.sendButton(), Qt::LeftButton);
+        QCOMPARE(screen.status(), QStringLiteral("Esc Reading......"));
+    }
+
+    void updateWithoutTheAdaptorOnlyRestartsThePortTimer() {
+        WindowRig rig;
+        CV1Dlg& screen = *rig.window().v1Screen();
+        screen.show();
+        ModalAnswerer answerer([](QWidget* modal) { modal->close(); });
+        QTest::mouseClick(screen.updateButton(), Qt::LeftButton);
+        QTest::qWait(100);
+        QCOMPARE(answerer.answered(), 0);
+        QVERIFY(rig.window().isTimerRunning(TimerId::Port));
+        QCOMPARE(rig.window().timerPeriod(TimerId::Port), 100);
+        QCOMPARE(screen.status(), QStringLiteral("Default Ok"));
+    }
+
+    void updateFirmwareThroughTheBlockProtocolShowsItsProgress() {
+        WindowRig rig;
+        auto& esc = connectV1(rig, 10, 12);
+        QVERIFY(readShown(rig));
+        CV1Dlg& screen = *rig.window().v1Screen();
+        StatusRecorder statuses(screen);
+
+        std::vector<std::uint8_t> image(1300);
+        for (std::size_t i = 0; i < image.size(); ++i)
+            image[i] = static_cast<std::uint8_t>(i * 7 + 3);
+        QByteArray file;
+        for (std::uint8_t byte : image)
+            file.append(static_cast<char>(byte ^ kImageKey));
+        const QString path = rig.currentDirectory() + QStringLiteral("/esc.hgm");
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(file);
+        out.close();
+
+        QStringList messages;
+        ModalAnswerer answerer([&](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                messages << box->text();
+                ModalAnswerer::pressMessageButton(box, QMessageBox::Ok);
+            } else {
+                ModalAnswerer::chooseFile(modal, path);
+            }
+        });
+        QVERIFY(waitForQuietLine(rig.bus().adaptor()));
+        QTest::mouseClick(screen.updateButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!messages.isEmpty(), 20000);
+
+        QCOMPARE(messages, QStringList{QStringLiteral("Up Date Complete!")});
+        QCOMPARE(esc.blockFirmware().image(), image);
+        QCOMPARE(esc.blockFirmware().blockLengths(), (std::vector<std::size_t>{512, 512, 276}));
+        QCOMPARE(statuses.texts(), (QStringList{QStringLiteral("Transferring.. 0% done."),
+                                                QStringLiteral("Transferring.. 39% done."),
+                                                QStringLiteral("Transferring.. 100% done.")}));
+    }
+
+    void keyboardReachesEveryListAndButton() {
+        WindowRig rig;
+        connectV1(rig, 11, 16);
+        QVERIFY(readShown(rig));
+        rig.activate();
+        CV1Dlg& screen = *rig.window().v1Screen();
+
+        QStringList expected;
+        for (const auto& [field, text] : kDefaultTexts) {
+            const V1FieldDescriptor* descriptor = nullptr;
+            for (const V1FieldDescriptor& d : v1Fields())
+                if (d.field == field)
+                    descriptor = &d;
+            QVERIFY(descriptor);
+            expected << QString::fromUtf8(descriptor->label);
+            // The caption beside a list is its name for screen readers.
+            QLabel* caption = nullptr;
+            for (QLabel* label : screen.findChildren<QLabel*>())
+                if (label->buddy() == screen.list(field))
+                    caption = label;
+            QVERIFY(caption);
+            QCOMPARE(screen.list(field)->accessibleName(), caption->text());
+        }
+        expected << QStringLiteral("Read Settings") << QStringLiteral("Send Settings")
+                 << QStringLiteral("Update Firmware");
+
+        screen.list(&V1Settings::v1RunningMode)->setFocus();
+        QStringList reached;
+        for (int i = 0; i < expected.size(); ++i) {
+            reached << QApplication::focusWidget()->accessibleName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(reached, expected);
+
+        // Space presses the focused Read Settings; Enter the focused Send Settings.
+        screen.readButton()->setFocus();
+        QVERIFY(waitForQuietLine(rig.bus().adaptor()));
+        QTest::keyClick(screen.readButton(), Qt::Key_Space);
+        QCOMPARE(screen.status(), QStringLiteral("Esc Reading......"));
+        QTRY_COMPARE_WITH_TIMEOUT(screen.status(), QStringLiteral("Read Ok"), 5000);
+        QComboBox* rotation = screen.list(&V1Settings::v1MotorRotation);
+        rotation->setFocus();
+        QTest::keyClick(rotation, Qt::Key_Down);
+        screen.sendButton()->setFocus();
+        QVERIFY(waitForQuietLine(rig.bus().adaptor()));
+        QTest::keyClick(screen.sendButton(), Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(screen.status(), QStringLiteral("Send Ok"), 5000);
+        QVERIFY(rig.window().isVisible());
+        auto& esc = static_cast<SimV1Controller&>(*rig.bus().adaptor().device());
+        QCOMPARE(esc.settings().v1MotorRotation, 1u);
+    }
+};
+
+QTEST_MAIN(V1ScreenCommandsTest)
+#include "V1ScreenCommandsTest.moc"

@@ -1,0 +1,126 @@
+#include "rules/ButtonPictures.h"
+#include "sim/SimV1Controller.h"
+#include "ui/support/V1ScreenSupport.h"
+#include "ui/support/WindowRig.h"
+#include "v1/ui/CV1Dlg.h"
+#include "widgets/CCownerDrawBton.h"
+
+#include <QComboBox>
+#include <QtTest>
+
+using namespace tunerhub;
+using namespace tunerhub::test;
+
+namespace {
+
+// What the controller holds before the read: every field off its default.
+V1Settings heldByController(std::uint32_t subtype) {
+    V1Settings v1;
+    v1.v1RunningMode = 2;
+    v1.v1MotorTiming = 4;
+    v1.v1InitialAcceleration = 0;
+    v1.v1MotorRotation = 1;
+    v1.v1ReversePercent = 8;
+    v1.v1ThrottleLimit = 3;
+    v1.v1NeutralRange = 5;
+    v1.v1BrakePercent = 1;
+    v1.v1DragBrake = 7;
+    v1.v1CutoffVoltage = 5;
+    v1.v1BecVoltage = 1;
+    v1.v1Subtype = subtype;
+    return v1;
+}
+
+// What the user picks before Send Settings (BEC included, shown or not).
+const std::vector<std::pair<std::uint32_t V1Settings::*, int>> kChoices{
+    {&V1Settings::v1RunningMode, 0},         {&V1Settings::v1MotorTiming, 1},
+    {&V1Settings::v1InitialAcceleration, 3}, {&V1Settings::v1MotorRotation, 0},
+    {&V1Settings::v1ReversePercent, 2},      {&V1Settings::v1ThrottleLimit, 8},
+    {&V1Settings::v1NeutralRange, 0},        {&V1Settings::v1BrakePercent, 8},
+    {&V1Settings::v1DragBrake, 3},           {&V1Settings::v1CutoffVoltage, 0},
+    {&V1Settings::v1BecVoltage, 0},
+};
+
+constexpr std::uint32_t V1Settings::*kAllFields[] = {
+    &V1Settings::v1RunningMode,   &V1Settings::v1MotorTiming,    &V1Settings::v1InitialAcceleration,
+    &V1Settings::v1MotorRotation, &V1Settings::v1ReversePercent, &V1Settings::v1ThrottleLimit,
+    &V1Settings::v1NeutralRange,  &V1Settings::v1BrakePercent,   &V1Settings::v1DragBrake,
+    &V1Settings::v1CutoffVoltage, &V1Settings::v1BecVoltage,
+};
+
+} // namespace
+
+// A first-generation controller of each subtype and reply length, read, changed and sent back
+// through the V1 screen, against the simulator.
+class V1ScreenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readChangeSendAndReadAgain_data() {
+        QTest::addColumn<int>("subtype");
+        QTest::addColumn<int>("replyLength");
+        for (int subtype : {10, 11})
+            for (int length = 12; length <= 18; ++length)
+                QTest::addRow("subtype %d, %d-byte reply", subtype, length) << subtype << length;
+    }
+
+    void readChangeSendAndReadAgain() {
+        QFETCH(int, subtype);
+        QFETCH(int, replyLength);
+        WindowRig rig;
+        CV1Dlg& screen = *rig.window().v1Screen();
+        StatusRecorder statuses(screen);
+        auto& esc = rig.bus().adaptor().attach(
+            std::make_unique<SimV1Controller>(subtype, static_cast<std::size_t>(replyLength)));
+        const V1Settings held = heldByController(static_cast<std::uint32_t>(subtype));
+        esc.settings() = held;
+        const bool withBec = subtype == 11;
+        // The BEC byte is the reply's 15th; a shorter reply leaves the screen's default.
+        const bool becRead = withBec && replyLength > 14;
+
+        rig.plugAdaptor();
+        QVERIFY(rig.waitForRead());
+        QTRY_VERIFY(screen.isVisible());
+        QCOMPARE(screen.status(), QStringLiteral("Read Ok"));
+        QCOMPARE(screen.becShown(), withBec);
+        for (auto field : kAllFields) {
+            const std::uint32_t expected =
+                field == &V1Settings::v1BecVoltage ? (becRead ? held.v1BecVoltage : 0) : held.*field;
+            QCOMPARE(screen.list(field)->currentIndex(), static_cast<int>(expected));
+        }
+
+        for (const auto& [field, index] : kChoices)
+            screen.list(field)->setCurrentIndex(index);
+        QVERIFY(waitForQuietLine(rig.bus().adaptor()));
+        const std::size_t before = rig.bus().adaptor().log().messages.size();
+        QTest::mouseClick(screen.sendButton(), Qt::LeftButton);
+        QCOMPARE(screen.status(), QStringLiteral("Esc Sending......"));
+        QTRY_COMPARE_WITH_TIMEOUT(screen.status(), QStringLiteral("Send Ok"), 10000);
+
+        V1Settings chosen = held;
+        for (const auto& [field, index] : kChoices)
+            chosen.*field = static_cast<std::uint32_t>(index);
+        const std::vector<V1Pair> sent = sentV1Pairs(rig.bus().adaptor().log(), before);
+        QCOMPARE(sent, expectedV1Pairs(chosen, withBec));
+        for (auto field : kAllFields) {
+            // A controller without BEC setting keeps its own value: none was sent.
+            const std::uint32_t expected =
+                field == &V1Settings::v1BecVoltage && !withBec ? held.v1BecVoltage : chosen.*field;
+            QCOMPARE(esc.settings().*field, expected);
+        }
+
+        // Read Settings brings back what the controller now holds.
+        screen.list(&V1Settings::v1DragBrake)->setCurrentIndex(5);
+        QVERIFY(waitForQuietLine(rig.bus().adaptor()));
+        QTest::mouseClick(screen.readButton(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(screen.status(), QStringLiteral("Read Ok"), 10000);
+        QCOMPARE(screen.list(&V1Settings::v1DragBrake)->currentIndex(), static_cast<int>(chosen.v1DragBrake));
+        QCOMPARE(statuses.texts(),
+                 (QStringList{QStringLiteral("Read Ok"), QStringLiteral("Esc Sending......"),
+                              QStringLiteral("Send Ok"), QStringLiteral("Esc Reading......"),
+                              QStringLiteral("Read Ok")}));
+    }
+};
+
+QTEST_MAIN(V1ScreenTest)
+#include "V1ScreenTest.moc"
