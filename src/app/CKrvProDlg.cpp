@@ -18,6 +18,8 @@
 #include "protocol/TransferEngine.h"
 #include "settings/SettingsModel.h"
 #include "settings/ui/SettingsSummaryPage.h"
+#include "state/AppConstants.h"
+#include "state/StartUpState.h"
 #include "v1/ui/CV1Dlg.h"
 
 #include <QAction>
@@ -43,15 +45,13 @@ namespace {
 
 const QString kBack = QStringLiteral("Back.bmp");
 
-const QString kApplicationTitle = QStringLiteral("Tuner Hub V8.0");
-
 } // namespace
 
 CKrvProDlg::CKrvProDlg(AppState& state, HidDeviceLibrary& hidLibrary, const SkinLibrary& skins, QWidget* parent)
     : QMainWindow(parent), m_state(state), m_hidLibrary(hidLibrary), m_skins(skins),
       m_buttonContext{state.pages, [this] { return isBusy(); },
                       [this](bool escLamp) { return lampOn(m_state.connection, escLamp ? Lamp::Esc : Lamp::Usb); }} {
-    setWindowTitle(kApplicationTitle);
+    setWindowTitle(QString::fromUtf8(kApplicationTitle));
     // A fixed dialog: minimise box, no maximise box, not resizable.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -131,37 +131,16 @@ void CKrvProDlg::initialise() {
     m_state.brakeCurve.initialise();
     m_state.throttleCurve.initialise();
 
-    ConnectionState& connection = m_state.connection;
-    PageState& pages = m_state.pages;
-    pages.currentPage = Page::NoneChosen;
-    pages.previousPage = Page::NoPrevious;
-    connection.adaptorState = 0;
-    connection.escState = 0;
-    connection.linkType = LinkType::None;
-    connection.deviceKind = DeviceKind::None;
-    connection.retryCounter = 0;
-    pages.pageButtonPressed = false;
+    enterStartUpState(m_state.connection, m_state.pages);
     showIndicators(true);
-    updatePageView(pages.currentPage);
-    pages.curveEditorOpen = 0;
-    connection.transferBusy = 1;
-    connection.firstReadPending = 1;
-    connection.progressPosition = 0;
-    connection.progressMaximum = 409;
+    updatePageView(m_state.pages.currentPage);
     pushWindowData();
-    connection.skinReloadPending = 0;
-    connection.escLabelText = "ESC";
-    connection.usbLabelText = "USB";
-    pushWindowData();
-    connection.adaptorState = 0;
-    connection.escState = 0;
     repaintLamp(Lamp::Esc);
     repaintLamp(Lamp::Usb);
     m_link->setAdaptorPath(m_link->listAdaptorPath());
     connectDeviceNotifications();
-    connection.settingsRead = 0;
-    m_progress->setCaption(QStringLiteral("Read From Esc Process......"));
-    startTimer(TimerId::Reconnect, 200);
+    m_progress->setCaption(QString::fromUtf8(kCaptionRead));
+    startTimer(TimerId::Reconnect, kReconnectPeriodMs);
 }
 
 void CKrvProDlg::connectDeviceNotifications() {

@@ -10,6 +10,7 @@
 #include "protocol/TransferEngine.h"
 #include "settings/SettingsModel.h"
 #include "settings/ui/SettingsSummaryPage.h"
+#include "state/AppConstants.h"
 #include "v1/ui/CV1Dlg.h"
 
 #include <QLabel>
@@ -178,7 +179,7 @@ void CKrvProDlg::startSend() {
     connection.progressPosition = 0;
     connection.transferBusy = 1;
     connection.sendStarted = 1;
-    connection.progressMaximum = 409;
+    connection.progressMaximum = kProgressMaximumIdle;
     m_engine->sendSettings();
     pushWindowData();
 }
@@ -231,7 +232,7 @@ void CKrvProDlg::onUpdateClicked() {
         return;
     }
     // No HID link: the serial fallback never opens a port, it only restarts the port timer.
-    startTimer(TimerId::Port, 100);
+    startTimer(TimerId::Port, kPortFallbackPeriodMs);
 }
 
 } // namespace tunerhub
