@@ -9,6 +9,7 @@
 #include "widgets/SkinLibrary.h"
 #include "rules/ButtonPictures.h"
 #include "rules/ViewRules.h"
+#include "rules/WindowLayouts.h"
 #include "firmware/CEscProcessDlg.h"
 #include "firmware/CFirmware.h"
 #include "link/HidLink.h"
@@ -57,7 +58,7 @@ CKrvProDlg::CKrvProDlg(AppState& state, HidDeviceLibrary& hidLibrary, const Skin
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
     auto* client = new BackgroundArea(this);
-    client->setFixedSize(kClientWidth, kClientHeight);
+    client->setFixedSize(duRect(kMainWindowLayout.client).size());
     m_client = client;
     setCentralWidget(m_client);
 
@@ -86,7 +87,7 @@ CKrvProDlg::~CKrvProDlg() {
 
 void CKrvProDlg::createPages() {
     m_firmware = new CFirmware(m_state.connection, m_skins, m_buttonContext, m_client);
-    m_firmware->move(0, du(79));
+    m_firmware->move(duRect(kMainWindowLayout.pageArea).topLeft());
     m_firmware->hide();
     connect(m_firmware, &CFirmware::updateClicked, this, &CKrvProDlg::onUpdateClicked);
 
@@ -94,7 +95,7 @@ void CKrvProDlg::createPages() {
                            SettingsPage::Boost,   SettingsPage::Turbo,    SettingsPage::Data};
     for (std::size_t i = 0; i < pages.size(); ++i) {
         auto* page = new SettingsSummaryPage(pages[i], m_state.settings, m_skins, m_client);
-        page->move(0, du(79));
+        page->move(duRect(kMainWindowLayout.pageArea).topLeft());
         page->hide();
         m_settingsPages[i] = page;
     }
@@ -120,11 +121,11 @@ void CKrvProDlg::initialise() {
     m_progress->hide();
 
     m_v1Screen = new CV1Dlg(m_state, m_skins, m_buttonContext, m_client);
-    m_v1Screen->move(0, du(45));
+    m_v1Screen->move(duRect(kMainWindowLayout.v1Screen).topLeft());
     m_v1Screen->hide();
     // The second V1 screen has no device state that shows it; it is kept as an empty, hidden child.
     m_secondV1Screen = new QWidget(m_client);
-    m_secondV1Screen->setGeometry(0, du(82), du(424), du(255));
+    m_secondV1Screen->setGeometry(duRect(kMainWindowLayout.secondV1Screen));
     m_secondV1Screen->hide();
 
     m_state.boostCurve.initialise();

@@ -3,6 +3,7 @@
 #include "widgets/DialogUnits.h"
 #include "widgets/SkinLibrary.h"
 #include "settings/PageLayouts.h"
+#include "rules/WindowLayouts.h"
 #include "settings/SettingsModel.h"
 
 #include <QLabel>
@@ -22,7 +23,7 @@ QRect toPixels(const DuRect& rect) {
 SettingsSummaryPage::SettingsSummaryPage(SettingsPage page, EscSettings& settings, const SkinLibrary& skins,
                                          QWidget* parent)
     : QWidget(parent), m_page(page), m_settings(settings) {
-    setFixedSize(du(395), du(223));
+    setFixedSize(duRect(kMainWindowLayout.pageArea).size());
     const PageLayout& layout = pageLayout(page);
     m_background = skins.load(QString::fromLatin1(layout.backgroundFile));
 
@@ -43,7 +44,7 @@ SettingsSummaryPage::SettingsSummaryPage(SettingsPage page, EscSettings& setting
     }
 
     m_helpBox = new QPlainTextEdit(this);
-    m_helpBox->setGeometry(duRect(303, 21, 79, 151));
+    m_helpBox->setGeometry(duRect(kPageHelpBox));
     m_helpBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
