@@ -2,7 +2,7 @@
 // for each, the ticks and device time it took beside the least the protocol allows, and the
 // processor time the program spends per tick (engine, HID layer, simulator and recorder together).
 
-#include "protocol/DeviceChangeHandler.h"
+#include "state/AppConstants.h"
 #include "support/EngineRig.h"
 
 #include <chrono>
@@ -122,10 +122,10 @@ std::string recordImageText(std::size_t records, std::size_t recordSize) {
 
 int main() {
     using namespace tunerhub;
-    constexpr std::uint64_t kReconnect = DeviceChangeHandler::kReconnectPeriodMs;
-    constexpr std::uint64_t kTick = TransferEngine::kTransferPeriodMs;
-    constexpr std::uint64_t kRecordTick = TransferEngine::kRecordPeriodMs;
-    constexpr std::uint64_t kHandshakeTick = TransferEngine::kRecordHandshakePeriodMs;
+    constexpr std::uint64_t kReconnect = kReconnectPeriodMs;
+    constexpr std::uint64_t kTick = kTransferPeriodMs;
+    constexpr std::uint64_t kRecordTick = kRecordPeriodMs;
+    constexpr std::uint64_t kHandshakeTick = kRecordHandshakePeriodMs;
 
     constexpr std::size_t kRecords = 128;
     constexpr std::size_t kRecordSize = 256; // 128 records of 256 bytes: a 32 KiB image

@@ -7,6 +7,7 @@
 #include "link/HidDeviceLibrary.h"
 #include "link/hidapi/HidapiTransport.h"
 #include "protocol/AppState.h"
+#include "state/AppConstants.h"
 
 #include <QApplication>
 #include <QDir>
@@ -50,7 +51,7 @@ bool CKrvProApp::skinsPresent(const SkinLibrary& skins) {
                        "current folder (%1) nor in the program's skin folders (%2).")
             .arg(QDir::currentPath(), skins.fallbackFolders().join(QStringLiteral(", ")));
     std::fprintf(stderr, "%s\n", qPrintable(message));
-    QMessageBox::critical(nullptr, QStringLiteral("Tuner Hub V8.0"), message);
+    QMessageBox::critical(nullptr, QString::fromUtf8(kApplicationTitle), message);
     return false;
 }
 

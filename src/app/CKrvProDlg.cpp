@@ -9,6 +9,7 @@
 #include "widgets/SkinLibrary.h"
 #include "rules/ButtonPictures.h"
 #include "rules/ViewRules.h"
+#include "rules/WindowLayouts.h"
 #include "firmware/CEscProcessDlg.h"
 #include "firmware/CFirmware.h"
 #include "link/HidLink.h"
@@ -20,6 +21,8 @@
 #include "settings/SettingsModel.h"
 #include "settings/ui/SettingsPageWidget.h"
 #include "settings/ui/SettingsPages.h"
+#include "state/AppConstants.h"
+#include "state/StartUpState.h"
 #include "v1/ui/CV1Dlg.h"
 
 #include <QAction>
@@ -45,21 +48,19 @@ namespace {
 
 const QString kBack = QStringLiteral("Back.bmp");
 
-const QString kApplicationTitle = QStringLiteral("Tuner Hub V8.0");
-
 } // namespace
 
 CKrvProDlg::CKrvProDlg(AppState& state, HidDeviceLibrary& hidLibrary, const SkinLibrary& skins, QWidget* parent)
     : QMainWindow(parent), m_state(state), m_hidLibrary(hidLibrary), m_skins(skins),
       m_buttonContext{state.pages, [this] { return isBusy(); },
                       [this](bool escLamp) { return lampOn(m_state.connection, escLamp ? Lamp::Esc : Lamp::Usb); }} {
-    setWindowTitle(kApplicationTitle);
+    setWindowTitle(QString::fromUtf8(kApplicationTitle));
     // A fixed dialog: minimise box, no maximise box, not resizable.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
     auto* client = new BackgroundArea(this);
-    client->setFixedSize(kClientWidth, kClientHeight);
+    client->setFixedSize(duRect(kMainWindowLayout.client).size());
     m_client = client;
     setCentralWidget(m_client);
 
@@ -90,7 +91,7 @@ CKrvProDlg::~CKrvProDlg() {
 
 void CKrvProDlg::createPages() {
     m_firmware = new CFirmware(m_state.connection, m_skins, m_buttonContext, m_client);
-    m_firmware->move(0, du(79));
+    m_firmware->move(duRect(kMainWindowLayout.pageArea).topLeft());
     m_firmware->hide();
     connect(m_firmware, &CFirmware::updateClicked, this, &CKrvProDlg::onUpdateClicked);
 
@@ -99,7 +100,7 @@ void CKrvProDlg::createPages() {
                            SettingsPage::Boost,   SettingsPage::Turbo,    SettingsPage::Data};
     for (std::size_t i = 0; i < pages.size(); ++i) {
         SettingsPageWidget* page = createSettingsPage(pages[i], m_state, m_skins, m_client);
-        page->move(0, du(79));
+        page->move(duRect(kMainWindowLayout.pageArea).topLeft());
         page->hide();
         m_settingsPages[i] = page;
     }
@@ -120,48 +121,27 @@ void CKrvProDlg::initialise() {
     m_progress->hide();
 
     m_v1Screen = new CV1Dlg(m_state, *m_engine, *this, *m_serial, m_skins, m_buttonContext, m_client);
-    m_v1Screen->move(0, du(45));
+    m_v1Screen->move(duRect(kMainWindowLayout.v1Screen).topLeft());
     m_v1Screen->hide();
     // The second V1 screen has no device state that shows it; it is kept as an empty, hidden child.
     m_secondV1Screen = new QWidget(m_client);
-    m_secondV1Screen->setGeometry(0, du(82), du(424), du(255));
+    m_secondV1Screen->setGeometry(duRect(kMainWindowLayout.secondV1Screen));
     m_secondV1Screen->hide();
 
     m_state.boostCurve.initialise();
     m_state.brakeCurve.initialise();
     m_state.throttleCurve.initialise();
 
-    ConnectionState& connection = m_state.connection;
-    PageState& pages = m_state.pages;
-    pages.currentPage = Page::NoneChosen;
-    pages.previousPage = Page::NoPrevious;
-    connection.adaptorState = 0;
-    connection.escState = 0;
-    connection.linkType = LinkType::None;
-    connection.deviceKind = DeviceKind::None;
-    connection.retryCounter = 0;
-    pages.pageButtonPressed = false;
+    enterStartUpState(m_state.connection, m_state.pages);
     showIndicators(true);
-    updatePageView(pages.currentPage);
-    pages.curveEditorOpen = 0;
-    connection.transferBusy = 1;
-    connection.firstReadPending = 1;
-    connection.progressPosition = 0;
-    connection.progressMaximum = 409;
+    updatePageView(m_state.pages.currentPage);
     pushWindowData();
-    connection.skinReloadPending = 0;
-    connection.escLabelText = "ESC";
-    connection.usbLabelText = "USB";
-    pushWindowData();
-    connection.adaptorState = 0;
-    connection.escState = 0;
     repaintLamp(Lamp::Esc);
     repaintLamp(Lamp::Usb);
     m_link->setAdaptorPath(m_link->listAdaptorPath());
     connectDeviceNotifications();
-    connection.settingsRead = 0;
-    m_progress->setCaption(QStringLiteral("Read From Esc Process......"));
-    startTimer(TimerId::Reconnect, 200);
+    m_progress->setCaption(QString::fromUtf8(kCaptionRead));
+    startTimer(TimerId::Reconnect, kReconnectPeriodMs);
 }
 
 void CKrvProDlg::connectDeviceNotifications() {

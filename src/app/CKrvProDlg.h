@@ -39,9 +39,6 @@ class TransferEngine;
 class CKrvProDlg : public QMainWindow, public EngineHost {
     Q_OBJECT
 public:
-    static constexpr int kClientWidth = 848;
-    static constexpr int kClientHeight = 584;
-
     CKrvProDlg(AppState& state, HidDeviceLibrary& hidLibrary, const SkinLibrary& skins,
                QWidget* parent = nullptr);
     ~CKrvProDlg() override;

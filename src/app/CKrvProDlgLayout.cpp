@@ -3,39 +3,14 @@
 #include "app/CKrvProDlg.h"
 
 #include "rules/ButtonPictures.h"
+#include "rules/WindowLayouts.h"
 #include "widgets/DialogUnits.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QMenuBar>
 
-#include <map>
-
 namespace tunerhub {
-namespace {
-
-// The order in which the thirteen picture buttons are attached, and the nine page and command
-// buttons are shown.
-constexpr std::array kAttachOrder{ButtonId::EscLamp, ButtonId::UsbLamp, ButtonId::Turbo,   ButtonId::Throttle,
-                                  ButtonId::General, ButtonId::Default, ButtonId::Data,    ButtonId::Brake,
-                                  ButtonId::Boost,   ButtonId::Apply,   ButtonId::Firmware, ButtonId::Chinese,
-                                  ButtonId::English};
-
-struct ButtonPlace {
-    int id;
-    int x, y, width, height;
-};
-constexpr std::array kButtonPlaces{
-    ButtonPlace{ButtonId::Firmware, 33, 12, 37, 41}, ButtonPlace{ButtonId::General, 73, 12, 37, 41},
-    ButtonPlace{ButtonId::Throttle, 113, 12, 37, 41}, ButtonPlace{ButtonId::Brake, 153, 12, 37, 41},
-    ButtonPlace{ButtonId::Boost, 193, 12, 37, 41},    ButtonPlace{ButtonId::Turbo, 233, 12, 37, 41},
-    ButtonPlace{ButtonId::Data, 273, 12, 37, 41},     ButtonPlace{ButtonId::Apply, 313, 12, 37, 41},
-    ButtonPlace{ButtonId::Default, 353, 12, 37, 41},  ButtonPlace{ButtonId::English, 402, 87, 16, 48},
-    ButtonPlace{ButtonId::Chinese, 402, 138, 16, 48}, ButtonPlace{ButtonId::EscLamp, 401, 208, 18, 18},
-    ButtonPlace{ButtonId::UsbLamp, 401, 236, 18, 18},
-};
-
-} // namespace
 
 void CKrvProDlg::buildMenu() {
     QMenuBar* bar = menuBar();
@@ -74,14 +49,11 @@ void CKrvProDlg::buildMenu() {
 }
 
 void CKrvProDlg::buildControls() {
-    std::map<int, QRect> places;
-    for (const ButtonPlace& place : kButtonPlaces)
-        places[place.id] = duRect(place.x, place.y, place.width, place.height);
-    for (int id : kAttachOrder) {
-        auto* button = new CCownerDrawBton(id, m_buttonContext, m_client);
-        button->setGeometry(places[id]);
+    for (const ButtonPlace& place : kMainWindowLayout.buttons) {
+        auto* button = new CCownerDrawBton(place.id, m_buttonContext, m_client);
+        button->setGeometry(duRect(place.rect));
         button->hide();
-        m_buttons[id] = button;
+        m_buttons[place.id] = button;
     }
     // The language tabs are pictures only: there is no language switch.
     for (int id : {ButtonId::English, ButtonId::Chinese}) {
@@ -110,8 +82,8 @@ void CKrvProDlg::buildControls() {
         label->setFont(font);
         return label;
     };
-    m_escLabel = makeLampLabel(QStringLiteral("ESC"), duRect(403, 200, 15, 8));
-    m_usbLabel = makeLampLabel(QStringLiteral("USB"), duRect(402, 228, 16, 8));
+    m_escLabel = makeLampLabel(QStringLiteral("ESC"), duRect(kMainWindowLayout.escCaption));
+    m_usbLabel = makeLampLabel(QStringLiteral("USB"), duRect(kMainWindowLayout.usbCaption));
 }
 
 } // namespace tunerhub

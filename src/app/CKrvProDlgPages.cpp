@@ -11,6 +11,7 @@
 #include "protocol/TransferEngine.h"
 #include "settings/SettingsModel.h"
 #include "settings/ui/SettingsPageWidget.h"
+#include "state/AppConstants.h"
 #include "v1/ui/CV1Dlg.h"
 
 #include <QLabel>
@@ -194,7 +195,7 @@ void CKrvProDlg::startSend() {
     connection.progressPosition = 0;
     connection.transferBusy = 1;
     connection.sendStarted = 1;
-    connection.progressMaximum = 409;
+    connection.progressMaximum = kProgressMaximumIdle;
     m_engine->sendSettings();
     pushWindowData();
 }

@@ -1,5 +1,6 @@
 #include "firmware/CEscProcessDlg.h"
 
+#include "state/AppConstants.h"
 #include "widgets/DialogUnits.h"
 
 #include <QProgressBar>
@@ -8,7 +9,7 @@ namespace tunerhub {
 
 CEscProcessDlg::CEscProcessDlg(QWidget* owner)
     : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowDoesNotAcceptFocus) {
-    setWindowTitle(QStringLiteral("Esc Process......"));
+    setWindowTitle(QString::fromUtf8(kProgressTitle));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setEnabled(false);
 

@@ -4,6 +4,7 @@
 #include "widgets/DialogUnits.h"
 #include "widgets/SkinLibrary.h"
 #include "rules/ButtonPictures.h"
+#include "rules/WindowLayouts.h"
 #include "state/ConnectionState.h"
 
 #include <QEvent>
@@ -15,7 +16,7 @@
 namespace tunerhub {
 namespace {
 
-const char* const kControllerPicture = "b0.bmp";
+const char* const kControllerPicture = kFirmwarePageLayout.backgroundFile;
 const char* const kLcdBoxPicture = "b1.bmp";
 
 } // namespace
@@ -23,24 +24,25 @@ const char* const kLcdBoxPicture = "b1.bmp";
 CFirmware::CFirmware(const ConnectionState& connection, const SkinLibrary& skins, const ButtonContext& buttons,
                      QWidget* parent)
     : QWidget(parent), m_connection(connection), m_skins(skins) {
-    setFixedSize(du(395), du(223));
+    setFixedSize(duRect(kMainWindowLayout.pageArea).size());
     m_pageBackgroundImage = m_skins.load(QString::fromLatin1(kControllerPicture));
 
-    makeLabel(QStringLiteral("DEVICE"), 73, 44, 61, 8);
-    m_deviceBox = makeValueBox(123, 43, 80, 14);
-    makeLabel(QStringLiteral("HARDWARE"), 73, 80, 58, 8);
-    m_hardwareBox = makeValueBox(123, 84, 80, 14);
-    m_softwareLabel = makeLabel(QStringLiteral("SOFTWARE"), 73, 124, 57, 8);
-    m_softwareBox = makeValueBox(123, 126, 80, 12);
+    const FirmwarePageLayout& layout = kFirmwarePageLayout;
+    makeLabel(layout.device);
+    m_deviceBox = makeValueBox(layout.device);
+    makeLabel(layout.hardware);
+    m_hardwareBox = makeValueBox(layout.hardware);
+    m_softwareLabel = makeLabel(layout.software);
+    m_softwareBox = makeValueBox(layout.software);
     // Greyed until a controller's version has been read.
     m_softwareBox->setEnabled(false);
 
     m_infoBox = new QPlainTextEdit(this);
-    m_infoBox->setGeometry(duRect(303, 21, 79, 151));
+    m_infoBox->setGeometry(duRect(layout.infoBox));
     m_infoBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     m_update = new CCownerDrawBton(ButtonId::Update, buttons, this);
-    m_update->setGeometry(duRect(140, 147, 47, 15));
+    m_update->setGeometry(duRect(layout.updateButton));
     connect(m_update, &QAbstractButton::clicked, this, &CFirmware::updateClicked);
 
     m_deviceBox->setText(QStringLiteral("CAR ESC"));
@@ -48,16 +50,18 @@ CFirmware::CFirmware(const ConnectionState& connection, const SkinLibrary& skins
     m_infoBox->show();
 }
 
-QLabel* CFirmware::makeLabel(const QString& text, int x, int y, int width, int height) {
-    auto* label = new QLabel(text, this);
-    label->setGeometry(duRect(x, y, width, height + 2));
+QLabel* CFirmware::makeLabel(const CaptionedBox& row) {
+    auto* label = new QLabel(QString::fromLatin1(row.caption), this);
+    QRect place = duRect(row.captionRect);
+    place.setHeight(place.height() + du(2));
+    label->setGeometry(place);
     label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     return label;
 }
 
-QLineEdit* CFirmware::makeValueBox(int x, int y, int width, int height) {
+QLineEdit* CFirmware::makeValueBox(const CaptionedBox& row) {
     auto* box = new QLineEdit(this);
-    box->setGeometry(duRect(x, y, width, height));
+    box->setGeometry(duRect(row.boxRect));
     box->setReadOnly(true);
     box->setMaxLength(30);
     box->setAlignment(Qt::AlignCenter);

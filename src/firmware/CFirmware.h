@@ -12,6 +12,7 @@ namespace tunerhub {
 class CCownerDrawBton;
 class SkinLibrary;
 struct ButtonContext;
+struct CaptionedBox;
 struct ConnectionState;
 
 // The Firmware page: which device is attached, its hardware and software versions, a short
@@ -45,8 +46,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QLineEdit* makeValueBox(int x, int y, int width, int height);
-    QLabel* makeLabel(const QString& text, int x, int y, int width, int height);
+    QLineEdit* makeValueBox(const CaptionedBox& row);
+    QLabel* makeLabel(const CaptionedBox& row);
 
     const ConnectionState& m_connection;
     const SkinLibrary& m_skins;

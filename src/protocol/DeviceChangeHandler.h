@@ -4,6 +4,7 @@
 #include "link/HidLink.h"
 #include "protocol/AppState.h"
 #include "protocol/EngineHost.h"
+#include "state/AppConstants.h"
 
 #include <cstdint>
 #include <string>
@@ -14,11 +15,6 @@ namespace tunerhub {
 // the timers and the window follow, in a fixed order the window code relies on.
 class DeviceChangeHandler {
 public:
-    static constexpr int kReconnectPeriodMs = 200;
-    static constexpr int kPortPeriodMs = 50;
-    static constexpr std::uint32_t kProgressMaximumIdle = 409;
-    static constexpr std::uint32_t kProgressMaximumTransfer = 440;
-
     DeviceChangeHandler(HidLink& link, AppState& state, EngineHost& host);
 
     void handle(const DeviceEvent& event);

@@ -201,6 +201,7 @@ void TransferEngine::repaintActiveCommandButton() {
         break;
     }
 }
+
 void TransferEngine::sendCommand(std::uint8_t command) {
     m_transmitBuffer[0] = command;
     sendTransmitBuffer(0, 1);

@@ -4,6 +4,7 @@
 #include "protocol/AppState.h"
 #include "protocol/EngineHost.h"
 #include "protocol/FirmwareImage.h"
+#include "state/AppConstants.h"
 
 #include <array>
 #include <cstddef>
@@ -40,17 +41,6 @@ enum class TransferStep : std::uint8_t {
 // transfer timer; everything outside the core (timers, waits, windows) goes through the host.
 class TransferEngine {
 public:
-    static constexpr const char* kApplicationTitle = "Tuner Hub V8.0";
-
-    // Timer periods.
-    static constexpr int kTransferPeriodMs = 100;
-    static constexpr int kBlockHandshakePeriodMs = 200; // block protocol up to the first full block
-    static constexpr int kBlockDataPeriodMs = 50;       // full blocks
-    static constexpr int kLastBlockPeriodMs = 400;      // from the last block on
-    static constexpr int kRecordHandshakePeriodMs = 200;
-    static constexpr int kRecordPeriodMs = 120; // one record per two ticks
-    static constexpr int kReconnectAfterUpdatePeriodMs = 500;
-
     // Blocking waits; the device needs the quiet time.
     static constexpr int kV1SendCloseWaitMs = 100;
     static constexpr int kV1CloseCommandWaitMs = 10;
@@ -70,10 +60,6 @@ public:
     static constexpr std::size_t kReceiveAreaSize = 200;
     static constexpr std::size_t kTransmitBufferSize = 520;
     static constexpr std::size_t kCollectionSize = 256;
-
-    // Progress window ranges.
-    static constexpr std::uint32_t kProgressMaximumIdle = 409;
-    static constexpr std::uint32_t kProgressMaximumTransfer = 440;
 
     TransferEngine(AppState& state, HidLink& link, EngineHost& host);
     TransferEngine(const TransferEngine&) = delete;
@@ -101,8 +87,6 @@ public:
     std::span<const std::uint8_t> image() const { return {m_imageBuffer.data(), m_imageLength}; }
 
 private:
-    static constexpr const char* kCaptionRead = "Read From Esc Process......";
-    static constexpr const char* kCaptionSend = "Send to Esc Process......";
     // Reads, sends and controller updates start their bar here.
     static constexpr std::uint32_t kProgressStart = 1;
 

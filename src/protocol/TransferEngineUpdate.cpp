@@ -3,6 +3,7 @@
 #include "protocol/Commands.h"
 #include "protocol/ProgressText.h"
 #include "protocol/V1Frame.h"
+#include "state/StartUpState.h"
 
 #include <algorithm>
 #include <optional>
@@ -109,30 +110,13 @@ void TransferEngine::prepareUpdateProgress() {
 }
 
 void TransferEngine::resetAfterUpdate() {
-    ConnectionState& connection = m_state.connection;
-    PageState& pages = m_state.pages;
-    pages.currentPage = Page::NoneChosen;
-    pages.previousPage = Page::NoPrevious;
-    connection.adaptorState = 0;
-    connection.escState = 0;
-    connection.linkType = LinkType::None;
-    connection.deviceKind = DeviceKind::None;
-    connection.retryCounter = 0;
-    pages.pageButtonPressed = false;
-    pages.curveEditorOpen = 0;
-    connection.transferBusy = 1;
-    connection.firstReadPending = 1;
-    connection.progressPosition = 0;
-    connection.progressMaximum = kProgressMaximumIdle;
-    connection.skinReloadPending = 0;
-    connection.escLabelText = "ESC";
-    connection.usbLabelText = "USB";
-    connection.settingsRead = 0;
+    enterStartUpState(m_state.connection, m_state.pages);
     m_host.progressSetCaption(kCaptionRead);
     m_host.startTimer(TimerId::Port, kReconnectAfterUpdatePeriodMs);
     m_host.startTimer(TimerId::Reconnect, kReconnectAfterUpdatePeriodMs);
     m_host.refreshControls();
 }
+
 bool TransferEngine::collectAck(std::span<const std::uint8_t> bytes) {
     for (const std::uint8_t byte : bytes) {
         if (m_ackCount >= m_ackCollector.size())
@@ -271,6 +255,7 @@ void TransferEngine::failUpdate() {
     m_host.stopTimer(TimerId::Transfer);
     m_host.messageBox("", kApplicationTitle, MessageIcon::Warning, MessageButtons::Ok);
 }
+
 void TransferEngine::recordHandshake() {
     ConnectionState& connection = m_state.connection;
     if (m_received == 0)
@@ -364,4 +349,5 @@ void TransferEngine::recordAnswer() {
         return;
     }
 }
+
 } // namespace tunerhub

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "state/AppConstants.h"
+
 #include <cstdint>
 #include <string>
 
@@ -34,7 +36,7 @@ struct ConnectionState {
     std::uint8_t transferStep = 0; // the engine's step, 0..17
     std::uint8_t retryCounter = 0; // 255 marks a controller declared gone
     std::uint32_t progressPosition = 0;
-    std::uint32_t progressMaximum = 409;
+    std::uint32_t progressMaximum = kProgressMaximumIdle;
     std::uint32_t replyLength = 0; // length of the V1 controller's settings reply; 0 until one arrived
 
     std::string adaptorVersionText; // from the adaptor's version message

@@ -1,7 +1,8 @@
 #include "support/EngineRig.h"
 
-#include "protocol/DeviceChangeHandler.h"
 #include "settings/SettingsModel.h"
+#include "state/AppConstants.h"
+#include "state/StartUpState.h"
 
 #include <algorithm>
 
@@ -24,18 +25,12 @@ void EngineRig::startUp() {
     state.brakeCurve.initialise();
     state.throttleCurve.initialise();
 
-    ConnectionState& connection = state.connection;
-    connection.transferBusy = 1;
-    connection.firstReadPending = 1;
-    connection.progressPosition = 0;
-    connection.progressMaximum = TransferEngine::kProgressMaximumIdle;
-    state.pages.currentPage = Page::NoneChosen;
-    state.pages.previousPage = Page::NoPrevious;
+    enterStartUpState(state.connection, state.pages);
 
     bus.plug();
     link.setAdaptorPath(link.listAdaptorPath());
-    host.progressSetCaption("Read From Esc Process......");
-    host.startTimer(TimerId::Reconnect, DeviceChangeHandler::kReconnectPeriodMs);
+    host.progressSetCaption(kCaptionRead);
+    host.startTimer(TimerId::Reconnect, kReconnectPeriodMs);
 }
 
 SimCurrentController& EngineRig::attachCurrentController() {

@@ -23,8 +23,8 @@ class DeviceMonitorTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // Ports are reported from the start; the adaptor's class only while it is registered.
-    void adaptorEventsNeedTheRegistrationPortEventsDoNot() {
+    // Ports are reported from the start; the adaptor's class only once it is registered.
+    void portEventsNeedNoRegistrationAdaptorEventsDo() {
         DeviceMonitor monitor;
         QSignalSpy arrived(&monitor, &DeviceMonitor::adaptorArrived);
         QSignalSpy removed(&monitor, &DeviceMonitor::adaptorRemoved);
@@ -38,22 +38,28 @@ private slots:
         QCOMPARE(portRemoved.count(), 1);
 
         QVERIFY(!monitor.registerInterfaceClass("usb"));
-        // Without udev (no netlink in some containers) nothing is ever delivered, and the
+        // Without udev (no netlink in some containers) nothing would ever be delivered, and the
         // registration says so.
         QCOMPARE(monitor.registerInterfaceClass("hidraw"), monitor.available());
+    }
+
+    void adaptorEventsArriveWhileRegistered() {
+        DeviceMonitor monitor;
+        if (!monitor.available())
+            QSKIP("udev's netlink monitor is not available here, so no adaptor events can arrive");
+        QSignalSpy arrived(&monitor, &DeviceMonitor::adaptorArrived);
+        QSignalSpy removed(&monitor, &DeviceMonitor::adaptorRemoved);
+
+        QVERIFY(monitor.registerInterfaceClass("hidraw"));
         for (const UdevEvent& event : {kHidAdd, kHidRemove, kConsole})
             monitor.dispatch(event);
-        if (monitor.available()) {
-            QCOMPARE(arrived.count(), 1);
-            QCOMPARE(removed.count(), 1);
-            QCOMPARE(removed.at(0).at(0).toString(), QStringLiteral("/dev/hidraw3"));
-        } else {
-            QCOMPARE(arrived.count() + removed.count(), 0);
-        }
+        QCOMPARE(arrived.count(), 1);
+        QCOMPARE(removed.count(), 1);
+        QCOMPARE(removed.at(0).at(0).toString(), QStringLiteral("/dev/hidraw3"));
 
         monitor.unregisterInterfaceClass();
         monitor.dispatch(kHidRemove);
-        QCOMPARE(removed.count(), monitor.available() ? 1 : 0);
+        QCOMPARE(removed.count(), 1);
     }
 };
 

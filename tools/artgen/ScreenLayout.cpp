@@ -1,6 +1,7 @@
 #include "ScreenLayout.h"
 
 #include "curves/CurveEditorLayouts.h"
+#include "rules/WindowLayouts.h"
 #include "settings/PageLayouts.h"
 #include "v1/V1OptionTable.h"
 #include "v1/V1ScreenLayout.h"
@@ -9,10 +10,16 @@ namespace tunerhub::artgen {
 
 namespace {
 
-constexpr int kDialogUnit = 2;
-
 QRect du(int x, int y, int w, int h) {
     return ScreenLayout::fromDialogUnits(x, y, w, h);
+}
+
+QRect du(const DuRect& rect) {
+    return ScreenLayout::fromDialogUnits(rect);
+}
+
+ScreenLayout::LabelledBox labelledBox(const CaptionedBox& row) {
+    return {QString::fromLatin1(row.caption), du(row.captionRect), du(row.boxRect)};
 }
 
 } // namespace
@@ -21,34 +28,38 @@ QRect ScreenLayout::fromDialogUnits(int x, int y, int w, int h) {
     return {x * kDialogUnit, y * kDialogUnit, w * kDialogUnit, h * kDialogUnit};
 }
 
+QRect ScreenLayout::fromDialogUnits(const DuRect& rect) {
+    return fromDialogUnits(rect.x, rect.y, rect.width, rect.height);
+}
+
 QRect ScreenLayout::pageArea() {
-    return du(0, 79, 395, 223);
+    return du(kMainWindowLayout.pageArea);
 }
 
 std::vector<QRect> ScreenLayout::pageButtons() {
     std::vector<QRect> out;
-    for (int i = 0; i < 9; ++i)
-        out.push_back(du(33 + 40 * i, 12, 37, 41));
+    for (const ButtonPlace& place : topButtonRow())
+        out.push_back(du(place.rect));
     return out;
 }
 
 QRect ScreenLayout::englishTab() {
-    return du(402, 87, 16, 48);
+    return du(buttonPlace(ButtonId::English));
 }
 QRect ScreenLayout::chineseTab() {
-    return du(402, 138, 16, 48);
+    return du(buttonPlace(ButtonId::Chinese));
 }
 QRect ScreenLayout::escLabel() {
-    return du(403, 200, 15, 8);
+    return du(kMainWindowLayout.escCaption);
 }
 QRect ScreenLayout::escLamp() {
-    return du(401, 208, 18, 18);
+    return du(buttonPlace(ButtonId::EscLamp));
 }
 QRect ScreenLayout::usbLabel() {
-    return du(402, 228, 16, 8);
+    return du(kMainWindowLayout.usbCaption);
 }
 QRect ScreenLayout::usbLamp() {
-    return du(401, 236, 18, 18);
+    return du(buttonPlace(ButtonId::UsbLamp));
 }
 
 // The settings pages' places come from the program's own page layouts, so the artwork follows them.
@@ -73,19 +84,19 @@ std::vector<ScreenLayout::Page> ScreenLayout::settingsPages() {
 }
 
 ScreenLayout::Page ScreenLayout::firmwarePage() {
-    Page p{QStringLiteral("b0.bmp"), QStringLiteral("FIRMWARE"), {}};
-    p.rows.push_back({QStringLiteral("DEVICE"), du(73, 44, 61, 8), du(123, 43, 80, 14)});
-    p.rows.push_back({QStringLiteral("HARDWARE"), du(73, 80, 58, 8), du(123, 84, 80, 14)});
-    p.rows.push_back({QStringLiteral("SOFTWARE"), du(73, 124, 57, 8), du(123, 126, 80, 12)});
+    const FirmwarePageLayout& layout = kFirmwarePageLayout;
+    Page p{QString::fromLatin1(layout.backgroundFile), QStringLiteral("FIRMWARE"), {}};
+    for (const CaptionedBox& row : {layout.device, layout.hardware, layout.software})
+        p.rows.push_back(labelledBox(row));
     return p;
 }
 
 QRect ScreenLayout::helpBox() {
-    return du(303, 21, 79, 151);
+    return du(kPageHelpBox);
 }
 
 QRect ScreenLayout::firmwareUpdateButton() {
-    return du(140, 147, 47, 15);
+    return du(kFirmwarePageLayout.updateButton);
 }
 
 // The three editors share their window, graph, buttons and readouts; the throttle editor's table
@@ -128,10 +139,10 @@ QRect du(const V1Rect& rect) {
 } // namespace
 
 QRect ScreenLayout::v1Screen() {
-    return du(v1ScreenLayout().screen);
+    return du(kMainWindowLayout.v1Screen);
 }
 QRect ScreenLayout::secondV1Screen() {
-    return du(v1ScreenLayout().secondScreen);
+    return du(kMainWindowLayout.secondV1Screen);
 }
 
 std::vector<ScreenLayout::V1Field> ScreenLayout::v1Fields() {

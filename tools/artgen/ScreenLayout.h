@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rules/WindowLayouts.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -31,15 +33,17 @@ public:
         QRect list;
     };
 
-    static constexpr int kWindowWidth = 848;
-    static constexpr int kWindowHeight = 584;
+    static constexpr int kDialogUnit = 2;
+    static constexpr int kWindowWidth = kMainWindowLayout.client.width * kDialogUnit;
+    static constexpr int kWindowHeight = kMainWindowLayout.client.height * kDialogUnit;
     // The curve grid picture, of which the editors show the top-left part.
     static constexpr int kGridWidth = 453;
     static constexpr int kGridHeight = 242;
 
     static QRect fromDialogUnits(int x, int y, int w, int h);
+    static QRect fromDialogUnits(const DuRect& rect);
 
-    // The main window.
+    // The main window and the Firmware page come from the program's own layout tables.
     static QRect pageArea();
     static std::vector<QRect> pageButtons();
     static QRect englishTab();

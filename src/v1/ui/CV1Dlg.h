@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/V1ScreenModel.h"
+#include "rules/V1ScreenModel.h"
 #include "v1/V1Settings.h"
 
 #include <QImage>

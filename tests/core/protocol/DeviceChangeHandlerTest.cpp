@@ -110,7 +110,7 @@ void connected(AppState& state) {
     c.settingsRead = 1;
     c.transferBusy = 0;
     c.transferStep = 3;
-    c.progressMaximum = 409;
+    c.progressMaximum = kProgressMaximumIdle;
     state.pages.currentPage = Page::General;
     state.pages.previousPage = Page::Firmware;
 }

@@ -1,6 +1,7 @@
 #include "protocol/FileAccess.h"
 #include "protocol/SettingsFile.h"
 #include "settings/SettingsModel.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -20,15 +21,6 @@ using Bytes = std::vector<std::uint8_t>;
 // A fresh folder per test, removed afterwards.
 class FileAccess : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_folder = fs::temp_directory_path() /
-                   ("tunerhub-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
-        fs::remove_all(m_folder);
-        fs::create_directories(m_folder);
-    }
-    void TearDown() override { fs::remove_all(m_folder); }
-
     std::vector<std::string> entries(const fs::path& folder) const {
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(folder))
@@ -47,7 +39,8 @@ protected:
         return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
-    fs::path m_folder;
+    TempFolder m_temp;
+    const fs::path& m_folder = m_temp.path();
 };
 
 TEST_F(FileAccess, WrittenSettingsFileReadsBack) {

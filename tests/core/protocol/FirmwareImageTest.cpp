@@ -1,11 +1,10 @@
 #include "protocol/FirmwareImage.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace tunerhub {
@@ -185,21 +184,12 @@ TEST(BlockImage, LengthMustFitSixteenBits) {
 
 class FirmwareFiles : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_folder =
-            std::filesystem::temp_directory_path() / ("tunerhub-firmware-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(m_folder);
-        std::filesystem::create_directories(m_folder);
-    }
-    void TearDown() override { std::filesystem::remove_all(m_folder); }
-
     std::filesystem::path put(const std::string& name, const std::string& content) {
-        const auto path = m_folder / name;
-        std::ofstream(path, std::ios::binary) << content;
-        return path;
+        return m_temp.write(name, content);
     }
 
-    std::filesystem::path m_folder;
+    TempFolder m_temp;
+    const std::filesystem::path& m_folder = m_temp.path();
 };
 
 TEST_F(FirmwareFiles, LoadByKind) {

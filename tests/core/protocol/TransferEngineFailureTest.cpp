@@ -25,37 +25,42 @@ struct SilenceCase {
     bool declaredGone;
 };
 
-TEST_F(TransferEngineFailureTest, TheTwelfthUnansweredPollDeclaresTheControllerGone) {
-    for (const SilenceCase c : {SilenceCase{11, false}, SilenceCase{12, true}}) {
-        SCOPED_TRACE(c.unansweredPolls);
-        EngineRig rig;
-        rig.startUp();
-        rig.attachCurrentController();
-        ASSERT_TRUE(rig.connectAndRead());
-        rig.bus.adaptor().faults().silent = true;
-        rig.runUntil([&] { return rig.state.connection.retryCounter == 1; }, 2000);
-        const std::size_t firstUnanswered = rig.reportCount() - 1;
-        rig.host.clearEvents();
-        for (int i = 1; i < c.unansweredPolls; ++i)
-            rig.nextTransferTick();
+void PrintTo(const SilenceCase& c, std::ostream* out) {
+    *out << c.unansweredPolls << " unanswered polls";
+}
 
-        const ConnectionState& connection = rig.state.connection;
-        EXPECT_EQ(connection.escState, c.declaredGone ? 0 : 1);
-        EXPECT_EQ(connection.settingsRead, c.declaredGone ? 0 : 1);
-        EXPECT_EQ(connection.retryCounter, c.declaredGone ? 255 : c.unansweredPolls);
-        EXPECT_EQ(contains(rig.host.events(), "hideV1Screens"), c.declaredGone);
-        if (c.declaredGone) {
-            EXPECT_EQ(connection.transferBusy, 1);
-            EXPECT_EQ(rig.state.pages.currentPage, Page::NoneChosen);
-            EXPECT_EQ(rig.state.pages.previousPage, Page::NoPrevious);
-            EXPECT_TRUE(contains(rig.host.events(), "updatePageView(240)"));
-            EXPECT_TRUE(contains(rig.host.events(), "repaintLamp(esc)"));
-        }
-        // Unanswered polls alternate between the two commands.
-        const auto polls = rig.reportsSince(firstUnanswered);
-        for (std::size_t i = 1; i < polls.size(); ++i)
-            EXPECT_NE(polls[i], polls[i - 1]) << i;
+class TransferEngineSilenceTest : public TransferEngineFailureTest,
+                                  public ::testing::WithParamInterface<SilenceCase> {};
+
+INSTANTIATE_TEST_SUITE_P(Polls, TransferEngineSilenceTest,
+                         ::testing::Values(SilenceCase{11, false}, SilenceCase{12, true}));
+
+TEST_P(TransferEngineSilenceTest, TheTwelfthUnansweredPollDeclaresTheControllerGone) {
+    const SilenceCase c = GetParam();
+    rig.attachCurrentController();
+    ASSERT_TRUE(rig.connectAndRead());
+    faults().silent = true;
+    rig.runUntil([&] { return connection().retryCounter == 1; }, 2000);
+    const std::size_t firstUnanswered = rig.reportCount() - 1;
+    rig.host.clearEvents();
+    for (int i = 1; i < c.unansweredPolls; ++i)
+        rig.nextTransferTick();
+
+    EXPECT_EQ(connection().escState, c.declaredGone ? 0 : 1);
+    EXPECT_EQ(connection().settingsRead, c.declaredGone ? 0 : 1);
+    EXPECT_EQ(connection().retryCounter, c.declaredGone ? 255 : c.unansweredPolls);
+    EXPECT_EQ(contains(rig.host.events(), "hideV1Screens"), c.declaredGone);
+    if (c.declaredGone) {
+        EXPECT_EQ(connection().transferBusy, 1);
+        EXPECT_EQ(rig.state.pages.currentPage, Page::NoneChosen);
+        EXPECT_EQ(rig.state.pages.previousPage, Page::NoPrevious);
+        EXPECT_TRUE(contains(rig.host.events(), "updatePageView(240)"));
+        EXPECT_TRUE(contains(rig.host.events(), "repaintLamp(esc)"));
     }
+    // Unanswered polls alternate between the two commands.
+    const auto polls = rig.reportsSince(firstUnanswered);
+    for (std::size_t i = 1; i < polls.size(); ++i)
+        EXPECT_NE(polls[i], polls[i - 1]) << i;
 }
 
 TEST_F(TransferEngineFailureTest, AGoneControllerIsDeclaredOnceAndReadAgainWhenItAnswers) {

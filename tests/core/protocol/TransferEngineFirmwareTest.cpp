@@ -2,43 +2,10 @@
 
 #include "protocol/Commands.h"
 #include "protocol/FirmwareImage.h"
-
-#include <filesystem>
-#include <fstream>
-#include <random>
+#include "support/TempFolder.h"
 
 namespace tunerhub {
 namespace {
-
-namespace fs = std::filesystem;
-
-// A folder of image files that goes away with the test.
-class ImageFolder {
-public:
-    ImageFolder() {
-        std::random_device random;
-        m_path = fs::temp_directory_path() / ("tunerhub-engine-" + std::to_string(random()));
-        fs::create_directories(m_path);
-    }
-    ~ImageFolder() {
-        std::error_code ignored;
-        fs::remove_all(m_path, ignored);
-    }
-    ImageFolder(const ImageFolder&) = delete;
-    ImageFolder& operator=(const ImageFolder&) = delete;
-
-    std::string write(const std::string& name, const std::string& content) const {
-        const fs::path file = m_path / name;
-        std::ofstream(file, std::ios::binary) << content;
-        return file.string();
-    }
-    std::string write(const std::string& name, const Bytes& content) const {
-        return write(name, std::string(content.begin(), content.end()));
-    }
-
-private:
-    fs::path m_path;
-};
 
 // An image whose bytes differ from block to block.
 Bytes plainImage(std::size_t size) {
@@ -138,7 +105,7 @@ protected:
         return true;
     }
 
-    ImageFolder folder;
+    TempFolder folder;
 };
 
 struct BlockCase {

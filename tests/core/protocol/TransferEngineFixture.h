@@ -1,9 +1,9 @@
 #pragma once
 
 #include "curves/CurveData.h"
-#include "curves/CurveSampling.h"
 #include "settings/EscSettings.h"
 #include "settings/ParameterTable.h"
+#include "support/BentCurve.h"
 #include "support/EngineRig.h"
 
 #include <gtest/gtest.h>
@@ -22,18 +22,6 @@ inline EscSettings distinctSettings(std::uint32_t first = 3) {
     for (const FieldDescriptor& field : parameterOrder())
         settings.*field.field = value++;
     return settings;
-}
-
-// A curve of its own for each seed: four points off the straight line and their sampled table,
-// as the editor would store it.
-inline CurveData bentCurve(std::uint8_t seed) {
-    CurveData curve;
-    const std::uint8_t xs[] = {0, static_cast<std::uint8_t>(20 + seed), 70, 100};
-    const std::uint8_t ys[] = {0, static_cast<std::uint8_t>(40 + seed), 80, 100};
-    std::copy(std::begin(xs), std::end(xs), curve.pointX.begin());
-    std::copy(std::begin(ys), std::end(ys), curve.pointY.begin());
-    sampleCurve(curve.pointX, curve.pointY, 4, curve.table);
-    return curve;
 }
 
 // The part of a curve that travels in a curve block.

@@ -5,6 +5,7 @@
 #include "protocol/VersionText.h"
 #include "settings/ParameterTable.h"
 #include "sim/SimCurrentController.h"
+#include "support/BentCurve.h"
 
 #include <gtest/gtest.h>
 
@@ -18,18 +19,6 @@ EscSettings distinctSettings() {
     for (const FieldDescriptor& field : parameterOrder())
         settings.*field.field = value++;
     return settings;
-}
-
-// A bent curve through (0,0), (30,60), (70,80), (100,100), sampled by hand.
-CurveData bentCurve() {
-    CurveData curve;
-    for (std::size_t i = 0; i < 40; ++i)
-        curve.table[i] = static_cast<std::uint8_t>(std::min<std::size_t>(100, 10 + 2 * i));
-    const std::uint8_t xs[] = {0, 30, 70, 100};
-    const std::uint8_t ys[] = {0, 60, 80, 100};
-    std::copy(std::begin(xs), std::end(xs), curve.pointX.begin());
-    std::copy(std::begin(ys), std::end(ys), curve.pointY.begin());
-    return curve;
 }
 
 // Data byte i of a curve as a block carries it: table, pointX, pointY, 40 entries each.
@@ -115,7 +104,7 @@ TEST_F(SimCurrentControllerTest, CurveBlockArrivingInPiecesReachesItsCurve) {
     };
     const Case cases[] = {{0xDF, CurveId::Boost}, {0xDC, CurveId::Brake}, {0xDA, CurveId::Throttle}};
     for (const Case& c : cases) {
-        const CurveData sent = bentCurve();
+        const CurveData sent = bentCurve(10);
         std::array<CurveData, 3> before{esc->curve(CurveId::Boost), esc->curve(CurveId::Brake),
                                         esc->curve(CurveId::Throttle)};
         const auto answers = writeCurve(c.command, buildCurveBlock(sent));
@@ -138,7 +127,7 @@ TEST_F(SimCurrentControllerTest, CurveBlockArrivingInPiecesReachesItsCurve) {
 
 TEST_F(SimCurrentControllerTest, CurveBlockWithAWrongChecksumIsRefused) {
     const CurveData before = esc->curve(CurveId::Brake);
-    auto block = buildCurveBlock(bentCurve());
+    auto block = buildCurveBlock(bentCurve(10));
     block[121] = static_cast<std::uint8_t>((block[121] + 1) % 100);
     const auto answers = writeCurve(0xDC, block);
     EXPECT_EQ(answers[3], Bytes{0x00});
@@ -177,7 +166,7 @@ TEST_F(SimCurrentControllerTest, CurveBlockChecksumReadsDataBytesAsSigned) {
 }
 
 TEST_F(SimCurrentControllerTest, CurveReadsDecodeToTheStoredCurvesWithAValidChecksum) {
-    esc->curve(CurveId::Brake) = bentCurve();
+    esc->curve(CurveId::Brake) = bentCurve(10);
     struct Case {
         std::uint8_t command;
         CurveId curve;
@@ -214,7 +203,7 @@ TEST_F(SimCurrentControllerTest, StartsWithStraightCurves) {
 
 TEST_F(SimCurrentControllerTest, AnAbandonedCurveWriteDoesNotSwallowLaterCommands) {
     EXPECT_EQ(h.ask({0xDA}), Bytes{0x80});
-    const auto block = buildCurveBlock(bentCurve());
+    const auto block = buildCurveBlock(bentCurve(10));
     h.ask(std::span<const std::uint8_t>(block).first(42));
     h.tick(2000);
     EXPECT_EQ(h.ask({0xD5}), Bytes{0x2A});
@@ -223,7 +212,7 @@ TEST_F(SimCurrentControllerTest, AnAbandonedCurveWriteDoesNotSwallowLaterCommand
 
 TEST_F(SimCurrentControllerTest, ReconnectEndsAHalfReceivedCurveBlock) {
     EXPECT_EQ(h.ask({0xDA}), Bytes{0x80});
-    const auto block = buildCurveBlock(bentCurve());
+    const auto block = buildCurveBlock(bentCurve(10));
     h.ask(std::span<const std::uint8_t>(block).first(42));
     h.openAdaptor();
     EXPECT_EQ(h.ask({0xD4}), Bytes{0x2A});

@@ -1,6 +1,7 @@
-#include "protocol/V1ScreenModel.h"
+#include "rules/V1ScreenModel.h"
 
 #include "protocol/TransferEngine.h"
+#include "state/AppConstants.h"
 #include "protocol/V1Frame.h"
 #include "rules/ViewRules.h"
 #include "v1/V1OptionTable.h"
@@ -82,7 +83,7 @@ void V1ScreenModel::startSending() {
     ConnectionState& connection = m_state.connection;
     connection.progressPosition = 0;
     connection.sendStarted = 1;
-    connection.progressMaximum = TransferEngine::kProgressMaximumIdle;
+    connection.progressMaximum = kProgressMaximumIdle;
     if (connection.linkType == LinkType::HidAdaptor) {
         collectV1Settings();
         setStatus(kStatusSending);
@@ -125,7 +126,7 @@ void V1ScreenModel::takeSelections() {
 void V1ScreenModel::showProgressWithoutLink() {
     ConnectionState& connection = m_state.connection;
     m_host.progressClose();
-    connection.progressMaximum = TransferEngine::kProgressMaximumIdle;
+    connection.progressMaximum = kProgressMaximumIdle;
     connection.transferBusy = 1;
     m_host.progressSetPercent(
         static_cast<int>(connection.progressPosition * 100 / connection.progressMaximum));

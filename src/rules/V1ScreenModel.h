@@ -3,7 +3,7 @@
 #include "protocol/AppState.h"
 #include "protocol/EngineHost.h"
 #include "protocol/SerialLink.h"
-#include "protocol/V1ScreenView.h"
+#include "rules/V1ScreenView.h"
 
 #include <string>
 
