@@ -1,6 +1,7 @@
 #include "app/CKrvProDlg.h"
 
 #include "widgets/BackgroundArea.h"
+#include "app/AdaptorAccessFix.h"
 #include "app/CAboutDlg.h"
 #include "app/DemoAdaptor.h"
 #include "widgets/DialogUnits.h"
@@ -68,6 +69,7 @@ CKrvProDlg::CKrvProDlg(AppState& state, HidDeviceLibrary& hidLibrary, const Skin
     }
 
     m_link = std::make_unique<HidLink>(m_hidLibrary, m_state, *this);
+    m_link->setAccessFix(adaptorAccessFix());
     m_engine = std::make_unique<TransferEngine>(m_state, *m_link, *this);
     m_deviceChanges = std::make_unique<DeviceChangeHandler>(*m_link, m_state, *this);
 

@@ -47,20 +47,24 @@ std::optional<std::uint32_t> HidLink::findAdaptorIndex(const std::string& path) 
     return std::nullopt;
 }
 
-void HidLink::openAdaptor() {
+std::optional<std::string> HidLink::openAdaptor() {
     const std::optional<std::uint32_t> index = findAdaptorIndex(m_adaptorPath);
-    if (!index)
-        return;
+    if (!index) {
+        // Unplugged: plugging it in again is a new chance, and a refusal then is news again.
+        m_accessDiagnosis.clear();
+        return std::nullopt;
+    }
     // A device left open by an earlier try (the connect report failed) or a previous adaptor is
     // closed before opening again, so that retries every tick do not pile up open devices.
     if (m_hidDevice)
         closeDevice();
     m_library.HidDevice_Open(m_hidDevice, *index, kVendorId, kProductId, kInputBufferCount);
     if (!m_library.HidDevice_IsOpened(m_hidDevice))
-        return;
+        return m_accessDiagnosis.openRefused(m_adaptorPath, m_library.lastOpenError());
+    m_accessDiagnosis.clear();
     const std::size_t length = m_library.HidDevice_GetOutputReportBufferLength(m_hidDevice);
     if (length < kMinConnectReportLength)
-        return;
+        return std::nullopt;
     std::vector<std::uint8_t> report(length, 0);
     report[0] = kConnectReportId;
     report[1] = 'C';
@@ -68,7 +72,7 @@ void HidLink::openAdaptor() {
     report[3] = 'N';
     report[4] = 'N';
     if (m_library.HidDevice_SetOutputReport_Control(m_hidDevice, report) != HidStatus::Success)
-        return;
+        return std::nullopt;
     m_library.HidDevice_SetTimeouts(m_hidDevice, kReadTimeoutMs, kWriteTimeoutMs);
 
     m_host.stopTimer(TimerId::Reconnect);
@@ -76,6 +80,7 @@ void HidLink::openAdaptor() {
     m_host.startTimer(TimerId::Transfer, kTransferPeriodMs);
     m_state.connection.linkType = LinkType::HidAdaptor;
     m_state.connection.transferStep = 1;
+    return std::nullopt;
 }
 
 bool HidLink::sendPayload(std::span<const std::uint8_t> bytes) {

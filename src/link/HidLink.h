@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/AccessDiagnosis.h"
 #include "link/DeviceNotificationSource.h"
 #include "link/HidDeviceHandle.h"
 #include "link/HidDeviceLibrary.h"
@@ -47,8 +48,9 @@ public:
     // Index of the first adaptor whose path equals path, ignoring letter case.
     std::optional<std::uint32_t> findAdaptorIndex(const std::string& path);
     // One reconnect tick: open the adaptor at adaptorPath, send the connect report and hand over
-    // to the transfer timer. Any stop leaves the reconnect timer running for the next try.
-    void openAdaptor();
+    // to the transfer timer. Any stop leaves the reconnect timer running for the next try. When the
+    // system refuses the open, the diagnosis for the user, once per plug-in.
+    std::optional<std::string> openAdaptor();
 
     // True when every byte went out; no bytes send no report and succeed.
     bool sendPayload(std::span<const std::uint8_t> bytes);
@@ -75,6 +77,8 @@ public:
     const std::string& adaptorPath() const { return m_adaptorPath; }
     void setAdaptorPath(std::string path) { m_adaptorPath = std::move(path); }
     bool notificationRegistered() const { return m_deviceNotification != nullptr; }
+    // How the user gets access to the adaptor, for the diagnosis of a refused open.
+    void setAccessFix(AccessDiagnosis::Fix fix) { m_accessDiagnosis.setFix(std::move(fix)); }
 
 private:
     HidDeviceLibrary& m_library;
@@ -84,6 +88,7 @@ private:
     HidDeviceHandle m_hidDevice;
     std::string m_adaptorPath;
     DeviceNotificationSource* m_deviceNotification = nullptr;
+    AccessDiagnosis m_accessDiagnosis;
 };
 
 } // namespace tunerhub

@@ -99,11 +99,18 @@ void TransferEngine::onTimer(TimerId id) {
         engineTick();
         break;
     case TimerId::Reconnect:
-        m_link.openAdaptor();
+        if (const std::optional<std::string> problem = m_link.openAdaptor())
+            reportAdaptorProblem(*problem);
         break;
     case TimerId::Port:
         break;
     }
+}
+
+void TransferEngine::reportAdaptorProblem(const std::string& text) {
+    // Said on standard error too, for users who start the program from a terminal or read its log.
+    std::fprintf(stderr, "tunerhub: %s\n", text.c_str());
+    m_host.messageBox(text, kApplicationTitle, MessageIcon::Warning, MessageButtons::Ok);
 }
 
 void TransferEngine::changeProfile() {

@@ -99,6 +99,9 @@ public:
     std::span<const std::uint8_t> image() const { return {m_imageBuffer.data(), m_imageLength}; }
 
 private:
+    // The adaptor is listed but the system refused to open it: the user learns why and how to fix it.
+    void reportAdaptorProblem(const std::string& text);
+
     // Steps.
     void awaitAdaptor();
     void poll();
