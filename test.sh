@@ -8,6 +8,7 @@ install_missing_packages "${tunerhub_build_packages[@]}" "${tunerhub_test_packag
 
 configure_and_build "$tunerhub_root/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUNERHUB_WERROR=ON
 QT_QPA_PLATFORM=offscreen ctest --test-dir "$tunerhub_root/build/test" --output-on-failure --parallel "$(nproc)"
+"$tunerhub_root/scripts/check-install.sh" "$tunerhub_root/build/test"
 
 configure_and_build "$tunerhub_root/build/sanitize" -DCMAKE_BUILD_TYPE=Debug -DTUNERHUB_WERROR=ON \
     -DTUNERHUB_SANITIZE=ON -DTUNERHUB_BUILD_UI=OFF

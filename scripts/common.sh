@@ -31,7 +31,7 @@ tunerhub_build_packages=(
     qt6-base-dev libgl-dev libhidapi-dev libudev-dev
     fonts-dejavu-core
 )
-tunerhub_test_packages=(googletest libgtest-dev libgmock-dev)
+tunerhub_test_packages=(googletest libgtest-dev libgmock-dev desktop-file-utils appstream)
 
 # configure_and_build <build dir> <cmake options...>
 configure_and_build() {

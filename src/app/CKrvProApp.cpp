@@ -9,6 +9,8 @@
 #include "protocol/AppState.h"
 #include "state/AppConstants.h"
 
+#include "InstallLayout.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
@@ -18,6 +20,8 @@
 namespace tunerhub {
 
 int CKrvProApp::run(std::optional<DemoDevice> demo) {
+    // Ties the window to the installed desktop entry, so docks and task bars show its name and icon.
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(install::kAppId));
     const QString instanceName = SingleInstance::serverName();
     // Another copy runs on this desktop: it comes to the front, this one ends without a window.
     if (SingleInstance::askRunningCopyToRaise(instanceName))

@@ -1,6 +1,7 @@
 #include "app/CKrvProDlg.h"
 
 #include "widgets/BackgroundArea.h"
+#include "app/AdaptorAccessFix.h"
 #include "app/CAboutDlg.h"
 #include "app/DemoAdaptor.h"
 #include "widgets/DialogUnits.h"
@@ -71,6 +72,7 @@ CKrvProDlg::CKrvProDlg(AppState& state, HidDeviceLibrary& hidLibrary, const Skin
     }
 
     m_link = std::make_unique<HidLink>(m_hidLibrary);
+    m_link->setAccessFix(adaptorAccessFix());
     m_engine = std::make_unique<TransferEngine>(m_state, *m_link, *this);
     m_serial = std::make_unique<SerialLink>(m_state.connection, *this);
     m_deviceChanges = std::make_unique<DeviceChangeHandler>(*m_link, m_state, *this);

@@ -1,6 +1,7 @@
 #include "link/HidDeviceLibrary.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <climits>
 
@@ -81,13 +82,18 @@ std::uint8_t HidDeviceLibrary::HidDevice_Open(HidDeviceHandle& device, std::uint
                                               std::uint16_t vendorId, std::uint16_t productId,
                                               std::uint32_t numInputBuffers) {
     device = HidDeviceHandle{};
+    m_lastOpenError = {};
     const std::vector<ListedDevice> devices = listDevices(vendorId, productId);
-    if (deviceIndex >= devices.size())
+    if (deviceIndex >= devices.size()) {
+        m_lastOpenError = {ENODEV, "the device is no longer listed"};
         return HidStatus::DeviceNotFound;
+    }
     const ListedDevice& listed = devices[deviceIndex];
     std::unique_ptr<HidConnection> connection = listed.transport->open(listed.info.path);
-    if (!connection)
+    if (!connection) {
+        m_lastOpenError = listed.transport->lastOpenError();
         return HidStatus::TransferFailed;
+    }
     const std::uint32_t id = ++m_lastId;
     m_open.emplace(id, OpenDevice{listed.transport, std::move(connection), numInputBuffers,
                                   kDefaultReadTimeoutMs, kDefaultWriteTimeoutMs});

@@ -71,6 +71,9 @@ public:
     std::string_view HidDevice_GetHidGuid() const;
     std::uint8_t HidDevice_Close(HidDeviceHandle device);
 
+    // Why the last HidDevice_Open failed; empty after one that succeeded.
+    const HidOpenError& lastOpenError() const { return m_lastOpenError; }
+
 private:
     struct ListedDevice {
         HidTransport* transport;
@@ -92,6 +95,7 @@ private:
     std::vector<HidTransport*> m_transports;
     std::map<std::uint32_t, OpenDevice> m_open;
     std::uint32_t m_lastId = 0;
+    HidOpenError m_lastOpenError;
 };
 
 } // namespace tunerhub

@@ -47,16 +47,23 @@ std::optional<std::uint32_t> HidLink::findAdaptorIndex(const std::string& path) 
 }
 
 bool HidLink::openAdaptor() {
+    m_openProblem.reset();
     const std::optional<std::uint32_t> index = findAdaptorIndex(m_adaptorPath);
-    if (!index)
+    if (!index) {
+        // Unplugged: plugging it in again is a new chance, and a refusal then is news again.
+        m_accessDiagnosis.clear();
         return false;
+    }
     // A device left open by an earlier try (the connect report failed) or a previous adaptor is
     // closed before opening again, so that retries every tick do not pile up open devices.
     if (m_hidDevice)
         closeDevice();
     m_library.HidDevice_Open(m_hidDevice, *index, kVendorId, kProductId, kInputBufferCount);
-    if (!m_library.HidDevice_IsOpened(m_hidDevice))
+    if (!m_library.HidDevice_IsOpened(m_hidDevice)) {
+        m_openProblem = m_accessDiagnosis.openRefused(m_adaptorPath, m_library.lastOpenError());
         return false;
+    }
+    m_accessDiagnosis.clear();
     const std::size_t length = m_library.HidDevice_GetOutputReportBufferLength(m_hidDevice);
     if (length < kMinConnectReportLength)
         return false;

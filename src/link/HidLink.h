@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/AccessDiagnosis.h"
 #include "link/DeviceNotificationSource.h"
 #include "link/HidDeviceHandle.h"
 #include "link/HidDeviceLibrary.h"
@@ -9,6 +10,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 
 namespace tunerhub {
 
@@ -46,6 +48,8 @@ public:
     // One reconnect try: open the adaptor at adaptorPath and send the connect report. True when
     // the adaptor took it; a device that refused it is left open and closed by the next try.
     bool openAdaptor();
+    // After a failed try: what to tell the user about a refused open, once per plug-in; then empty.
+    std::optional<std::string> takeOpenProblem() { return std::exchange(m_openProblem, std::nullopt); }
 
     // True when every byte went out; no bytes send no report and succeed.
     bool sendPayload(std::span<const std::uint8_t> bytes);
@@ -71,6 +75,8 @@ public:
     const std::string& adaptorPath() const { return m_adaptorPath; }
     void setAdaptorPath(std::string path) { m_adaptorPath = std::move(path); }
     bool notificationRegistered() const { return m_deviceNotification != nullptr; }
+    // How the user gets access to the adaptor, for the diagnosis of a refused open.
+    void setAccessFix(AccessDiagnosis::Fix fix) { m_accessDiagnosis.setFix(std::move(fix)); }
 
 private:
     HidDeviceLibrary& m_library;
@@ -78,6 +84,8 @@ private:
     HidDeviceHandle m_hidDevice;
     std::string m_adaptorPath;
     DeviceNotificationSource* m_deviceNotification = nullptr;
+    AccessDiagnosis m_accessDiagnosis;
+    std::optional<std::string> m_openProblem;
 };
 
 } // namespace tunerhub

@@ -16,6 +16,12 @@ struct HidDeviceInfo {
     std::uint16_t productId = 0;
 };
 
+// Why an open was refused, as the system said it: the error number (errno) and its text.
+struct HidOpenError {
+    int errorNumber = 0; // 0: not known
+    std::string text;
+};
+
 // An open HID device: whole reports in and out, report id in byte 0.
 class HidConnection {
 public:
@@ -42,6 +48,8 @@ public:
     virtual std::vector<HidDeviceInfo> enumerate(std::uint16_t vendorId, std::uint16_t productId) = 0;
     // Opens a listed device by path; nullptr when that fails.
     virtual std::unique_ptr<HidConnection> open(const std::string& path) = 0;
+    // Why the last open() returned nullptr; nothing known unless the transport says.
+    virtual HidOpenError lastOpenError() const { return {}; }
 };
 
 } // namespace tunerhub

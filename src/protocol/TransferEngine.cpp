@@ -37,8 +37,11 @@ void TransferEngine::onTimer(TimerId id) {
 
 void TransferEngine::openAdaptor() {
     // A failed try leaves the reconnect timer running for the next one.
-    if (!m_link.openAdaptor())
+    if (!m_link.openAdaptor()) {
+        if (const std::optional<std::string> problem = m_link.takeOpenProblem())
+            reportAdaptorProblem(*problem);
         return;
+    }
     m_host.stopTimer(TimerId::Reconnect);
     m_host.stopTimer(TimerId::Port);
     m_host.startTimer(TimerId::Transfer, kTransferPeriodMs);
@@ -50,6 +53,12 @@ void TransferEngine::closeAdaptor() {
     if (m_link.isOpen())
         m_host.stopTimer(TimerId::Transfer);
     m_link.closeAdaptor();
+}
+
+void TransferEngine::reportAdaptorProblem(const std::string& text) {
+    // Said on standard error too, for users who start the program from a terminal or read its log.
+    std::fprintf(stderr, "tunerhub: %s\n", text.c_str());
+    m_host.messageBox(text, kApplicationTitle, MessageIcon::Warning, MessageButtons::Ok);
 }
 
 void TransferEngine::changeProfile() {

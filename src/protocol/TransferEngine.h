@@ -93,6 +93,9 @@ private:
     // Curve steps 1..3 are the boost, brake and throttle curves.
     static CurveId curveAt(std::uint8_t curveStep) { return static_cast<CurveId>(curveStep); }
 
+    // The adaptor is listed but the system refused to open it: the user learns why and how to fix it.
+    void reportAdaptorProblem(const std::string& text);
+
     // Steps.
     void awaitAdaptor();
     void poll();

@@ -1,17 +1,30 @@
 #include "widgets/SkinLibrary.h"
 
+#include "InstallLayout.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace tunerhub {
 
 SkinLibrary::SkinLibrary(QStringList fallbackFolders) : m_fallbackFolders(std::move(fallbackFolders)) {}
 
 QStringList SkinLibrary::installedFolders() {
-    const QString programFolder = QCoreApplication::applicationDirPath();
-    return {programFolder + QStringLiteral("/skins"),
-            QDir::cleanPath(programFolder + QStringLiteral("/../share/tunerhub/skins"))};
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    QStringList folders{
+        programFolder.filePath(QStringLiteral("skins")),
+        QDir::cleanPath(programFolder.filePath(QString::fromUtf8(install::kSkinsFromProgram)))};
+    // Then wherever the desktop keeps application data, so a skin set installed by a package (or
+    // for this user alone) is found by any copy of the program.
+    const QStringList dataFolders = QStandardPaths::locateAll(QStandardPaths::GenericDataLocation,
+                                                              QString::fromUtf8(install::kSkinsInDataDir),
+                                                              QStandardPaths::LocateDirectory);
+    for (const QString& folder : dataFolders)
+        if (!folders.contains(QDir::cleanPath(folder)))
+            folders += QDir::cleanPath(folder);
+    return folders;
 }
 
 QString SkinLibrary::locate(const QString& fileName) const {

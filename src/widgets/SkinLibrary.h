@@ -7,7 +7,8 @@
 namespace tunerhub {
 
 // Finds skin bitmaps by their bare names: in the current directory first, so a user can reskin
-// the program, then in the program's own skin folder beside the executable.
+// the program, then in the program's own skin folder (beside the executable in the build tree,
+// the installed one relative to it), then in the desktop's application data folders.
 class SkinLibrary {
 public:
     // Folders searched after the current directory; by default the installed ones.

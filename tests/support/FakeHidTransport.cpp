@@ -96,9 +96,15 @@ std::vector<HidDeviceInfo> FakeHidTransport::enumerate(std::uint16_t vendorId, s
 }
 
 std::unique_ptr<HidConnection> FakeHidTransport::open(const std::string& path) {
-    for (const auto& device : m_devices)
-        if (device->path == path && !device->failOpen)
+    m_lastOpenError = {};
+    for (const auto& device : m_devices) {
+        if (device->path != path)
+            continue;
+        ++device->openAttempts;
+        if (!device->failOpen)
             return std::make_unique<FakeHidConnection>(device);
+        m_lastOpenError = device->openError;
+    }
     return nullptr;
 }
 

@@ -29,11 +29,13 @@ public:
         std::vector<int> readTimeouts;
 
         bool failOpen = false;
+        HidOpenError openError; // what a refused open reports
         bool failControl = false;
         bool failRead = false;
         int writesBeforeFailure = -1; // interrupt writes that succeed before the rest fail; -1: none fail
         bool unplugged = false;       // open connections fail every call
 
+        int openAttempts = 0;
         int opens = 0;
         int closes = 0;
         int reads = 0; // readReport calls
@@ -52,9 +54,11 @@ public:
 
     std::vector<HidDeviceInfo> enumerate(std::uint16_t vendorId, std::uint16_t productId) override;
     std::unique_ptr<HidConnection> open(const std::string& path) override;
+    HidOpenError lastOpenError() const override { return m_lastOpenError; }
 
 private:
     std::vector<std::shared_ptr<Device>> m_devices;
+    HidOpenError m_lastOpenError;
     int m_enumerations = 0;
 };
 

@@ -315,4 +315,11 @@ std::vector<NamedImage> PictureArt::all() {
     return out;
 }
 
+std::vector<NamedImage> PictureArt::desktopIcons() {
+    std::vector<NamedImage> out;
+    for (const int size : {32, 48, 64, 128, 256})
+        out.push_back({QStringLiteral("%1.png").arg(size), programIcon(size)});
+    return out;
+}
+
 } // namespace tunerhub::artgen

@@ -12,6 +12,9 @@ namespace tunerhub::artgen {
 class PictureArt {
 public:
     static std::vector<NamedImage> all();
+    // The program icon for the desktop's icon theme, one square picture per size, named by its
+    // size in pixels ("256.png").
+    static std::vector<NamedImage> desktopIcons();
 };
 
 } // namespace tunerhub::artgen

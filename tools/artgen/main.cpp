@@ -2,6 +2,7 @@
 //   <out>/skins/*.bmp      skin bitmaps, uncompressed 24-bit Windows bitmaps
 //   <out>/pictures/*.png   built-in pictures, named by picture number
 //   <out>/pictures.qrc     the resource file listing every picture under ":/pictures/"
+//   <out>/icons/<size>.png the program icon for the desktop, installed into the icon theme
 // Optional: --sheet <file.png> writes a contact sheet, --preview <dir> mock-ups of the screens.
 
 #include "BmpWriter.h"
@@ -86,7 +87,8 @@ int main(int argc, char** argv) {
             QStringLiteral("usage: tunerhub-artgen <output dir> [--sheet <file.png>] [--preview <dir>]"));
 
     const QDir out(outDir);
-    if (!out.mkpath(QStringLiteral("skins")) || !out.mkpath(QStringLiteral("pictures")))
+    if (!out.mkpath(QStringLiteral("skins")) || !out.mkpath(QStringLiteral("pictures")) ||
+        !out.mkpath(QStringLiteral("icons")))
         return fail(QStringLiteral("cannot create the folders in %1").arg(outDir));
 
     const std::vector<NamedImage> pictures = PictureArt::all();
@@ -104,11 +106,17 @@ int main(int argc, char** argv) {
         if (!BmpWriter::write(n.image, path))
             return fail(QStringLiteral("cannot write %1").arg(path));
     }
+    const std::vector<NamedImage> icons = PictureArt::desktopIcons();
+    for (const NamedImage& n : icons) {
+        const QString path = out.filePath(QStringLiteral("icons/") + n.fileName);
+        if (!n.image.save(path, "PNG"))
+            return fail(QStringLiteral("cannot write %1").arg(path));
+    }
     const QString qrc = out.filePath(QStringLiteral("pictures.qrc"));
     if (!writeText(qrc, resourceFile(names)))
         return fail(QStringLiteral("cannot write %1").arg(qrc));
-    std::printf("%zu pictures and %zu skins written to %s\n", pictures.size(), skins.size(),
-                qPrintable(outDir));
+    std::printf("%zu pictures, %zu skins and %zu icons written to %s\n", pictures.size(), skins.size(),
+                icons.size(), qPrintable(outDir));
 
     if (!sheetPath.isEmpty() && !PreviewSheet::contactSheet(pictures, skins).save(sheetPath, "PNG"))
         return fail(QStringLiteral("cannot write %1").arg(sheetPath));

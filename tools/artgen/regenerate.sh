@@ -9,6 +9,6 @@ build=${TUNERHUB_ARTGEN_BUILD_DIR:-$root/build/artgen}
 cmake -S "$root" -B "$build" -DTUNERHUB_BUILD_UI=ON >/dev/null
 cmake --build "$build" --target tunerhub-artgen --parallel "$(nproc)"
 
-# The two folders hold nothing but generated files: clear them so a dropped picture goes too.
-rm -f "$root"/src/res/skins/*.bmp "$root"/src/res/pictures/*.png
+# The folders hold nothing but generated files: clear them so a dropped picture goes too.
+rm -f "$root"/src/res/skins/*.bmp "$root"/src/res/pictures/*.png "$root"/src/res/icons/*.png
 QT_QPA_PLATFORM=offscreen "$build/tools/artgen/tunerhub-artgen" "$root/src/res" "$@"

@@ -4,7 +4,32 @@
 
 #include <hidapi/hidapi.h>
 
+#include <cerrno>
+#include <cwchar>
+
 namespace tunerhub {
+
+namespace {
+
+// hidapi's texts are wide strings; the program's are UTF-8.
+std::string narrow(const wchar_t* text) {
+    std::mbstate_t state{};
+    const wchar_t* source = text;
+    const std::size_t length = std::wcsrtombs(nullptr, &source, 0, &state);
+    if (length == static_cast<std::size_t>(-1)) {
+        std::string ascii;
+        for (; *text; ++text)
+            ascii += (*text > 0 && *text < 0x80) ? static_cast<char>(*text) : '?';
+        return ascii;
+    }
+    std::string out(length, '\0');
+    source = text;
+    state = {};
+    std::wcsrtombs(out.data(), &source, length, &state);
+    return out;
+}
+
+} // namespace
 
 HidapiTransport::HidapiTransport() : m_initialised(hid_init() == 0) {}
 
@@ -34,11 +59,22 @@ std::vector<HidDeviceInfo> HidapiTransport::enumerate(std::uint16_t vendorId, st
 }
 
 std::unique_ptr<HidConnection> HidapiTransport::open(const std::string& path) {
-    if (!m_initialised)
+    m_lastOpenError = {};
+    if (!m_initialised) {
+        m_lastOpenError.text = "the HID library could not be initialised";
         return nullptr;
+    }
+    errno = 0;
     hid_device* device = hid_open_path(path.c_str());
-    if (!device)
+    if (!device) {
+        // The hidraw backend fails right after open() on the node, so errno still says why; its
+        // text says the same in words (translated, so the number decides).
+        m_lastOpenError.errorNumber = errno;
+        const wchar_t* reason = hid_error(nullptr);
+        if (reason)
+            m_lastOpenError.text = narrow(reason);
         return nullptr;
+    }
     return std::make_unique<HidapiConnection>(device, path);
 }
 

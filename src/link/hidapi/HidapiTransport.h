@@ -16,9 +16,11 @@ public:
 
     std::vector<HidDeviceInfo> enumerate(std::uint16_t vendorId, std::uint16_t productId) override;
     std::unique_ptr<HidConnection> open(const std::string& path) override;
+    HidOpenError lastOpenError() const override { return m_lastOpenError; }
 
 private:
     bool m_initialised = false;
+    HidOpenError m_lastOpenError;
 };
 
 } // namespace tunerhub

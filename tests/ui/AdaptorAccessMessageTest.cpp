@@ -1,0 +1,105 @@
+#include "app/CKrvProDlg.h"
+#include "link/HidDeviceLibrary.h"
+#include "link/HidTransport.h"
+#include "protocol/AppState.h"
+#include "widgets/SkinLibrary.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QTimer>
+#include <QtTest>
+
+#include <cerrno>
+
+using namespace tunerhub;
+
+namespace {
+
+// An adaptor that answers nothing: enough for the connect report to go out.
+class SilentConnection : public HidConnection {
+public:
+    explicit SilentConnection(std::string path) : m_path(std::move(path)) {}
+    std::size_t outputReportLength() const override { return 64; }
+    bool writeControlReport(std::span<const std::uint8_t>) override { return true; }
+    bool writeReport(std::span<const std::uint8_t>, int) override { return true; }
+    int readReport(std::span<std::uint8_t>, int) override { return 0; }
+    const std::string& path() const override { return m_path; }
+
+private:
+    std::string m_path;
+};
+
+// One adaptor on the bus whose node the system refuses to open until told otherwise.
+class GuardedTransport : public HidTransport {
+public:
+    std::vector<HidDeviceInfo> enumerate(std::uint16_t vendorId, std::uint16_t productId) override {
+        return {{"/dev/hidraw7", vendorId, productId}};
+    }
+    std::unique_ptr<HidConnection> open(const std::string& path) override {
+        ++attempts;
+        if (refuse)
+            return nullptr;
+        return std::make_unique<SilentConnection>(path);
+    }
+    HidOpenError lastOpenError() const override {
+        return {EACCES, "Failed to open a device with path '/dev/hidraw7': Permission denied"};
+    }
+
+    bool refuse = true;
+    int attempts = 0;
+};
+
+} // namespace
+
+class AdaptorAccessMessageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aRefusedAdaptorIsExplainedOnceAndConnectsOnceAccessIsGiven() {
+        GuardedTransport transport;
+        HidDeviceLibrary library;
+        library.addTransport(transport);
+        const SkinLibrary skins({QStringLiteral(TUNERHUB_SKIN_SOURCE)});
+        AppState state;
+
+        // Notes and closes every message box as it comes up, as a user would.
+        QStringList shown;
+        QTimer user;
+        connect(&user, &QTimer::timeout, [&shown] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            if (shown.isEmpty() && QDir().mkpath(QStringLiteral(TUNERHUB_SCREENSHOT_DIR)))
+                box->grab().save(QStringLiteral(TUNERHUB_SCREENSHOT_DIR "/adaptor-access-denied.png"));
+            shown << box->text();
+            box->accept();
+        });
+        user.start(50);
+
+        CKrvProDlg window(state, library, skins);
+        window.show();
+        QTRY_COMPARE_WITH_TIMEOUT(shown.size(), 1, 5000);
+        const QString text = shown.front();
+        QVERIFY2(text.contains(
+                     QStringLiteral("plugged in at /dev/hidraw7, but it is not accessible to this user")),
+                 qPrintable(text));
+        // The fix for this copy: the installed rule, or the command that installs it.
+        QVERIFY2(text.contains(QStringLiteral("run.sh --install")) ||
+                     text.contains(QStringLiteral("70-tunerhub.rules")),
+                 qPrintable(text));
+
+        // The reconnect timer keeps trying, quietly.
+        const int before = transport.attempts;
+        QTest::qWait(1200);
+        QVERIFY(transport.attempts >= before + 4);
+        QCOMPARE(shown.size(), 1);
+
+        transport.refuse = false;
+        QTRY_COMPARE_WITH_TIMEOUT(state.connection.linkType, LinkType::HidAdaptor, 3000);
+        QCOMPARE(shown.size(), 1);
+    }
+};
+
+QTEST_MAIN(AdaptorAccessMessageTest)
+#include "AdaptorAccessMessageTest.moc"
