@@ -17,11 +17,13 @@ namespace tunerhub {
 
 int CKrvProApp::run() {
     const QString instanceName = SingleInstance::serverName();
-    // Another copy runs on this desktop: it comes to the front, this one ends without a window.
-    if (SingleInstance::askRunningCopyToRaise(instanceName))
-        return 0;
-
     SingleInstance instance;
+    // Another live copy runs on this desktop: it is asked to come to the front, and this one ends
+    // without a window and without touching the adaptor, whether or not a busy copy answers in time.
+    if (!instance.claim(SingleInstance::lockFilePath())) {
+        SingleInstance::askRunningCopyToRaise(instanceName);
+        return 0;
+    }
     instance.listen(instanceName);
 
     const SkinLibrary skins;
