@@ -2,7 +2,6 @@
 // builders, and for the engine the simulator's answers during a connection, a first read, an
 // APPLY and the firmware updates, recorded tick by tick as reports to queue before each tick.
 // Run it when a format or the protocol changes: make_seeds <corpus folder>.
-#include "fuzz/EngineFuzzWorld.h"
 #include "protocol/CurveBlock.h"
 #include "protocol/SettingsFile.h"
 #include "protocol/SettingsFrame.h"
@@ -11,6 +10,7 @@
 #include "sim/SimLcdBox.h"
 #include "sim/SimV1Controller.h"
 #include "sim/SimulatedBus.h"
+#include "support/EngineFuzzWorld.h"
 
 #include <cstdio>
 #include <fstream>

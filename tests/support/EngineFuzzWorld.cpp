@@ -1,4 +1,4 @@
-#include "fuzz/EngineFuzzWorld.h"
+#include "support/EngineFuzzWorld.h"
 
 #include "rules/ViewRules.h"
 #include "settings/SettingsModel.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "fuzz/EngineFuzzHost.h"
 #include "link/HidDeviceLibrary.h"
 #include "link/HidLink.h"
 #include "protocol/AppState.h"
 #include "protocol/TransferEngine.h"
+#include "support/EngineFuzzHost.h"
 #include "support/ManualScheduler.h"
 
 #include <cstdint>

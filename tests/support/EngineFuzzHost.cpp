@@ -1,4 +1,4 @@
-#include "fuzz/EngineFuzzHost.h"
+#include "support/EngineFuzzHost.h"
 
 #include "protocol/FirmwareImage.h"
 
