@@ -15,4 +15,10 @@ configure_and_build "$tunerhub_root/build/sanitize" -DCMAKE_BUILD_TYPE=Debug -DT
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir "$tunerhub_root/build/sanitize" --output-on-failure --parallel "$(nproc)"
 
+# Coverage-guided fuzzing: each target a short, fixed number of runs over its seed corpus.
+install_missing_packages "${tunerhub_fuzz_packages[@]}"
+configure_and_build "$tunerhub_root/build/fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_COMPILER=clang++ -DTUNERHUB_FUZZ=ON
+ctest --test-dir "$tunerhub_root/build/fuzz" --output-on-failure --parallel "$(nproc)"
+
 echo "All tests passed."

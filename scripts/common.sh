@@ -32,6 +32,8 @@ tunerhub_build_packages=(
     fonts-dejavu-core
 )
 tunerhub_test_packages=(googletest libgtest-dev libgmock-dev desktop-file-utils appstream)
+# The fuzz targets are built with clang and its libFuzzer runtime.
+tunerhub_fuzz_packages=(clang libclang-rt-dev)
 
 # configure_and_build <build dir> <cmake options...>
 configure_and_build() {

@@ -23,11 +23,13 @@ int CKrvProApp::run(std::optional<DemoDevice> demo) {
     // Ties the window to the installed desktop entry, so docks and task bars show its name and icon.
     QGuiApplication::setDesktopFileName(QString::fromUtf8(install::kAppId));
     const QString instanceName = SingleInstance::serverName();
-    // Another copy runs on this desktop: it comes to the front, this one ends without a window.
-    if (SingleInstance::askRunningCopyToRaise(instanceName))
-        return 0;
-
     SingleInstance instance;
+    // Another live copy runs on this desktop: it is asked to come to the front, and this one ends
+    // without a window and without touching the adaptor, whether or not a busy copy answers in time.
+    if (!instance.claim(SingleInstance::lockFilePath())) {
+        SingleInstance::askRunningCopyToRaise(instanceName);
+        return 0;
+    }
     instance.listen(instanceName);
 
     const SkinLibrary skins;

@@ -283,7 +283,7 @@ void CKrvProDlg::progressSetPercent(int percent) {
 }
 
 void CKrvProDlg::progressShow() {
-    m_progress->placeOnScreen();
+    // Placed once when it was made; a window the user has moved stays where it was put.
     m_progress->show();
 }
 

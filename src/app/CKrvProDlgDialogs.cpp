@@ -4,6 +4,7 @@
 
 #include "app/CAboutDlg.h"
 #include "app/HelpGuide.h"
+#include "firmware/FirmwareFileDialog.h"
 
 #include <QApplication>
 #include <QDir>
@@ -57,30 +58,7 @@ void CKrvProDlg::beep() {
 }
 
 std::optional<std::string> CKrvProDlg::chooseFirmwareFile(FirmwareKind kind) {
-    QString extension;
-    switch (kind) {
-    case FirmwareKind::Xut:
-        extension = QStringLiteral("xut");
-        break;
-    case FirmwareKind::Hgm:
-        extension = QStringLiteral("hgm");
-        break;
-    case FirmwareKind::Xup:
-        extension = QStringLiteral("xup");
-        break;
-    }
-    // The first entry is labelled with the kind's extension but lists the "*.bin" images; the
-    // trailing pattern in parentheses is what the dialog filters by and is hidden from the label.
-    const QStringList filters{QStringLiteral("config Files (*.%1) (*.bin)").arg(extension),
-                              QStringLiteral("all file  (*.*) (*)")};
-    QFileDialog dialog(this);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setOption(QFileDialog::HideNameFilterDetails);
-    dialog.setOption(QFileDialog::ReadOnly);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilters(filters);
-    dialog.setDefaultSuffix(extension);
+    FirmwareFileDialog dialog(kind, this);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().front().toStdString();

@@ -3,25 +3,35 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
 class QLocalServer;
+class QLockFile;
 
 namespace tunerhub {
 
-// One running copy per user and display. The first copy listens on a local socket; a later start
-// connects to it, asks it to bring its main window to the front, and exits without a window.
+// One live copy per user and display. Liveness is a lock file in the user's runtime folder, held
+// for the whole run: the system releases it with the process, so a crashed copy's lock is taken
+// over, while a copy that is merely busy or stopped keeps it. The local socket beside it only
+// carries a later start's request to bring the live copy's window to the front.
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
     explicit SingleInstance(QObject* parent = nullptr);
     ~SingleInstance() override;
 
-    // The socket name for this user and display.
+    // The lock file and the socket name for this user and display, in the runtime folder.
+    static QString lockFilePath();
     static QString serverName();
 
-    // Asks a running copy to come to the front. True when one answered.
+    // Asks the live copy to come to the front. True when it confirmed within the time given.
     static bool askRunningCopyToRaise(const QString& name, int timeoutMs = 1000);
 
-    // Becomes the running copy: listens for later starts. False when the socket cannot be made.
+    // Becomes the live copy. False while another live copy holds the lock. When the lock cannot
+    // be made at all (no usable runtime folder) this copy runs unguarded rather than not at all.
+    bool claim(const QString& lockPath);
+
+    // Listens for later starts. False when the socket cannot be made.
     bool listen(const QString& name);
 
 signals:
@@ -30,6 +40,7 @@ signals:
 private:
     void acceptConnection();
 
+    std::unique_ptr<QLockFile> m_lock;
     QLocalServer* m_server = nullptr;
 };
 

@@ -21,10 +21,11 @@ public:
     void setCaption(const QString& caption);
     void setPercent(int percent);
     int percent() const;
-    // Moves it to its place on the screen with its fixed size.
-    void placeOnScreen();
 
 private:
+    // Moves it to its place on the screen with its fixed size; done once, when it is made.
+    void placeOnScreen();
+
     QProgressBar* m_bar;
 };
 

@@ -60,6 +60,8 @@ void TransferEngine::startFirmwareUpdate() {
     connection.retryCounter = 0;
     std::copy(load.image.begin(), load.image.end(), m_imageBuffer.begin());
     m_imageLength = load.image.size();
+    // A new image is sent from its first byte, even when an earlier update stopped part-way.
+    m_imageOffset = 0;
 
     switch (kind) {
     case FirmwareKind::Xut:

@@ -1,6 +1,7 @@
 #include "rules/ButtonPictures.h"
 #include "firmware/CEscProcessDlg.h"
 #include "firmware/CFirmware.h"
+#include "firmware/FirmwareFileDialog.h"
 #include "sim/SimCurrentController.h"
 #include "ui/support/WindowRig.h"
 
@@ -78,6 +79,39 @@ private slots:
         QCOMPARE(progress.percent(), 50);
         rig.window().progressClose();
         QVERIFY(!progress.isVisible());
+    }
+
+    void theProgressWindowIsPlacedOnceAndNotMovedBackOnEveryShow() {
+        WindowRig rig;
+        CEscProcessDlg& progress = *rig.window().progressWindow();
+        rig.window().progressShow();
+        QCOMPARE(progress.pos(), QPoint(300, 210));
+        rig.window().progressClose();
+        // The user dragged it aside during the last transfer; the next one shows it there.
+        progress.move(520, 340);
+        rig.window().progressShow();
+        QCOMPARE(progress.pos(), QPoint(520, 340));
+        QCOMPARE(progress.size(), QSize(690, 70));
+        rig.window().progressClose();
+    }
+
+    void theFirmwareDialogOffersTheKindsPatternAsItsFileName() {
+        const struct {
+            FirmwareKind kind;
+            QString pattern;
+            QString firstFilter;
+        } cases[] = {{FirmwareKind::Xut, QStringLiteral("*.xut"), QStringLiteral("config Files (*.xut) (*.bin)")},
+                     {FirmwareKind::Hgm, QStringLiteral("*.hgm"), QStringLiteral("config Files (*.hgm) (*.bin)")},
+                     {FirmwareKind::Xup, QStringLiteral("*.xup"), QStringLiteral("config Files (*.xup) (*.bin)")}};
+        for (const auto& c : cases) {
+            FirmwareFileDialog dialog(c.kind, nullptr);
+            auto* nameBox = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY2(nameBox, "the dialog has no file name box");
+            QCOMPARE(nameBox->text(), c.pattern);
+            QCOMPARE(dialog.defaultSuffix(), c.pattern.mid(2));
+            QCOMPARE(dialog.nameFilters().front(), c.firstFilter);
+            QCOMPARE(dialog.fileMode(), QFileDialog::ExistingFile);
+        }
     }
 };
 

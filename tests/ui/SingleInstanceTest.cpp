@@ -2,105 +2,155 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QLockFile>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
+#include <memory>
+
+#include <signal.h>
 
 using tunerhub::SingleInstance;
 
-// Starts and stops real copies of the program, each test on a display name of its own so that
-// a copy running on the developer's desktop is never disturbed.
+namespace {
+
+// The process id written into the lock file, or 0 when nobody holds it.
+qint64 lockHolder(const QString& path) {
+    QLockFile lock(path);
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    return lock.getLockInfo(&pid, &host, &application) ? pid : 0;
+}
+
+} // namespace
+
+// Starts, stops and kills real copies of the program. Every test has a runtime folder of its own
+// (XDG_RUNTIME_DIR) so that a copy running on the developer's desktop is never disturbed.
 class SingleInstanceTest : public QObject {
     Q_OBJECT
 
 private:
-    QString m_display;
+    std::unique_ptr<QTemporaryDir> m_runtime;
+    QList<QProcess*> m_started;
 
     QProcessEnvironment programEnvironment() const {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        environment.insert(QStringLiteral("DISPLAY"), m_display);
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime->path());
         return environment;
     }
 
-    void startProgram(QProcess& process) const {
-        process.setProcessEnvironment(programEnvironment());
-        process.setWorkingDirectory(QFileInfo(QStringLiteral(TUNERHUB_EXECUTABLE)).absolutePath());
-        process.start(QStringLiteral(TUNERHUB_EXECUTABLE), {});
-        QVERIFY2(process.waitForStarted(5000), qPrintable(process.errorString()));
+    QProcess* startProgram() {
+        auto* process = new QProcess(this);
+        m_started.append(process);
+        process->setProcessEnvironment(programEnvironment());
+        process->setWorkingDirectory(QFileInfo(QStringLiteral(TUNERHUB_EXECUTABLE)).absolutePath());
+        process->start(QStringLiteral(TUNERHUB_EXECUTABLE), {});
+        if (!process->waitForStarted(5000))
+            qWarning("cannot start the program: %s", qPrintable(process->errorString()));
+        return process;
     }
 
-    QString serverNameForTestDisplay() const {
-        const QByteArray saved = qgetenv("DISPLAY");
-        const QByteArray savedWayland = qgetenv("WAYLAND_DISPLAY");
-        qputenv("DISPLAY", m_display.toUtf8());
-        qunsetenv("WAYLAND_DISPLAY");
-        const QString name = SingleInstance::serverName();
-        qputenv("DISPLAY", saved);
-        if (!savedWayland.isEmpty())
-            qputenv("WAYLAND_DISPLAY", savedWayland);
-        return name;
+    // A copy is up once it holds the lock and answers on its socket.
+    bool waitUntilLive(QProcess& copy) {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 15000) {
+            if (lockHolder(SingleInstance::lockFilePath()) == copy.processId() &&
+                SingleInstance::askRunningCopyToRaise(SingleInstance::serverName(), 200))
+                return true;
+            if (copy.state() != QProcess::Running)
+                return false;
+            QTest::qWait(50);
+        }
+        return false;
     }
 
 private slots:
     void init() {
-        static int serial = 0;
-        m_display = QStringLiteral(":th-test-%1-%2").arg(QCoreApplication::applicationPid()).arg(++serial);
+        m_runtime = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_runtime->isValid());
+        // This process computes the same names as the copies it starts.
+        qputenv("XDG_RUNTIME_DIR", m_runtime->path().toUtf8());
     }
 
-    void secondStartRaisesTheRunningCopyAndExits() {
+    void cleanup() {
+        for (QProcess* process : m_started) {
+            ::kill(static_cast<pid_t>(process->processId()), SIGCONT);
+            process->kill();
+            process->waitForFinished(5000);
+        }
+        qDeleteAll(m_started);
+        m_started.clear();
+    }
+
+    void namesLieInTheRuntimeFolder() {
+        QCOMPARE(QFileInfo(SingleInstance::lockFilePath()).absolutePath(), m_runtime->path());
+        QCOMPARE(QFileInfo(SingleInstance::serverName()).absolutePath(), m_runtime->path());
+    }
+
+    void secondStartRaisesTheLiveCopyAndExits() {
         SingleInstance running;
-        QVERIFY(running.listen(serverNameForTestDisplay()));
+        QVERIFY(running.claim(SingleInstance::lockFilePath()));
+        QVERIFY(running.listen(SingleInstance::serverName()));
         QSignalSpy raised(&running, &SingleInstance::raiseRequested);
 
-        QProcess second;
-        startProgram(second);
-        QElapsedTimer clock;
-        clock.start();
+        QProcess& second = *startProgram();
         // The answer needs this process's event loop, so wait by spinning it.
         QTRY_VERIFY_WITH_TIMEOUT(second.state() == QProcess::NotRunning, 5000);
-        QVERIFY2(clock.elapsed() < 5000, "the second start did not exit promptly");
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
         QCOMPARE(raised.count(), 1);
+        QCOMPARE(lockHolder(SingleInstance::lockFilePath()), QCoreApplication::applicationPid());
     }
 
-    void twoRealCopiesLeaveOneRunning() {
-        QProcess first;
-        startProgram(first);
-        const QString name = serverNameForTestDisplay();
-        // The first copy is up once it answers on its socket.
-        QTRY_VERIFY_WITH_TIMEOUT(SingleInstance::askRunningCopyToRaise(name, 200), 10000);
+    void aStoppedCopyIsNotTakenOver() {
+        QProcess& first = *startProgram();
+        QVERIFY(waitUntilLive(first));
+        const auto firstPid = static_cast<pid_t>(first.processId());
 
-        QProcess second;
-        startProgram(second);
-        QVERIFY(second.waitForFinished(5000));
+        // Stopped for 3 s, as a copy blocked in a long wait or held in a debugger would be.
+        QElapsedTimer stopped;
+        stopped.start();
+        QCOMPARE(::kill(firstPid, SIGSTOP), 0);
+        QProcess& second = *startProgram();
+        const bool secondEnded = second.waitForFinished(static_cast<int>(3000 - stopped.elapsed()));
+        const qint64 holderWhileStopped = lockHolder(SingleInstance::lockFilePath());
+        QTest::qWait(static_cast<int>(std::max<qint64>(0, 3000 - stopped.elapsed())));
+        QCOMPARE(::kill(firstPid, SIGCONT), 0);
+
+        QVERIFY2(secondEnded, "the second start did not end while the live copy was stopped");
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
+        QCOMPARE(holderWhileStopped, first.processId());
+        // The first copy carries on as the live one and still answers.
         QCOMPARE(first.state(), QProcess::Running);
-
-        first.terminate();
-        QVERIFY(first.waitForFinished(5000));
+        QVERIFY(SingleInstance::askRunningCopyToRaise(SingleInstance::serverName(), 3000));
+        QCOMPARE(lockHolder(SingleInstance::lockFilePath()), first.processId());
     }
 
-    void staleSocketOfACrashedCopyIsTakenOver() {
-        // A copy that crashed leaves its socket file behind, with nobody listening on it.
-        const QString name = serverNameForTestDisplay();
-        QFile stale(QDir::tempPath() + QLatin1Char('/') + name);
-        QVERIFY(stale.open(QIODevice::WriteOnly));
-        stale.close();
+    void aKilledCopyIsTakenOver() {
+        QProcess& first = *startProgram();
+        QVERIFY(waitUntilLive(first));
+        // Killed outright: its lock file and socket file stay behind.
+        first.kill();
+        QVERIFY(first.waitForFinished(5000));
+        QVERIFY(QFileInfo::exists(SingleInstance::lockFilePath()));
+        QVERIFY(!SingleInstance::askRunningCopyToRaise(SingleInstance::serverName(), 200));
 
-        QVERIFY(!SingleInstance::askRunningCopyToRaise(name, 200));
-        SingleInstance fresh;
-        QVERIFY(fresh.listen(name));
+        QProcess& second = *startProgram();
+        QVERIFY2(waitUntilLive(second), "the next start did not take over the killed copy's lock");
+        QCOMPARE(second.state(), QProcess::Running);
 
-        QProcess second;
-        startProgram(second);
-        QSignalSpy raised(&fresh, &SingleInstance::raiseRequested);
-        QTRY_VERIFY_WITH_TIMEOUT(second.state() == QProcess::NotRunning, 5000);
-        QCOMPARE(second.exitCode(), 0);
-        QCOMPARE(raised.count(), 1);
+        // And it is the live copy now: a third start only raises it.
+        QProcess& third = *startProgram();
+        QVERIFY(third.waitForFinished(5000));
+        QCOMPARE(third.exitCode(), 0);
+        QCOMPARE(second.state(), QProcess::Running);
     }
 };
 

@@ -1,0 +1,63 @@
+#include "support/EngineFuzzWorld.h"
+#include "state/AppConstants.h"
+
+#include "rules/ViewRules.h"
+#include "settings/SettingsModel.h"
+
+namespace tunerhub {
+
+EngineFuzzWorld::EngineFuzzWorld(HidTransport& transport) {
+    scheduler.setTick([this](TimerId id) { engine.onTimer(id); });
+    library.addTransport(transport);
+
+    state.settings = factoryDefaults();
+    state.settingDefaults = factoryDefaults();
+    state.boostCurve.initialise();
+    state.brakeCurve.initialise();
+    state.throttleCurve.initialise();
+    ConnectionState& connection = state.connection;
+    connection.transferBusy = 1;
+    connection.firstReadPending = 1;
+    connection.progressPosition = 0;
+    connection.progressMaximum = kProgressMaximumIdle;
+    state.pages.currentPage = Page::NoneChosen;
+    state.pages.previousPage = Page::NoPrevious;
+
+    link.setAdaptorPath(link.listAdaptorPath());
+    host.progressSetCaption("Read From Esc Process......");
+    host.startTimer(TimerId::Reconnect, kReconnectPeriodMs);
+}
+
+void EngineFuzzWorld::userCommand(EngineOp op) {
+    ConnectionState& connection = state.connection;
+    switch (op) {
+    case EngineOp::SendSettings:
+        // The main window marks the send started before the engine sends.
+        if (!isBusy(connection, state.pages)) {
+            connection.progressPosition = 0;
+            connection.transferBusy = 1;
+            connection.sendStarted = 1;
+            connection.progressMaximum = kProgressMaximumIdle;
+            engine.sendSettings();
+        }
+        break;
+    case EngineOp::V1Read:
+        if (!v1IsBusy(connection, state.pages) && connection.linkType == LinkType::HidAdaptor)
+            engine.startV1Read();
+        break;
+    case EngineOp::FirmwareUpdate:
+        if (connection.linkType == LinkType::HidAdaptor)
+            engine.startFirmwareUpdate();
+        break;
+    case EngineOp::LcdBoxMode:
+        if (connection.adaptorState == 1 && connection.escState == 0) {
+            connection.lcdBoxMode = 1;
+            connection.deviceKind = DeviceKind::Current;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace tunerhub
