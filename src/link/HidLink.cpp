@@ -155,7 +155,8 @@ bool HidLink::adaptorGone() {
 
 std::string HidLink::openAdaptorPath() const {
     std::array<char, kPathBufferSize> buffer{};
-    if (m_library.HidDevice_GetString(m_hidDevice, HidDeviceLibrary::PathString, buffer) != HidStatus::Success)
+    if (m_library.HidDevice_GetString(m_hidDevice, HidDeviceLibrary::PathString, buffer) !=
+        HidStatus::Success)
         return {};
     return buffer.data();
 }

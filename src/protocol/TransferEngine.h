@@ -195,10 +195,10 @@ private:
     std::uint8_t m_curvePart = 0;
     bool m_markerSeen = false;
     bool m_writeAckPending = false;
-    int m_ticksWithoutUse = 0;      // ticks of the current waiting step without a usable reply
-    std::uint8_t m_curveRereads = 0; // of the curve being read
+    int m_ticksWithoutUse = 0;          // ticks of the current waiting step without a usable reply
+    std::uint8_t m_curveRereads = 0;    // of the curve being read
     std::vector<CurveId> m_resetCurves; // reset in this read after failing every check
-    bool m_failureTold = false; // a failed transfer was told of and none has completed since
+    bool m_failureTold = false;         // a failed transfer was told of and none has completed since
 
     std::array<std::uint8_t, kImageBufferSize> m_imageBuffer{};
     std::size_t m_imageLength = 0;

@@ -24,7 +24,8 @@ void TransferEngine::settingsAck() {
     if (!acknowledged) {
         // The controller may now hold part of the new settings: the user must know, and its
         // settings are read anew once it answers.
-        failTransfer(connection.deviceKind == DeviceKind::Current ? FailedTransfer::Send : FailedTransfer::V1Send);
+        failTransfer(connection.deviceKind == DeviceKind::Current ? FailedTransfer::Send
+                                                                  : FailedTransfer::V1Send);
         return;
     }
 

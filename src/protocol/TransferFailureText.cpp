@@ -28,7 +28,8 @@ std::string transferFailedText(FailedTransfer transfer) {
     case FailedTransfer::Send:
         return std::string("Sending the settings to the ESC failed: the ESC did not confirm them, so it may "
                            "hold only part of the new settings and curves.\n\n") +
-               kCheckConnection + "Once it answers, its settings are read again; check them and press Apply again.";
+               kCheckConnection +
+               "Once it answers, its settings are read again; check them and press Apply again.";
     case FailedTransfer::V1Send:
         break;
     }

@@ -35,9 +35,8 @@ bool polling(EngineRig& rig) {
 enum class Notice { None, BeforeTheNextTick, AfterTheFailingCalls };
 
 TEST(AdaptorRemoval, FailingCallsRemoveTheAdaptorOnceWithOrWithoutANotification) {
-    const Moment moments[] = {{"during a read", readingCurves},
-                              {"during a send", writingCurves},
-                              {"while polling", polling}};
+    const Moment moments[] = {
+        {"during a read", readingCurves}, {"during a send", writingCurves}, {"while polling", polling}};
     for (const Moment& moment : moments) {
         for (const Notice notice : {Notice::None, Notice::BeforeTheNextTick, Notice::AfterTheFailingCalls}) {
             SCOPED_TRACE(std::string(moment.name) + ", notice " + std::to_string(static_cast<int>(notice)));

@@ -26,8 +26,9 @@ const DeadEnd kDeadEnds[] = {
      std::nullopt, FailedTransfer::Send, false},
     {"controller silent while the curves are written", Phase::Send,
      [](SimFaults& f, bool on) { f.silent = on; }, TransferStep::WriteCurves, FailedTransfer::Send, true},
-    {"curve replies without their marker", Phase::Read, [](SimFaults& f, bool on) { f.missingCurveMarker = on; },
-     TransferStep::ReadSettings, FailedTransfer::Read, true},
+    {"curve replies without their marker", Phase::Read,
+     [](SimFaults& f, bool on) { f.missingCurveMarker = on; }, TransferStep::ReadSettings,
+     FailedTransfer::Read, true},
     {"controller silent while the curves are read", Phase::Read, [](SimFaults& f, bool on) { f.silent = on; },
      TransferStep::ReadCurves, FailedTransfer::Read, true},
 };
@@ -93,6 +94,12 @@ TEST(TransferEngineDeadEnds, EveryDeadEndEndsWithItsMessageAndTheNextApplyWorks)
 
         // Once the fault is gone the controller is read afresh and Apply goes through.
         c.fault(faults, false);
+        // The fresh read is a transfer of its own: the commands wait for it. (A controller that
+        // only refused the settings has been read again already.)
+        if (connection.escState == 0) {
+            ASSERT_TRUE(rig.runUntil([&] { return connection.escState == 1; }, 5000));
+            EXPECT_EQ(connection.transferBusy, 1);
+        }
         ASSERT_TRUE(rig.connectAndRead());
         EXPECT_FALSE(rig.host.progress().shown);
         rig.state.settings.dragBrake = 7;

@@ -148,8 +148,8 @@ TEST_F(TransferEngineFailureTest, ACurveFailingItsCheckIsAskedForAgainBeforeItIs
         int badReplies; // brake curve replies with a wrong checksum, from the first on
         bool reset;
     };
-    for (const Case c : {Case{"first reply only", 1, false}, Case{"two replies", 2, false},
-                         Case{"every reply", 99, true}}) {
+    for (const Case c :
+         {Case{"first reply only", 1, false}, Case{"two replies", 2, false}, Case{"every reply", 99, true}}) {
         SCOPED_TRACE(c.name);
         EngineRig rig;
         rig.startUp();
@@ -174,7 +174,8 @@ TEST_F(TransferEngineFailureTest, ACurveFailingItsCheckIsAskedForAgainBeforeItIs
 
         // Asked once, and again after each failed check, at most twice more.
         const auto commands = commandBytes(rig.reports());
-        EXPECT_EQ(std::count(commands.begin(), commands.end(), Cmd::ReadBrakeCurve), std::min(c.badReplies, 2) + 1);
+        EXPECT_EQ(std::count(commands.begin(), commands.end(), Cmd::ReadBrakeCurve),
+                  std::min(c.badReplies, 2) + 1);
         EXPECT_EQ(std::count(commands.begin(), commands.end(), Cmd::ReadBoostCurve), 1);
         EXPECT_TRUE(sameCurveBlock(rig.state.boostCurve.data(), esc.curve(CurveId::Boost)));
         EXPECT_TRUE(sameCurveBlock(rig.state.throttleCurve.data(), esc.curve(CurveId::Throttle)));
@@ -199,7 +200,8 @@ TEST_F(TransferEngineFailureTest, ACurveFailingItsCheckIsAskedForAgainBeforeItIs
 TEST(TransferFailureText, ResetCurvesAreNamedInOrder) {
     EXPECT_EQ(curvesResetText(std::vector<CurveId>{CurveId::Boost, CurveId::Throttle}).substr(0, 41),
               "The boost and throttle curves read from t");
-    EXPECT_EQ(curvesResetText(std::vector<CurveId>{CurveId::Boost, CurveId::Brake, CurveId::Throttle}).substr(0, 39),
+    EXPECT_EQ(curvesResetText(std::vector<CurveId>{CurveId::Boost, CurveId::Brake, CurveId::Throttle})
+                  .substr(0, 39),
               "The boost, brake and throttle curves re");
 }
 
