@@ -65,7 +65,9 @@ void TransferEngine::engineTick() {
     m_received = reply.ok ? std::min(reply.count, m_receiveArea.size()) : 0;
     if (!reply.ok && m_link.adaptorGone()) {
         m_deviceChanges.adaptorLost();
-        return;
+        // During an LCD box update the adaptor may drop off the bus and stays open.
+        if (!m_link.isOpen())
+            return;
     }
     const TransferStep stepBefore = step();
     ++m_ticksWithoutUse;
