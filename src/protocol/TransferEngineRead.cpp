@@ -291,6 +291,10 @@ void TransferEngine::readCurves() {
         if (m_curveRereads < kCurveRereads) {
             ++m_curveRereads;
             m_markerSeen = false;
+            // The bar goes back to where this curve began, so the read never shows past its end.
+            std::uint32_t& position = m_state.connection.progressPosition;
+            position -= std::min<std::uint32_t>(position, static_cast<std::uint32_t>(block.size()));
+            progressUpdate();
             sendCommand(curveCommands(curve).read);
             return;
         }

@@ -171,6 +171,7 @@ TEST_F(TransferEngineFailureTest, ACurveFailingItsCheckIsAskedForAgainBeforeItIs
         fresh.initialise();
         fresh.resetCurve();
         ASSERT_TRUE(rig.connectAndRead());
+        EXPECT_LE(rig.highestProgress(), 440u);
 
         // Asked once, and again after each failed check, at most twice more.
         const auto commands = commandBytes(rig.reports());
