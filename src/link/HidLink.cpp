@@ -93,8 +93,10 @@ bool HidLink::sendPayload(std::span<const std::uint8_t> bytes) {
         report[0] = kDataReportId;
         report[1] = static_cast<std::uint8_t>(chunk);
         std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(pos), chunk, report.begin() + 2);
-        if (m_library.HidDevice_SetOutputReport_Interrupt(m_hidDevice, report) != HidStatus::Success)
+        if (m_library.HidDevice_SetOutputReport_Interrupt(m_hidDevice, report) != HidStatus::Success) {
+            m_ioFailed = true;
             break;
+        }
         pos += chunk;
     }
     return pos == bytes.size();
@@ -112,8 +114,10 @@ HidLink::Received HidLink::receivePayload(std::span<std::uint8_t> dest, std::siz
     std::uint32_t returned = 0;
     const std::uint8_t status =
         m_library.HidDevice_GetInputReport_Interrupt(m_hidDevice, buffer, reports, returned);
-    if (status != HidStatus::Success && status != HidStatus::TransferTimeout)
+    if (status != HidStatus::Success && status != HidStatus::TransferTimeout) {
+        m_ioFailed = true;
         return {};
+    }
 
     // The protocol never sends more than 59 bytes in a report nor more than the caller expects;
     // should a report say otherwise, it is cut rather than read or written past a buffer.
@@ -135,6 +139,23 @@ void HidLink::drainInput() {
     const std::size_t capacity =
         std::size_t{m_library.HidDevice_GetMaxReportRequest(m_hidDevice)} * kMaxPayloadPerReport;
     receivePayload({}, capacity);
+}
+
+bool HidLink::adaptorGone() {
+    if (!m_ioFailed || !isOpen())
+        return false;
+    m_ioFailed = false;
+    // A failed call alone may be a passing fault; only a node that left the list was unplugged.
+    const std::string path = openAdaptorPath();
+    return !path.empty() && !findAdaptorIndex(path);
+}
+
+std::string HidLink::openAdaptorPath() const {
+    std::array<char, kPathBufferSize> buffer{};
+    if (m_library.HidDevice_GetString(m_hidDevice, HidDeviceLibrary::PathString, buffer) !=
+        HidStatus::Success)
+        return {};
+    return buffer.data();
 }
 
 bool HidLink::registerAdaptorNotification(DeviceNotificationSource& source) {
@@ -166,6 +187,7 @@ void HidLink::closeAdaptor() {
 void HidLink::closeDevice() {
     m_library.HidDevice_Close(m_hidDevice);
     m_hidDevice = HidDeviceHandle{};
+    m_ioFailed = false;
 }
 
 bool HidLink::isOpen() const {

@@ -58,6 +58,11 @@ public:
     Received receivePayload(std::span<std::uint8_t> dest, std::size_t capacity);
     // Throws away whatever has arrived, so stale replies are not taken for answers.
     void drainInput();
+    // True when a send or receive failed since the last look and the open adaptor is no longer
+    // in the device list: it was pulled out, whether or not a removal notification comes.
+    bool adaptorGone();
+    // The open adaptor's device path as the device layer reports it; empty when none is open.
+    std::string openAdaptorPath() const;
 
     // Registers for arrivals and removals of the adaptor's interface class.
     bool registerAdaptorNotification(DeviceNotificationSource& source);
@@ -86,6 +91,7 @@ private:
     DeviceNotificationSource* m_deviceNotification = nullptr;
     AccessDiagnosis m_accessDiagnosis;
     std::optional<std::string> m_openProblem;
+    bool m_ioFailed = false; // a send or receive failed; adaptorGone() looks at the device list
 };
 
 } // namespace tunerhub

@@ -56,7 +56,32 @@ void DeviceChangeHandler::adaptorRemoved(const std::string& interfaceName) {
     m_host.stopTimer(TimerId::Transfer);
     connection.transferBusy = 0;
     m_host.refreshControls();
-    // The reconnect timer stays off: the next arrival starts it.
+    // A transfer that was running is over; its progress window must not stay behind.
+    connection.progressPosition = 0;
+    m_state.pages.activeCommand = Command::None;
+    m_host.progressClose();
+    // Notifications may not come at all (no udev in a container): the reconnect timer keeps
+    // looking for the adaptor until it is back.
+    m_host.startTimer(TimerId::Reconnect, kReconnectPeriodMs);
+}
+
+void DeviceChangeHandler::adaptorLost() {
+    const std::string path = m_link.openAdaptorPath();
+    if (!path.empty())
+        adaptorRemoved(path);
+}
+
+void DeviceChangeHandler::lookForAdaptor() {
+    if (m_link.isOpen() || !m_link.adaptorPath().empty())
+        return;
+    m_link.setAdaptorPath(m_link.listAdaptorPath());
+    if (m_link.adaptorPath().empty())
+        return;
+    // What an arrival does, short of restarting the timer that is ticking already.
+    m_host.stopTimer(TimerId::Port);
+    m_state.connection.progressMaximum = kProgressMaximumTransfer;
+    m_state.connection.transferBusy = 1;
+    repaintLamps();
 }
 
 void DeviceChangeHandler::adaptorArrived() {

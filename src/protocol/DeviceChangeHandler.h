@@ -24,6 +24,12 @@ public:
     void adaptorRemoved(const std::string& interfaceName);
     // A device of the adaptor's class appeared: the last listed adaptor is opened anew.
     void adaptorArrived();
+    // A send or receive failed and the open adaptor left the device list: the same removal as a
+    // notification for it, which then finds nothing open and does not repeat it.
+    void adaptorLost();
+    // A reconnect tick with no adaptor chosen: the device list is read again, so an adaptor
+    // plugged in without a notification is found too. The caller then opens it.
+    void lookForAdaptor();
     // Any USB serial port: while one is there transfers are refused.
     void serialPortArrived();
     // The port went: everything starts again from looking for the adaptor.

@@ -28,6 +28,7 @@ void TransferEngine::onTimer(TimerId id) {
         engineTick();
         break;
     case TimerId::Reconnect:
+        m_deviceChanges.lookForAdaptor();
         openAdaptor();
         break;
     case TimerId::Port:
@@ -88,6 +89,14 @@ void TransferEngine::engineTick() {
     const std::size_t capacity = std::size_t{m_link.maxReportRequest()} * HidLink::kMaxPayloadPerReport;
     const HidLink::Received reply = m_link.receivePayload(m_receiveArea, capacity);
     m_received = reply.ok ? std::min(reply.count, m_receiveArea.size()) : 0;
+    if (!reply.ok && m_link.adaptorGone()) {
+        m_deviceChanges.adaptorLost();
+        // During an LCD box update the adaptor may drop off the bus and stays open.
+        if (!m_link.isOpen())
+            return;
+    }
+    const TransferStep stepBefore = step();
+    ++m_ticksWithoutUse;
 
     switch (step()) {
     case TransferStep::AwaitAdaptor:
@@ -144,6 +153,48 @@ void TransferEngine::engineTick() {
     case TransferStep::Idle:
         break;
     }
+
+    if (step() != stepBefore)
+        return;
+    if (const auto transfer = waitingTransfer(); transfer && m_ticksWithoutUse >= kNoUsableReplyTicks)
+        failTransfer(*transfer);
+}
+
+std::optional<FailedTransfer> TransferEngine::waitingTransfer() const {
+    switch (step()) {
+    case TransferStep::ReadSettings:
+    case TransferStep::ReadCurves:
+        return FailedTransfer::Read;
+    case TransferStep::WriteCurves:
+        return FailedTransfer::Send;
+    default:
+        return std::nullopt;
+    }
+}
+
+void TransferEngine::failTransfer(FailedTransfer transfer) {
+    ConnectionState& connection = m_state.connection;
+    m_host.stopTimer(TimerId::Transfer);
+    declareControllerGone();
+    repaintActiveCommandButton();
+    connection.transferBusy = 0;
+    connection.progressPosition = 0;
+    m_state.pages.activeCommand = Command::None;
+    m_curveStep = 0;
+    m_curvePart = 0;
+    m_collectCount = 0;
+    m_host.progressClose();
+    m_host.refreshControls();
+    // A controller that keeps failing the same way is told of once, not on every new read.
+    if (!m_failureTold)
+        m_host.messageBox(transferFailedText(transfer), kApplicationTitle, MessageIcon::Warning,
+                          MessageButtons::Ok);
+    m_failureTold = true;
+    // Polling goes on: the controller's next answer starts a fresh read.
+    m_host.startTimer(TimerId::Transfer, kTransferPeriodMs);
+    sendCommand(connection.deviceKind == DeviceKind::Current ? Cmd::PollB : v1PollCommand());
+    setStep(TransferStep::Poll);
+    m_pollToggle = 1;
 }
 
 void TransferEngine::sendSettings() {
@@ -225,6 +276,8 @@ void TransferEngine::send(std::span<const std::uint8_t> bytes) {
 }
 
 void TransferEngine::setStep(TransferStep step) {
+    if (step != this->step())
+        m_ticksWithoutUse = 0;
     m_state.connection.transferStep = static_cast<std::uint8_t>(step);
 }
 

@@ -2,15 +2,19 @@
 
 #include "link/HidLink.h"
 #include "protocol/AppState.h"
+#include "protocol/DeviceChangeHandler.h"
 #include "protocol/EngineHost.h"
 #include "protocol/FirmwareImage.h"
+#include "protocol/TransferFailureText.h"
 #include "state/AppConstants.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace tunerhub {
 
@@ -55,6 +59,12 @@ public:
     static constexpr std::uint8_t kBlockAckTicks = 200;       // about 10 s at 50 ms
     static constexpr std::uint8_t kRecordTries = 4;           // a record goes out at most this often
     static constexpr std::uint8_t kHandshakeResendTicks = 20; // about 4 s at 200 ms
+    // A read or a settings send that gets nothing it can use for this long has failed; the
+    // controller counts as gone. Firmware updates keep their own limits above.
+    static constexpr int kNoUsableReplyLimitMs = 3000;
+    static constexpr int kNoUsableReplyTicks = kNoUsableReplyLimitMs / kTransferPeriodMs;
+    // A curve block failing its check is asked for this many more times before it is reset.
+    static constexpr std::uint8_t kCurveRereads = 2;
 
     // Buffers.
     static constexpr std::size_t kReceiveAreaSize = 200;
@@ -121,6 +131,13 @@ private:
     void changeProfile();
     void sendCurrentSettings();
     void declareControllerGone();
+    // A read or send that can go no further: it ends as if the controller had gone, with the
+    // progress window closed, the commands free again, and a message to the user.
+    void failTransfer(FailedTransfer transfer);
+    // The transfer the current step belongs to, when that step waits for the controller.
+    std::optional<FailedTransfer> waitingTransfer() const;
+    void takeCurveBlock(CurveId curve, std::span<const std::uint8_t> block);
+    void tellResetCurves();
     void settingsDone();
     void finishCurveRead();
     void finishCurveWrite();
@@ -151,6 +168,9 @@ private:
     AppState& m_state;
     HidLink& m_link;
     EngineHost& m_host;
+    // Removals found by failing I/O and adaptors found on reconnect ticks take the same way as
+    // device notifications.
+    DeviceChangeHandler m_deviceChanges{m_link, m_state, m_host};
 
     std::array<std::uint8_t, kReceiveAreaSize> m_receiveArea{};
     std::size_t m_received = 0; // n: bytes received in this tick
@@ -165,6 +185,10 @@ private:
     std::uint8_t m_curvePart = 0;
     bool m_markerSeen = false;
     bool m_writeAckPending = false;
+    int m_ticksWithoutUse = 0;          // ticks of the current waiting step without a usable reply
+    std::uint8_t m_curveRereads = 0;    // of the curve being read
+    std::vector<CurveId> m_resetCurves; // reset in this read after failing every check
+    bool m_failureTold = false;         // a failed transfer was told of and none has completed since
 
     std::array<std::uint8_t, kImageBufferSize> m_imageBuffer{};
     std::size_t m_imageLength = 0;

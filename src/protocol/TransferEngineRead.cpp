@@ -53,6 +53,9 @@ void TransferEngine::poll() {
 
     m_collectCount = 0;
     connection.deviceKind = answer == PollAnswer::CurrentController ? DeviceKind::Current : DeviceKind::V1;
+    // A read is a transfer, whatever ended the one before: the commands wait for it.
+    if (connection.settingsRead != 1 && answer != PollAnswer::LcdBox && answer != PollAnswer::OtherAnswer)
+        connection.transferBusy = 1;
     if (answer == PollAnswer::CurrentController && connection.transferBusy == 1) {
         connection.progressPosition = kProgressStart;
         connection.progressMaximum = kProgressMaximumTransfer;
@@ -190,6 +193,7 @@ void TransferEngine::readV1Settings() {
             m_host.showIndicators(false);
             connection.transferBusy = 0;
             m_host.repaintWindow();
+            m_failureTold = false;
         }
     }
     if (connection.replyLength > kV1ReplyMaximum) {
@@ -256,17 +260,20 @@ void TransferEngine::readCurves() {
         m_curveStep = 1;
         m_collectCount = 0;
         m_markerSeen = false;
+        m_curveRereads = 0;
+        m_resetCurves.clear();
         return;
     }
     if (!m_markerSeen) {
         const auto bytes = received();
-        if (std::find(bytes.begin(), bytes.end(), Answer::CurveMarker) == bytes.end()) {
-            // Without the marker (or a tick late) the curves stay unread until the next read.
-            setStep(TransferStep::Poll);
+        // Bytes before the marker are no block; a marker a tick late still is. The read's time
+        // limit ends the wait when it never comes.
+        if (std::find(bytes.begin(), bytes.end(), Answer::CurveMarker) == bytes.end())
             return;
-        }
         m_markerSeen = true;
     }
+    if (m_received > 0)
+        m_ticksWithoutUse = 0;
     if (m_collectCount < kCurveCollectTarget) {
         collect(received(), true);
         if (m_collectCount < kCurveCollectTarget)
@@ -279,6 +286,21 @@ void TransferEngine::readCurves() {
     const std::span<const std::uint8_t> block{m_collection.data(), m_collectCount};
     m_collectCount = 0;
     const CurveId curve = curveAt(m_curveStep);
+    if (!decodeCurveBlock(block)) {
+        // A block spoilt on the way is asked for again before the controller's curve is given up.
+        if (m_curveRereads < kCurveRereads) {
+            ++m_curveRereads;
+            m_markerSeen = false;
+            // The bar goes back to where this curve began, so the read never shows past its end.
+            std::uint32_t& position = m_state.connection.progressPosition;
+            position -= std::min<std::uint32_t>(position, static_cast<std::uint32_t>(block.size()));
+            progressUpdate();
+            sendCommand(curveCommands(curve).read);
+            return;
+        }
+        m_resetCurves.push_back(curve);
+    }
+    m_curveRereads = 0;
     parseCurveBlock(m_state, m_host, curve, block);
     switch (curve) {
     case CurveId::Boost:
@@ -332,6 +354,18 @@ void TransferEngine::finishCurveRead() {
     m_host.repaintWindow();
     m_curveStep = 0;
     setStep(TransferStep::Poll);
+    m_failureTold = false;
+    if (!m_resetCurves.empty())
+        tellResetCurves();
+}
+
+void TransferEngine::tellResetCurves() {
+    // The next Apply would write the straight line over the controller's own curve: say so.
+    m_host.stopTimer(TimerId::Transfer);
+    m_host.messageBox(curvesResetText(m_resetCurves), kApplicationTitle, MessageIcon::Warning,
+                      MessageButtons::Ok);
+    m_resetCurves.clear();
+    m_host.startTimer(TimerId::Transfer, kTransferPeriodMs);
 }
 
 } // namespace tunerhub

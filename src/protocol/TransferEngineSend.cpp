@@ -22,11 +22,10 @@ void TransferEngine::settingsAck() {
     ConnectionState& connection = m_state.connection;
     const bool acknowledged = m_received > 0 && (firstByte() == Answer::Ack || lastByte() == Answer::Ack);
     if (!acknowledged) {
-        // Abandoned without a message; the busy flag stays as the command left it.
-        ++connection.progressPosition;
-        progressUpdate();
-        sendCommand(v1PollCommand());
-        setStep(TransferStep::Poll);
+        // The controller may now hold part of the new settings: the user must know, and its
+        // settings are read anew once it answers.
+        failTransfer(connection.deviceKind == DeviceKind::Current ? FailedTransfer::Send
+                                                                  : FailedTransfer::V1Send);
         return;
     }
 
@@ -52,6 +51,7 @@ void TransferEngine::settingsAck() {
         m_sendOffset += kSettingsPairSize;
         sendTransmitBuffer(m_sendOffset, 1);
     }
+    m_failureTold = false;
     m_host.v1SendDone();
     m_host.sleepMs(kV1SendCloseWaitMs);
     std::uint8_t command = Cmd::PollA;
@@ -70,6 +70,7 @@ void TransferEngine::writeCurves() {
     progressUpdate();
 
     if (m_curvePart != 0) {
+        m_ticksWithoutUse = 0;
         sendCurvePiece();
         return;
     }
@@ -86,6 +87,7 @@ void TransferEngine::writeCurves() {
                                          : (last == Answer::CurveMarker || last == Answer::Ack || last == 0);
     if (!fits)
         return;
+    m_ticksWithoutUse = 0;
     if (m_curveStep == 0) {
         m_curveStep = 1;
         m_writeAckPending = true;
@@ -126,6 +128,7 @@ void TransferEngine::sendCurvePiece() {
 
 void TransferEngine::finishCurveWrite() {
     ConnectionState& connection = m_state.connection;
+    m_failureTold = false;
     m_curveStep = 0;
     sendCommand(Cmd::PollB);
     setStep(TransferStep::Poll);

@@ -127,7 +127,9 @@ private slots:
         QCOMPARE(esc.settings(), defaults);
     }
 
-    void anUnacknowledgedPairEndsTheSendQuietly() {
+    // The send ends at the first pair without its acknowledgement; the status line keeps
+    // "Esc Sending......" and a message tells the user the send failed.
+    void anUnacknowledgedPairEndsTheSendWithAMessage() {
         WindowRig rig;
         auto& esc = connectV1(rig, 10, 14);
         QVERIFY(readShown(rig));
@@ -136,9 +138,20 @@ private slots:
         screen.list(&V1Settings::v1RunningMode)->setCurrentIndex(2);
         QVERIFY(waitForQuietLine(rig.bus().adaptor()));
         const std::size_t before = rig.bus().adaptor().log().messages.size();
+        QStringList messages;
+        QString statusWhileShown;
+        ModalAnswerer answerer([&](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                messages << box->text();
+                statusWhileShown = screen.status();
+                ModalAnswerer::pressMessageButton(box, QMessageBox::Ok);
+            }
+        });
         QTest::mouseClick(screen.sendButton(), Qt::LeftButton);
-        QTest::qWait(600);
-        QCOMPARE(screen.status(), QStringLiteral("Esc Sending......"));
+        QTRY_COMPARE_WITH_TIMEOUT(messages.size(), 1, 5000);
+        QVERIFY2(messages.front().startsWith(QStringLiteral("Sending the settings to the ESC failed")),
+                 qPrintable(messages.front()));
+        QCOMPARE(statusWhileShown, QStringLiteral("Esc Sending......"));
         QCOMPARE(sentV1Pairs(rig.bus().adaptor().log(), before), (std::vector<V1Pair>{{0xE2, 2}}));
         QCOMPARE(rig.state().connection.transferStep, std::uint8_t{2});
         QCOMPARE(esc.settings().v1RunningMode, 2u); // the one pair that went out was taken

@@ -168,6 +168,7 @@ std::vector<std::string> removalTrace(Expected& e) {
     e.call("stopTimer(106)");
     e.view.busy = 0;
     e.call("refreshControls");
+    e.call("startTimer(107,200)");
     return e.trace;
 }
 
@@ -222,8 +223,9 @@ TEST(DeviceChangeHandler, RemovalOfTheOpenAdaptorResetsTheConnectionInOrder) {
         EXPECT_EQ(rig.now().str(), expected.view.str());
         EXPECT_EQ(rig.adaptor().openConnections(), 0);
         EXPECT_FALSE(rig.link.hidDevice());
-        // The reconnect timer is left to the next arrival.
-        EXPECT_EQ(rig.host.count("startTimer(107,200)"), 0);
+        // The reconnect timer looks for the adaptor again, as no arrival may be told of.
+        EXPECT_EQ(rig.host.count("startTimer(107,200)"), 1);
+        EXPECT_EQ(rig.host.count("progressClose"), 1);
     }
 }
 

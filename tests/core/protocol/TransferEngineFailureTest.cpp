@@ -1,6 +1,7 @@
 #include "TransferEngineFixture.h"
 
 #include "protocol/Commands.h"
+#include "protocol/TransferFailureText.h"
 #include "settings/PresetProfiles.h"
 #include "support/RewritingDevice.h"
 
@@ -146,76 +147,68 @@ TEST_F(TransferEngineFailureTest, AVersionReplyTooShortGoesBackToPolling) {
     EXPECT_EQ(connection().settingsRead, 0);
 }
 
-TEST_F(TransferEngineFailureTest, CurveRepliesWithoutTheMarkerLeaveTheCurvesUnreadAndTheTransferBusy) {
-    rig.attachCurrentController();
-    faults().missingCurveMarker = true;
-    ASSERT_TRUE(rig.runUntil(
-        [&] { return connection().settingsRead == 1 && rig.engine.step() == TransferStep::Poll; }, 5000));
-    rig.host.clearEvents();
-    for (int i = 0; i < 10; ++i)
-        rig.nextTransferTick();
+TEST_F(TransferEngineFailureTest, ACurveFailingItsCheckIsAskedForAgainBeforeItIsReset) {
+    struct Case {
+        const char* name;
+        int badReplies; // brake curve replies with a wrong checksum, from the first on
+        bool reset;
+    };
+    for (const Case c :
+         {Case{"first reply only", 1, false}, Case{"two replies", 2, false}, Case{"every reply", 99, true}}) {
+        SCOPED_TRACE(c.name);
+        EngineRig rig;
+        rig.startUp();
+        auto controller = std::make_unique<SimCurrentController>();
+        SimCurrentController& esc = *controller;
+        esc.curve(CurveId::Boost) = bentCurve(3);
+        esc.curve(CurveId::Brake) = bentCurve(6);
+        esc.curve(CurveId::Throttle) = bentCurve(9);
+        int brakeReads = 0;
+        rig.attach(std::make_unique<RewritingDevice>(
+            std::move(controller), [&](std::span<const std::uint8_t> message, Bytes reply) {
+                if (message.size() == 1 && message[0] == Cmd::ReadBrakeCurve && ++brakeReads <= c.badReplies)
+                    reply.back() = static_cast<std::uint8_t>((reply.back() + 1) % 100);
+                return reply;
+            }));
+        // Before the read the program holds a curve of its own, which a reset must replace.
+        rig.state.brakeCurve.data() = bentCurve(20);
+        CurveEditorModel fresh(CurveKind::Brake, rig.state.settings, rig.state.pages);
+        fresh.initialise();
+        fresh.resetCurve();
+        ASSERT_TRUE(rig.connectAndRead());
+        EXPECT_LE(rig.highestProgress(), 440u);
 
-    const auto commands = commandBytes(rig.reports());
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), Cmd::ReadBoostCurve), 1);
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), Cmd::ReadBrakeCurve), 0);
-    EXPECT_EQ(connection().transferBusy, 1);
-    EXPECT_EQ(connection().settingsRead, 1);
-    EXPECT_EQ(rig.lastReport(), Bytes{Cmd::PollB});
-    // Every 0x2A answer shows the progress window again.
-    EXPECT_TRUE(rig.host.progress().shown);
-    EXPECT_TRUE(contains(rig.host.events(), "progressShow"));
-    EXPECT_FALSE(contains(rig.host.events(), "progressClose"));
+        // Asked once, and again after each failed check, at most twice more.
+        const auto commands = commandBytes(rig.reports());
+        EXPECT_EQ(std::count(commands.begin(), commands.end(), Cmd::ReadBrakeCurve),
+                  std::min(c.badReplies, 2) + 1);
+        EXPECT_EQ(std::count(commands.begin(), commands.end(), Cmd::ReadBoostCurve), 1);
+        EXPECT_TRUE(sameCurveBlock(rig.state.boostCurve.data(), esc.curve(CurveId::Boost)));
+        EXPECT_TRUE(sameCurveBlock(rig.state.throttleCurve.data(), esc.curve(CurveId::Throttle)));
+        EXPECT_FALSE(rig.host.progress().shown);
+        if (!c.reset) {
+            EXPECT_TRUE(sameCurveBlock(rig.state.brakeCurve.data(), esc.curve(CurveId::Brake)));
+            EXPECT_TRUE(rig.host.boxes().empty());
+            continue;
+        }
+        // The reset puts the editor back to the straight line; nothing of the bad block is kept.
+        const auto points = rig.state.brakeCurve.points();
+        EXPECT_EQ(std::vector<CurvePoint>(points.begin(), points.end()),
+                  std::vector<CurvePoint>(fresh.points().begin(), fresh.points().end()));
+        EXPECT_FALSE(sameCurveBlock(rig.state.brakeCurve.data(), esc.curve(CurveId::Brake)));
+        ASSERT_EQ(rig.host.boxes().size(), 1u);
+        EXPECT_EQ(rig.host.boxes().front().text, curvesResetText(std::vector<CurveId>{CurveId::Brake}));
+        EXPECT_NE(rig.host.boxes().front().text.find("brake curve"), std::string::npos);
+        EXPECT_EQ(rig.scheduler.period(TimerId::Transfer), 100);
+    }
 }
 
-TEST_F(TransferEngineFailureTest, AWrongChecksumResetsThatCurveAndTheReadGoesOn) {
-    SimCurrentController& esc = rig.attachCurrentController();
-    esc.curve(CurveId::Boost) = bentCurve(3);
-    esc.curve(CurveId::Brake) = bentCurve(6);
-    esc.curve(CurveId::Throttle) = bentCurve(9);
-    // Before the read the program holds a curve of its own, which the reset must replace.
-    rig.state.brakeCurve.data() = bentCurve(20);
-    CurveEditorModel fresh(CurveKind::Brake, rig.state.settings, rig.state.pages);
-    fresh.initialise();
-    fresh.resetCurve();
-
-    // Only the brake curve's reply carries a wrong checksum.
-    rig.runUntil([&] { return rig.lastReport() == Bytes{Cmd::ReadBoostCurve}; }, 5000);
-    faults().wrongCurveChecksum = true;
-    rig.runUntil([&] { return rig.lastReport() == Bytes{Cmd::ReadBrakeCurve}; }, 5000);
-    faults().wrongCurveChecksum = false;
-    ASSERT_TRUE(rig.connectAndRead());
-
-    EXPECT_TRUE(sameCurveBlock(rig.state.boostCurve.data(), esc.curve(CurveId::Boost)));
-    // The reset puts the editor back to the straight line; nothing of the bad block is kept.
-    const auto points = rig.state.brakeCurve.points();
-    EXPECT_EQ(std::vector<CurvePoint>(points.begin(), points.end()),
-              std::vector<CurvePoint>(fresh.points().begin(), fresh.points().end()));
-    EXPECT_EQ(rig.state.brakeCurve.data().pointX[1], 100);
-    EXPECT_FALSE(sameCurveBlock(rig.state.brakeCurve.data(), esc.curve(CurveId::Brake)));
-    EXPECT_TRUE(sameCurveBlock(rig.state.throttleCurve.data(), esc.curve(CurveId::Throttle)));
-    EXPECT_FALSE(rig.host.progress().shown);
-}
-
-TEST_F(TransferEngineFailureTest, AnUnacknowledgedSettingsSendIsAbandonedSilently) {
-    SimCurrentController& esc = rig.attachCurrentController();
-    ASSERT_TRUE(rig.connectAndRead());
-    faults().dropSettingsAcks = true;
-    rig.state.settings.dragBrake = 77;
-    rig.state.pages.activeCommand = Command::Apply;
-    connection().transferBusy = 1;
-    rig.betweenTicks();
-    rig.engine.sendSettings();
-    rig.nextTransferTick();
-
-    EXPECT_EQ(rig.engine.step(), TransferStep::Poll);
-    EXPECT_EQ(rig.lastReport(), Bytes{Cmd::PollB});
-    EXPECT_EQ(connection().progressPosition, 2u); // 1 at the start, 1 for the missing answer
-    EXPECT_TRUE(rig.host.boxes().empty());
-    EXPECT_TRUE(rig.host.progress().shown);
-    for (int i = 0; i < 5; ++i)
-        rig.nextTransferTick();
-    EXPECT_EQ(connection().transferBusy, 1);  // Apply stays refused until a later read
-    EXPECT_NE(esc.settings().dragBrake, 77u); // only the first pair went out
+TEST(TransferFailureText, ResetCurvesAreNamedInOrder) {
+    EXPECT_EQ(curvesResetText(std::vector<CurveId>{CurveId::Boost, CurveId::Throttle}).substr(0, 41),
+              "The boost and throttle curves read from t");
+    EXPECT_EQ(curvesResetText(std::vector<CurveId>{CurveId::Boost, CurveId::Brake, CurveId::Throttle})
+                  .substr(0, 39),
+              "The boost, brake and throttle curves re");
 }
 
 TEST_F(TransferEngineFailureTest, APresetChosenWhileACurrentControllerIsConnectedIsSentAtOnce) {

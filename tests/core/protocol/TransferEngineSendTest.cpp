@@ -1,6 +1,7 @@
 #include "TransferEngineFixture.h"
 
 #include "protocol/Commands.h"
+#include "protocol/TransferFailureText.h"
 #include "settings/PresetProfiles.h"
 #include "support/RewritingDevice.h"
 
@@ -128,7 +129,7 @@ TEST_F(TransferEngineSendTest, TheEndOfASendRepaintsTheCommandThatStartedIt) {
     }
 }
 
-TEST_F(TransferEngineSendTest, AWriteCommandWithoutASuitableReplyWaitsWhileTheBarCreepsToTheEnd) {
+TEST_F(TransferEngineSendTest, AWriteCommandWithoutASuitableReplyEndsTheSendAfterTheLimit) {
     // The controller answers the boost curve's write command with a byte that fits no step.
     rig.attach(std::make_unique<RewritingDevice>(
         std::make_unique<SimCurrentController>(), [](std::span<const std::uint8_t> message, Bytes reply) {
@@ -139,14 +140,14 @@ TEST_F(TransferEngineSendTest, AWriteCommandWithoutASuitableReplyWaitsWhileTheBa
     ASSERT_TRUE(rig.connectAndRead());
     pressCommand(Command::Apply);
     rig.runUntil([&] { return rig.lastReport() == Bytes{Cmd::WriteBoostCurve}; }, 2000);
-    const std::size_t from = rig.reportCount();
-    rig.scheduler.advance(60000);
+    const std::uint64_t written = rig.scheduler.nowMs();
+    ASSERT_TRUE(rig.runUntil([&] { return !rig.host.boxes().empty(); }, 60000));
 
-    EXPECT_EQ(rig.reportCount(), from); // nothing more goes out
-    EXPECT_EQ(rig.engine.step(), TransferStep::WriteCurves);
-    EXPECT_EQ(connection().progressPosition, 440u);
-    EXPECT_EQ(rig.host.progress().percent, 100);
-    EXPECT_EQ(connection().transferBusy, 1);
+    EXPECT_EQ(rig.host.boxes().front().openedMs - written, 3000u);
+    EXPECT_EQ(rig.host.boxes().front().text, transferFailedText(FailedTransfer::Send));
+    EXPECT_EQ(rig.engine.step(), TransferStep::Poll);
+    EXPECT_EQ(connection().transferBusy, 0);
+    EXPECT_FALSE(rig.host.progress().shown);
 }
 
 TEST_F(TransferEngineSendTest, SendingAgainWhileASendRunsStartsItOver) {

@@ -1,6 +1,7 @@
 #include "TransferEngineFixture.h"
 
 #include "protocol/Commands.h"
+#include "protocol/TransferFailureText.h"
 
 namespace tunerhub {
 namespace {
@@ -166,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(ReplyLengths, TransferEngineV1Test,
                                     std::to_string(info.param.replyLength);
                          });
 
-TEST(TransferEngineV1, AnUnacknowledgedPairEndsTheSendWithoutAMessage) {
+TEST(TransferEngineV1, AnUnacknowledgedPairEndsTheSendWithAMessage) {
     EngineRig rig;
     rig.startUp();
     SimV1Controller& esc = rig.attachV1Controller(10, 12);
@@ -181,7 +182,10 @@ TEST(TransferEngineV1, AnUnacknowledgedPairEndsTheSendWithoutAMessage) {
 
     EXPECT_EQ(rig.engine.step(), TransferStep::Poll);
     EXPECT_EQ(rig.lastReport(), Bytes{Cmd::PollA});
-    EXPECT_TRUE(rig.host.boxes().empty());
+    ASSERT_EQ(rig.host.boxes().size(), 1u);
+    EXPECT_EQ(rig.host.boxes().front().text, transferFailedText(FailedTransfer::V1Send));
+    EXPECT_EQ(rig.state.connection.escState, 0);
+    EXPECT_EQ(rig.state.connection.settingsRead, 0);
     EXPECT_FALSE(contains(rig.host.events(), "v1SendDone"));
     EXPECT_EQ(esc.settings().v1DragBrake, 7u); // only the first pair went out
 }
