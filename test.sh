@@ -6,6 +6,10 @@ source "$(dirname "$0")/scripts/common.sh"
 
 install_missing_packages "${tunerhub_build_packages[@]}" "${tunerhub_test_packages[@]}"
 
+# The committed code style: every source file as clang-format writes it.
+(cd "$tunerhub_root" && git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'tools/*.cpp' \
+    'tools/*.h' 'bench/*.cpp' 'bench/*.h' | xargs clang-format --dry-run --Werror)
+
 configure_and_build "$tunerhub_root/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUNERHUB_WERROR=ON
 QT_QPA_PLATFORM=offscreen ctest --test-dir "$tunerhub_root/build/test" --output-on-failure --parallel "$(nproc)"
 "$tunerhub_root/scripts/check-install.sh" "$tunerhub_root/build/test"

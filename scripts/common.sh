@@ -31,7 +31,7 @@ tunerhub_build_packages=(
     qt6-base-dev libgl-dev libhidapi-dev libudev-dev
     fonts-dejavu-core
 )
-tunerhub_test_packages=(googletest libgtest-dev libgmock-dev desktop-file-utils appstream)
+tunerhub_test_packages=(googletest libgtest-dev libgmock-dev desktop-file-utils appstream clang-format git)
 # The fuzz targets are built with clang and its libFuzzer runtime.
 tunerhub_fuzz_packages=(clang libclang-rt-dev)
 

@@ -15,7 +15,8 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
 
     auto* icon = new QLabel(this);
     icon->setGeometry(duRect(11, 17, 20, 20));
-    icon->setPixmap(PictureLibrary::programIcon().scaled(du(20), du(20), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    icon->setPixmap(
+        PictureLibrary::programIcon().scaled(du(20), du(20), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 
     auto* text = new QLabel(QStringLiteral("Tuner Hub Version 8.0"), this);
     text->setGeometry(duRect(40, 25, 130, 10));

@@ -3,11 +3,11 @@
 #include "app/CKrvProDlg.h"
 #include "app/DemoAdaptor.h"
 #include "app/SingleInstance.h"
-#include "widgets/SkinLibrary.h"
 #include "link/HidDeviceLibrary.h"
 #include "link/hidapi/HidapiTransport.h"
 #include "protocol/AppState.h"
 #include "state/AppConstants.h"
+#include "widgets/SkinLibrary.h"
 
 #include "InstallLayout.h"
 

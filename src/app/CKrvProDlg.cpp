@@ -1,16 +1,9 @@
 #include "app/CKrvProDlg.h"
 
-#include "widgets/BackgroundArea.h"
 #include "app/AdaptorAccessFix.h"
 #include "app/CAboutDlg.h"
 #include "app/DemoAdaptor.h"
-#include "widgets/DialogUnits.h"
 #include "app/HelpGuide.h"
-#include "widgets/PictureLibrary.h"
-#include "widgets/SkinLibrary.h"
-#include "rules/ButtonPictures.h"
-#include "rules/ViewRules.h"
-#include "rules/WindowLayouts.h"
 #include "firmware/CEscProcessDlg.h"
 #include "firmware/CFirmware.h"
 #include "link/HidLink.h"
@@ -19,12 +12,19 @@
 #include "protocol/DeviceChangeHandler.h"
 #include "protocol/SerialLink.h"
 #include "protocol/TransferEngine.h"
+#include "rules/ButtonPictures.h"
+#include "rules/ViewRules.h"
+#include "rules/WindowLayouts.h"
 #include "settings/SettingsModel.h"
 #include "settings/ui/SettingsPageWidget.h"
 #include "settings/ui/SettingsPages.h"
 #include "state/AppConstants.h"
 #include "state/StartUpState.h"
 #include "v1/ui/CV1Dlg.h"
+#include "widgets/BackgroundArea.h"
+#include "widgets/DialogUnits.h"
+#include "widgets/PictureLibrary.h"
+#include "widgets/SkinLibrary.h"
 
 #include <QAction>
 #include <QApplication>
@@ -51,10 +51,13 @@ const QString kBack = QStringLiteral("Back.bmp");
 
 } // namespace
 
-CKrvProDlg::CKrvProDlg(AppState& state, HidDeviceLibrary& hidLibrary, const SkinLibrary& skins, QWidget* parent)
-    : QMainWindow(parent), m_state(state), m_hidLibrary(hidLibrary), m_skins(skins),
-      m_buttonContext{state.pages, [this] { return isBusy(); },
-                      [this](bool escLamp) { return lampOn(m_state.connection, escLamp ? Lamp::Esc : Lamp::Usb); }} {
+CKrvProDlg::CKrvProDlg(AppState& state, HidDeviceLibrary& hidLibrary, const SkinLibrary& skins,
+                       QWidget* parent)
+    : QMainWindow(parent), m_state(state), m_hidLibrary(hidLibrary),
+      m_skins(skins), m_buttonContext{state.pages, [this] { return isBusy(); },
+                                      [this](bool escLamp) {
+                                          return lampOn(m_state.connection, escLamp ? Lamp::Esc : Lamp::Usb);
+                                      }} {
     setWindowTitle(QString::fromUtf8(kApplicationTitle));
     // A fixed dialog: minimise box, no maximise box, not resizable.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -149,7 +152,8 @@ void CKrvProDlg::initialise() {
 void CKrvProDlg::connectDeviceNotifications() {
     m_deviceMonitor = new DeviceMonitor(this);
     m_link->registerAdaptorNotification(*m_deviceMonitor);
-    connect(m_deviceMonitor, &DeviceMonitor::adaptorArrived, this, [this] { m_deviceChanges->adaptorArrived(); });
+    connect(m_deviceMonitor, &DeviceMonitor::adaptorArrived, this,
+            [this] { m_deviceChanges->adaptorArrived(); });
     connect(m_deviceMonitor, &DeviceMonitor::adaptorRemoved, this,
             [this](const QString& name) { m_deviceChanges->adaptorRemoved(name.toStdString()); });
     connect(m_deviceMonitor, &DeviceMonitor::serialPortArrived, this,
@@ -171,9 +175,10 @@ void CKrvProDlg::closeForMissingSkin(const QString& fileName) {
     if (m_closing)
         return;
     m_closing = true;
-    const QString message = QStringLiteral("The skin file \"%1\" was found neither in the current folder (%2) "
-                                           "nor in the program's skin folders (%3).")
-                                .arg(fileName, QDir::currentPath(), m_skins.fallbackFolders().join(QStringLiteral(", ")));
+    const QString message =
+        QStringLiteral("The skin file \"%1\" was found neither in the current folder (%2) "
+                       "nor in the program's skin folders (%3).")
+            .arg(fileName, QDir::currentPath(), m_skins.fallbackFolders().join(QStringLiteral(", ")));
     std::fprintf(stderr, "%s\n", qPrintable(message));
     // Closing from inside a handler: leave it to the event loop so the current step can finish.
     QTimer::singleShot(0, this, &QWidget::close);
@@ -200,7 +205,7 @@ void CKrvProDlg::reloadSkin() {
 
 void CKrvProDlg::repaintWindow() {
     static_cast<BackgroundArea*>(m_client)->setBackground(m_state.pages.pageButtonPressed ? m_pageBackground
-                                                                                           : m_homeBackground);
+                                                                                          : m_homeBackground);
     m_client->update();
 }
 

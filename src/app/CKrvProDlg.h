@@ -1,8 +1,8 @@
 #pragma once
 
-#include "widgets/CCownerDrawBton.h"
 #include "curves/CurveData.h"
 #include "protocol/EngineHost.h"
+#include "widgets/CCownerDrawBton.h"
 
 #include <QImage>
 #include <QMainWindow>

@@ -25,7 +25,8 @@ const QString kLastSettingsFolderKey = QStringLiteral("settingsFiles/lastFolder"
 MessageAnswer CKrvProDlg::messageBox(const std::string& text, const std::string& caption, MessageIcon icon,
                                      MessageButtons buttons) {
     QMessageBox box(icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon,
-                    QString::fromStdString(caption), QString::fromStdString(text), QMessageBox::NoButton, this);
+                    QString::fromStdString(caption), QString::fromStdString(text), QMessageBox::NoButton,
+                    this);
     switch (buttons) {
     case MessageButtons::Ok:
         box.setStandardButtons(QMessageBox::Ok);

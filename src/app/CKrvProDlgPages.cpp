@@ -3,12 +3,12 @@
 
 #include "app/CKrvProDlg.h"
 
-#include "rules/ButtonPictures.h"
 #include "firmware/CFirmware.h"
 #include "link/HidLink.h"
 #include "protocol/AppState.h"
 #include "protocol/SerialLink.h"
 #include "protocol/TransferEngine.h"
+#include "rules/ButtonPictures.h"
 #include "settings/SettingsModel.h"
 #include "settings/ui/SettingsPageWidget.h"
 #include "state/AppConstants.h"
@@ -20,8 +20,9 @@ namespace tunerhub {
 namespace {
 
 // The eight buttons shown and hidden together, in their order; FIRMWARE follows them.
-constexpr std::array kRowWithoutFirmware{ButtonId::Apply, ButtonId::Default, ButtonId::Turbo, ButtonId::Throttle,
-                                         ButtonId::General, ButtonId::Data,  ButtonId::Brake, ButtonId::Boost};
+constexpr std::array kRowWithoutFirmware{ButtonId::Apply,    ButtonId::Default, ButtonId::Turbo,
+                                         ButtonId::Throttle, ButtonId::General, ButtonId::Data,
+                                         ButtonId::Brake,    ButtonId::Boost};
 
 } // namespace
 
@@ -55,8 +56,9 @@ void CKrvProDlg::updatePageView(std::uint32_t pageNumber) {
 
     if (connection.connected() || connection.lcdBoxMode == 1) {
         if (connection.deviceKind == DeviceKind::V1) {
-            for (int id : {ButtonId::Apply, ButtonId::Default, ButtonId::Turbo, ButtonId::Throttle, ButtonId::General,
-                           ButtonId::Data, ButtonId::Brake, ButtonId::Boost, ButtonId::Firmware})
+            for (int id :
+                 {ButtonId::Apply, ButtonId::Default, ButtonId::Turbo, ButtonId::Throttle, ButtonId::General,
+                  ButtonId::Data, ButtonId::Brake, ButtonId::Boost, ButtonId::Firmware})
                 m_buttons[id]->hide();
             showV1Screen();
             m_secondV1Screen->hide();

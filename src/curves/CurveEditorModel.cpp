@@ -24,8 +24,7 @@ constexpr int kDeleteReach = 4;                  // curve units, in both directi
 constexpr std::size_t kTerminatorSearch = 40;
 constexpr std::uint32_t kCountWithoutTerminator = 41;
 
-template <typename Pages>
-auto& stateOf(Pages& pages, CurveKind kind) {
+template <typename Pages> auto& stateOf(Pages& pages, CurveKind kind) {
     switch (kind) {
     case CurveKind::Throttle:
         return pages.throttleCurveEditorState;
@@ -258,7 +257,8 @@ bool CurveEditorModel::insertAfterSelected() {
     if (!dragAccepted(middle.x, middle.y))
         return false;
     const std::uint32_t at = from + 1;
-    std::copy_backward(m_points.begin() + at, m_points.begin() + m_pointCount, m_points.begin() + m_pointCount + 1);
+    std::copy_backward(m_points.begin() + at, m_points.begin() + m_pointCount,
+                       m_points.begin() + m_pointCount + 1);
     m_points[at] = middle;
     ++m_pointCount;
     m_selectedPoint = at;
@@ -323,7 +323,8 @@ std::string CurveEditorModel::countReadout() const {
 std::string CurveEditorModel::describePoints() const {
     std::string text = std::to_string(m_pointCount) + " points:";
     for (std::uint32_t i = 0; i < m_pointCount; ++i)
-        text += (i == 0 ? " (" : ", (") + std::to_string(m_points[i].x) + ", " + std::to_string(m_points[i].y) + ")";
+        text += (i == 0 ? " (" : ", (") + std::to_string(m_points[i].x) + ", " +
+                std::to_string(m_points[i].y) + ")";
     if (m_selectedPoint < m_pointCount)
         text += ". Point " + std::to_string(m_selectedPoint + 1) + " is selected.";
     return text;

@@ -3,8 +3,8 @@
 #include "curves/BoostAxis.h"
 #include "curves/CurveData.h"
 #include "curves/CurveSampling.h"
-#include "state/PageState.h"
 #include "settings/EscSettings.h"
+#include "state/PageState.h"
 
 #include <array>
 #include <cstdint>

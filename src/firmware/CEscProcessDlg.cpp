@@ -8,7 +8,8 @@
 namespace tunerhub {
 
 CEscProcessDlg::CEscProcessDlg(QWidget* owner)
-    : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowDoesNotAcceptFocus) {
+    : QWidget(owner,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowDoesNotAcceptFocus) {
     setWindowTitle(QString::fromUtf8(kProgressTitle));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setEnabled(false);

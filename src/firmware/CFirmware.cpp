@@ -1,11 +1,11 @@
 #include "firmware/CFirmware.h"
 
-#include "widgets/CCownerDrawBton.h"
-#include "widgets/DialogUnits.h"
-#include "widgets/SkinLibrary.h"
 #include "rules/ButtonPictures.h"
 #include "rules/WindowLayouts.h"
 #include "state/ConnectionState.h"
+#include "widgets/CCownerDrawBton.h"
+#include "widgets/DialogUnits.h"
+#include "widgets/SkinLibrary.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -21,8 +21,8 @@ const char* const kLcdBoxPicture = "b1.bmp";
 
 } // namespace
 
-CFirmware::CFirmware(const ConnectionState& connection, const SkinLibrary& skins, const ButtonContext& buttons,
-                     QWidget* parent)
+CFirmware::CFirmware(const ConnectionState& connection, const SkinLibrary& skins,
+                     const ButtonContext& buttons, QWidget* parent)
     : QWidget(parent), m_connection(connection), m_skins(skins) {
     setFixedSize(duRect(kMainWindowLayout.pageArea).size());
     m_pageBackgroundImage = m_skins.load(QString::fromLatin1(kControllerPicture));

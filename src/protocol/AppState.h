@@ -1,9 +1,9 @@
 #pragma once
 
 #include "curves/CurveEditorModel.h"
+#include "settings/EscSettings.h"
 #include "state/ConnectionState.h"
 #include "state/PageState.h"
-#include "settings/EscSettings.h"
 #include "v1/V1Settings.h"
 
 namespace tunerhub {

@@ -49,7 +49,7 @@ public:
     virtual void showIndicators(bool show) = 0;
     virtual void repaintLamp(Lamp lamp) = 0;
     virtual void repaintWindow() = 0;
-    virtual void refreshControls() = 0;                          // push the window's data
+    virtual void refreshControls() = 0;                           // push the window's data
     virtual void repaintCommandButton(std::uint32_t command) = 0; // APPLY (8) or DEFAULT (9)
 
     // The settings pages: `showSettings()` on General, Throttle, Brake, Boost and Turbo, and on the

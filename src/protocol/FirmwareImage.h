@@ -21,8 +21,8 @@ inline constexpr std::uint8_t kImageKey = 0x5A;
 // A loaded image, ready to send, or why it must not be sent.
 struct FirmwareLoadResult {
     std::vector<std::uint8_t> image;
-    std::string error;        // empty when the image may be sent
-    bool unreadable = false;  // the file itself could not be opened or read
+    std::string error;       // empty when the image may be sent
+    bool unreadable = false; // the file itself could not be opened or read
 
     bool ok() const { return error.empty(); }
 };

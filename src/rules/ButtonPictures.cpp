@@ -72,7 +72,8 @@ void recordButtonPress(int controlId, PageState& pages) {
 int pictureFor(int controlId, bool pressed, const PageState& pages, bool escLampOn, bool usbLampOn) {
     for (const PagePictures& button : kPageButtons)
         if (button.controlId == controlId)
-            return pressed || pages.currentPage == pageOfButton(controlId) ? button.highlighted : button.normal;
+            return pressed || pages.currentPage == pageOfButton(controlId) ? button.highlighted
+                                                                           : button.normal;
     if (controlId == kApply.controlId)
         return pressed || pages.activeCommand == Command::Apply ? kApply.highlighted : kApply.normal;
     if (controlId == kDefault.controlId)

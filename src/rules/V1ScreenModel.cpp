@@ -1,9 +1,9 @@
 #include "rules/V1ScreenModel.h"
 
 #include "protocol/TransferEngine.h"
-#include "state/AppConstants.h"
 #include "protocol/V1Frame.h"
 #include "rules/ViewRules.h"
+#include "state/AppConstants.h"
 #include "v1/V1OptionTable.h"
 
 namespace tunerhub {

@@ -18,7 +18,7 @@ struct DuRect {
 // The Data page's fields have no option list (id 0).
 struct FieldLayout {
     std::uint32_t EscSettings::*field; // its caption is the field's descriptor label
-    int labelId; // 0 where the template gives none
+    int labelId;                       // 0 where the template gives none
     DuRect labelRect;
     int valueBoxId;
     DuRect valueBoxRect;

@@ -46,9 +46,7 @@ struct ConnectionState {
     std::string usbLabelText = "USB";
 
     // Connected: the adaptor is open, it and a controller both answer.
-    bool connected() const {
-        return linkType == LinkType::HidAdaptor && adaptorState == 1 && escState == 1;
-    }
+    bool connected() const { return linkType == LinkType::HidAdaptor && adaptorState == 1 && escState == 1; }
 };
 
 // Page numbers used by `currentPage` and `previousPage`; any other value means no page.
@@ -60,8 +58,8 @@ inline constexpr std::uint32_t Brake = 4;
 inline constexpr std::uint32_t Boost = 5;
 inline constexpr std::uint32_t Turbo = 6;
 inline constexpr std::uint32_t Data = 7;
-inline constexpr std::uint32_t NoneChosen = 255;  // start-up: nothing chosen yet
-inline constexpr std::uint32_t NoPrevious = 240;  // no previous page; also "refresh only"
+inline constexpr std::uint32_t NoneChosen = 255; // start-up: nothing chosen yet
+inline constexpr std::uint32_t NoPrevious = 240; // no previous page; also "refresh only"
 } // namespace Page
 
 // Commands recorded in `activeCommand`.

@@ -13,7 +13,6 @@ enum class CurveEditorState : std::uint8_t {
     Open = 2,
 };
 
-
 // Which page is chosen and whether the user may switch: shared by the main window, the pages,
 // the curve editors and the transfer engine.
 struct PageState {

@@ -1,8 +1,8 @@
 #include "widgets/CCownerDrawBton.h"
 
-#include "widgets/PictureLibrary.h"
 #include "rules/ButtonPictures.h"
 #include "state/PageState.h"
+#include "widgets/PictureLibrary.h"
 
 #include <QPainter>
 
@@ -26,7 +26,8 @@ void CCownerDrawBton::paintEvent(QPaintEvent*) {
     // While busy a press changes nothing: the button keeps what it showed.
     int picture = m_shownPicture;
     if (!(pressed && m_context.isBusy()) || picture == 0)
-        picture = pictureFor(m_controlId, pressed, m_context.pages, m_context.lampOn(true), m_context.lampOn(false));
+        picture = pictureFor(m_controlId, pressed, m_context.pages, m_context.lampOn(true),
+                             m_context.lampOn(false));
     if (picture == 0)
         return;
     m_shownPicture = picture;

@@ -186,7 +186,8 @@ private slots:
         QTRY_VERIFY(list->isVisible());
         const QList<QListWidgetItem*> custom = list->findItems(QStringLiteral("Custom"), Qt::MatchStartsWith);
         QCOMPARE(custom.size(), 1);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(custom.front()).center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(custom.front()).center());
 
         CurveEditorWidget& editor = *window.curveEditor(CurveId::Throttle);
         QTRY_VERIFY(editor.isVisible());

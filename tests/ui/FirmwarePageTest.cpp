@@ -1,7 +1,7 @@
-#include "rules/ButtonPictures.h"
 #include "firmware/CEscProcessDlg.h"
 #include "firmware/CFirmware.h"
 #include "firmware/FirmwareFileDialog.h"
+#include "rules/ButtonPictures.h"
 #include "sim/SimCurrentController.h"
 #include "ui/support/WindowRig.h"
 
@@ -100,9 +100,10 @@ private slots:
             FirmwareKind kind;
             QString pattern;
             QString firstFilter;
-        } cases[] = {{FirmwareKind::Xut, QStringLiteral("*.xut"), QStringLiteral("config Files (*.xut) (*.bin)")},
-                     {FirmwareKind::Hgm, QStringLiteral("*.hgm"), QStringLiteral("config Files (*.hgm) (*.bin)")},
-                     {FirmwareKind::Xup, QStringLiteral("*.xup"), QStringLiteral("config Files (*.xup) (*.bin)")}};
+        } cases[] = {
+            {FirmwareKind::Xut, QStringLiteral("*.xut"), QStringLiteral("config Files (*.xut) (*.bin)")},
+            {FirmwareKind::Hgm, QStringLiteral("*.hgm"), QStringLiteral("config Files (*.hgm) (*.bin)")},
+            {FirmwareKind::Xup, QStringLiteral("*.xup"), QStringLiteral("config Files (*.xup) (*.bin)")}};
         for (const auto& c : cases) {
             FirmwareFileDialog dialog(c.kind, nullptr);
             auto* nameBox = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));

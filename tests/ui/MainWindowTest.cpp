@@ -1,6 +1,6 @@
-#include "rules/ButtonPictures.h"
 #include "firmware/CEscProcessDlg.h"
 #include "firmware/CFirmware.h"
+#include "rules/ButtonPictures.h"
 #include "settings/ui/SettingsPageWidget.h"
 #include "sim/SimCurrentController.h"
 #include "ui/support/WindowRig.h"
@@ -148,7 +148,8 @@ private slots:
         QVERIFY(rig.waitUntilIdle());
         QCOMPARE(rig.state().settings.dragBrake, 10u);
         QCOMPARE(controller.settings().dragBrake, 10u);
-        QCOMPARE(window.settingsPage(Page::Brake)->valueText(&EscSettings::dragBrake), QStringLiteral("10%(*)"));
+        QCOMPARE(window.settingsPage(Page::Brake)->valueText(&EscSettings::dragBrake),
+                 QStringLiteral("10%(*)"));
     }
 
     void lcdProgramBoxOnlyWhileTheAdaptorAnswersAlone() {

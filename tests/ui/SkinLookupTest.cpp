@@ -1,15 +1,15 @@
 #include "app/CKrvProApp.h"
-#include "widgets/SkinLibrary.h"
 #include "rules/ButtonPictures.h"
 #include "sim/SimCurrentController.h"
 #include "ui/support/WindowRig.h"
+#include "widgets/SkinLibrary.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QMessageBox>
-#include <QTimer>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 using namespace tunerhub;
@@ -88,8 +88,8 @@ private slots:
         QVERIFY(process.waitForStarted(5000));
         // It then waits in its message box for the user; the test ends it.
         QByteArray errors;
-        QTRY_VERIFY_WITH_TIMEOUT((errors += process.readAllStandardError()).contains("\"Back.bmp\" was found"),
-                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (errors += process.readAllStandardError()).contains("\"Back.bmp\" was found"), 10000);
         process.kill();
         process.waitForFinished(5000);
     }

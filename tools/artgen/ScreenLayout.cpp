@@ -65,8 +65,9 @@ QRect ScreenLayout::usbLamp() {
 // The settings pages' places come from the program's own page layouts, so the artwork follows them.
 std::vector<ScreenLayout::Page> ScreenLayout::settingsPages() {
     const std::pair<SettingsPage, const char*> pages[] = {
-        {SettingsPage::General, "GENERAL"}, {SettingsPage::Throttle, "THROTTLE"}, {SettingsPage::Brake, "BRAKE"},
-        {SettingsPage::Boost, "BOOST"},     {SettingsPage::Turbo, "TURBO"},       {SettingsPage::Data, "DATA"},
+        {SettingsPage::General, "GENERAL"}, {SettingsPage::Throttle, "THROTTLE"},
+        {SettingsPage::Brake, "BRAKE"},     {SettingsPage::Boost, "BOOST"},
+        {SettingsPage::Turbo, "TURBO"},     {SettingsPage::Data, "DATA"},
     };
     std::vector<Page> out;
     for (const auto& [settingsPage, name] : pages) {

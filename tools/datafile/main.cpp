@@ -15,10 +15,9 @@ using namespace tunerhub;
 namespace {
 
 int usage() {
-    std::fprintf(stderr,
-                 "usage: tunerhub-datafile show FILE\n"
-                 "       tunerhub-datafile defaults FILE\n"
-                 "       tunerhub-datafile preset NUMBER FILE   (0 Modify ... 9 Drift)\n");
+    std::fprintf(stderr, "usage: tunerhub-datafile show FILE\n"
+                         "       tunerhub-datafile defaults FILE\n"
+                         "       tunerhub-datafile preset NUMBER FILE   (0 Modify ... 9 Drift)\n");
     return 2;
 }
 
@@ -79,9 +78,9 @@ int write(const char* path, std::uint32_t profile, bool applyPreset) {
     }
     for (CurveEditorModel* curve : {&state.boostCurve, &state.brakeCurve, &state.throttleCurve})
         curve->initialise();
-    const FileWriteResult written = writeSettingsFile(withDataExtension(path), state.settings,
-                                                      state.boostCurve.data(), state.brakeCurve.data(),
-                                                      state.throttleCurve.data());
+    const FileWriteResult written =
+        writeSettingsFile(withDataExtension(path), state.settings, state.boostCurve.data(),
+                          state.brakeCurve.data(), state.throttleCurve.data());
     if (!written.ok()) {
         std::fprintf(stderr, "%s\n", written.error.c_str());
         return 1;

@@ -26,8 +26,8 @@ TEST(BusyRule, FreeOnlyWhileConnectedIdleAndNoEditorOpen) {
         {"connected and idle", [](ConnectionState&, PageState&) {}, false, false},
         {"transfer running", [](ConnectionState& c, PageState&) { c.transferBusy = 1; }, true, true},
         {"curve editor open", [](ConnectionState&, PageState& p) { p.curveEditorOpen = 1; }, true, true},
-        {"serial port present", [](ConnectionState& c, PageState&) { c.linkType = LinkType::SerialPort; }, true,
-         true},
+        {"serial port present", [](ConnectionState& c, PageState&) { c.linkType = LinkType::SerialPort; },
+         true, true},
         {"adaptor silent", [](ConnectionState& c, PageState&) { c.adaptorState = 0; }, true, true},
         {"controller silent", [](ConnectionState& c, PageState&) { c.escState = 0; }, true, true},
         // Right after a firmware update no link is open; only the V1 screen lets commands through.
@@ -90,7 +90,8 @@ TEST(Skins, BackgroundsFollowTheDeviceState) {
          "V3Menu.bmp"},
         {"V1 controller", LinkType::HidAdaptor, 1, 1, DeviceKind::V1, 0, "Back.bmp", "V1Menu.bmp",
          "V1Menu.bmp"},
-        {"adaptor only", LinkType::HidAdaptor, 1, 0, DeviceKind::None, 0, "V3Menu.bmp", "Back.bmp", "Back.bmp"},
+        {"adaptor only", LinkType::HidAdaptor, 1, 0, DeviceKind::None, 0, "V3Menu.bmp", "Back.bmp",
+         "Back.bmp"},
         {"LCD box mode", LinkType::HidAdaptor, 1, 0, DeviceKind::Current, 1, "Back.bmp", "V3Menu.bmp",
          "Back.bmp"},
         {"serial port", LinkType::SerialPort, 1, 1, DeviceKind::Current, 0, "V3Menu.bmp", "Back.bmp",
@@ -98,7 +99,8 @@ TEST(Skins, BackgroundsFollowTheDeviceState) {
         {"serial port, LCD box", LinkType::SerialPort, 0, 0, DeviceKind::Current, 1, "V3Menu.bmp",
          "V3Menu.bmp", "Back.bmp"},
         // After a disconnection the home background keeps the last device picture.
-        {"disconnected", LinkType::None, 0, 0, DeviceKind::Current, 0, "V3Menu.bmp", "Back.bmp", "V3Menu.bmp"},
+        {"disconnected", LinkType::None, 0, 0, DeviceKind::Current, 0, "V3Menu.bmp", "Back.bmp",
+         "V3Menu.bmp"},
     };
     for (const Case& c : cases) {
         ConnectionState connection;

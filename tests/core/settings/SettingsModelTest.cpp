@@ -1,5 +1,5 @@
-#include "settings/PresetProfiles.h"
 #include "settings/SettingsModel.h"
+#include "settings/PresetProfiles.h"
 
 #include <gtest/gtest.h>
 
@@ -11,19 +11,32 @@ using Field = std::uint32_t EscSettings::*;
 TEST(SettingsDefaults, MatchTheMarkedOptionsAndTheDefaultColumn) {
     const EscSettings defaults = factoryDefaults();
     const std::vector<std::pair<Field, std::uint32_t>> expected{
-        {&EscSettings::runningMode, 0},         {&EscSettings::reverseSpeed, 0},
-        {&EscSettings::cutoffVoltage, 1},       {&EscSettings::escOverheatProtection, 1},
-        {&EscSettings::motorOverheatProtection, 1}, {&EscSettings::throttleSwitchPoint, 49},
-        {&EscSettings::punchRate1, 14},         {&EscSettings::punchRate2, 14},
-        {&EscSettings::throttleCurve, 0},       {&EscSettings::dragBrake, 10},
-        {&EscSettings::brakeStrength, 6},       {&EscSettings::initialBrake, 0},
-        {&EscSettings::brakeSwitchPoint, 49},   {&EscSettings::brakeRate1, 19},
-        {&EscSettings::brakeRate2, 19},         {&EscSettings::brakeCurve, 0},
-        {&EscSettings::boostTiming, 0},         {&EscSettings::boostStartRpm, 28},
-        {&EscSettings::boostEndRpm, 44},        {&EscSettings::boostSlope, 0},
-        {&EscSettings::stabilityAssist, 0},     {&EscSettings::turboTiming, 10},
-        {&EscSettings::turboActivation, 0},     {&EscSettings::turboDelay, 6},
-        {&EscSettings::turboStartRpm, 12},      {&EscSettings::turboSlopeOn, 4},
+        {&EscSettings::runningMode, 0},
+        {&EscSettings::reverseSpeed, 0},
+        {&EscSettings::cutoffVoltage, 1},
+        {&EscSettings::escOverheatProtection, 1},
+        {&EscSettings::motorOverheatProtection, 1},
+        {&EscSettings::throttleSwitchPoint, 49},
+        {&EscSettings::punchRate1, 14},
+        {&EscSettings::punchRate2, 14},
+        {&EscSettings::throttleCurve, 0},
+        {&EscSettings::dragBrake, 10},
+        {&EscSettings::brakeStrength, 6},
+        {&EscSettings::initialBrake, 0},
+        {&EscSettings::brakeSwitchPoint, 49},
+        {&EscSettings::brakeRate1, 19},
+        {&EscSettings::brakeRate2, 19},
+        {&EscSettings::brakeCurve, 0},
+        {&EscSettings::boostTiming, 0},
+        {&EscSettings::boostStartRpm, 28},
+        {&EscSettings::boostEndRpm, 44},
+        {&EscSettings::boostSlope, 0},
+        {&EscSettings::stabilityAssist, 0},
+        {&EscSettings::turboTiming, 10},
+        {&EscSettings::turboActivation, 0},
+        {&EscSettings::turboDelay, 6},
+        {&EscSettings::turboStartRpm, 12},
+        {&EscSettings::turboSlopeOn, 4},
         {&EscSettings::turboSlopeOff, 3},
     };
     ASSERT_EQ(expected.size(), kParameterCount);

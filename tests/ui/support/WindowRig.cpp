@@ -1,7 +1,7 @@
 #include "ui/support/WindowRig.h"
 
-#include "rules/ButtonPictures.h"
 #include "protocol/DeviceChangeHandler.h"
+#include "rules/ButtonPictures.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/CKrvProDlg.h"
-#include "widgets/SkinLibrary.h"
 #include "link/HidDeviceLibrary.h"
 #include "protocol/AppState.h"
 #include "sim/SimulatedBus.h"
+#include "widgets/SkinLibrary.h"
 
 #include <QElapsedTimer>
 #include <QString>
