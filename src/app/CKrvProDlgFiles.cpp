@@ -9,6 +9,7 @@
 #include "protocol/SettingsJson.h"
 #include "protocol/TransferEngine.h"
 #include "settings/SettingsModel.h"
+#include "state/AppConstants.h"
 #include "v1/ui/CV1Dlg.h"
 
 #include <QFile>
@@ -57,7 +58,7 @@ void CKrvProDlg::onResetDefault() {
         for (CurveEditorModel* curve : {&m_state.boostCurve, &m_state.brakeCurve, &m_state.throttleCurve})
             curve->storeCurve();
         connection.progressPosition = 0;
-        connection.progressMaximum = 409;
+        connection.progressMaximum = kProgressMaximumIdle;
         m_link->drainInput();
     } else if (kind == DeviceKind::V1) {
         m_v1Screen->loadV1Defaults();
@@ -65,7 +66,7 @@ void CKrvProDlg::onResetDefault() {
         return;
     }
     connection.progressPosition = 0;
-    connection.progressMaximum = 409;
+    connection.progressMaximum = kProgressMaximumIdle;
 
     m_v1Screen->collectV1Settings();
     m_v1Screen->setStatus(kSendingStatus);
@@ -84,12 +85,7 @@ void CKrvProDlg::onResetDefault() {
         m_state.throttleCurve.loadCurve();
     }
     // The second start begins the send anew, now with the busy flag up.
-    connection.progressPosition = 0;
-    connection.transferBusy = 1;
-    connection.sendStarted = 1;
-    connection.progressMaximum = 409;
-    m_engine->sendSettings();
-    pushWindowData();
+    startSend();
 }
 
 void CKrvProDlg::onExportEscData() {
