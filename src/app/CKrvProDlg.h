@@ -88,8 +88,9 @@ public:
     void reloadSkin() override;
     void showIndicators(bool show) override;
     void clearHelpBoxes();
-    // `collectSettings()` on the five setting pages: their selections into the record.
-    void collectAllPages();
+    // `collectSettings()` on the five setting pages, then `loadCurve` on the three curves: what
+    // APPLY, Reset Default and Export send or save.
+    void collectPagesAndCurves();
     void redrawPreviousPageButton();
 
     // EngineHost

@@ -79,10 +79,7 @@ void CKrvProDlg::onResetDefault() {
         clearHelpBoxes();
         updatePageView(m_state.pages.currentPage);
         pushWindowData();
-        collectAllPages();
-        m_state.boostCurve.loadCurve();
-        m_state.brakeCurve.loadCurve();
-        m_state.throttleCurve.loadCurve();
+        collectPagesAndCurves();
     }
     // The second start begins the send anew, now with the busy flag up.
     startSend();
@@ -100,10 +97,7 @@ void CKrvProDlg::onExportEscData() {
         return;
 
     pushWindowData();
-    collectAllPages();
-    m_state.boostCurve.loadCurve();
-    m_state.brakeCurve.loadCurve();
-    m_state.throttleCurve.loadCurve();
+    collectPagesAndCurves();
     SettingsFileContents contents;
     contents.settings = m_state.settings;
     contents.boost = m_state.boostCurve.data();

@@ -109,10 +109,14 @@ void CKrvProDlg::clearHelpBoxes() {
             page->clearHelpBox();
 }
 
-void CKrvProDlg::collectAllPages() {
+void CKrvProDlg::collectPagesAndCurves() {
     for (SettingsPageWidget* page : m_settingsPages)
         if (page->page() != SettingsPage::Data)
             page->collectSettings();
+    // The curves the editors hold go into their stored form, boost, brake, throttle.
+    m_state.boostCurve.loadCurve();
+    m_state.brakeCurve.loadCurve();
+    m_state.throttleCurve.loadCurve();
 }
 
 void CKrvProDlg::redrawPreviousPageButton() {
@@ -169,10 +173,7 @@ void CKrvProDlg::onApplyClicked() {
     clearHelpBoxes();
     updatePageView(m_state.pages.currentPage);
     pushWindowData();
-    collectAllPages();
-    m_state.boostCurve.loadCurve();
-    m_state.brakeCurve.loadCurve();
-    m_state.throttleCurve.loadCurve();
+    collectPagesAndCurves();
     startSend();
 }
 

@@ -69,40 +69,40 @@ CurveEditorWidget::~CurveEditorWidget() {
 
 void CurveEditorWidget::buildControls(const ButtonContext& buttons) {
     const QString white = QStringLiteral("color: white; background: transparent;");
-    auto addLabel = [&](const EditorLabel& spec) {
-        auto* label = new QLabel(QString::fromLatin1(spec.text), this);
-        label->setGeometry(toPixels(spec.rect).adjusted(0, -2, 0, 2));
-        label->setAlignment(toQt(spec.alignment));
+    auto addLabel = [&](const EditorLabel& entry) {
+        auto* label = new QLabel(QString::fromLatin1(entry.text), this);
+        label->setGeometry(toPixels(entry.rect).adjusted(0, -2, 0, 2));
+        label->setAlignment(toQt(entry.alignment));
         label->setStyleSheet(white);
         label->setFont(editorFont(font(), 0));
-        m_labels[spec.id] = label;
+        m_labels[entry.id] = label;
     };
-    for (const EditorLabel& spec : m_layout.valueAxis)
-        addLabel(spec);
-    for (const EditorLabel& spec : m_layout.otherLabels)
-        addLabel(spec);
+    for (const EditorLabel& entry : m_layout.valueAxis)
+        addLabel(entry);
+    for (const EditorLabel& entry : m_layout.otherLabels)
+        addLabel(entry);
 
-    auto addReadout = [&](const EditorReadout& spec) {
+    auto addReadout = [&](const EditorReadout& entry) {
         auto* readout = new QLabel(this);
-        readout->setGeometry(toPixels(spec.rect));
+        readout->setGeometry(toPixels(entry.rect));
         readout->setAlignment(Qt::AlignCenter);
         // White on black in a sunken box.
         readout->setStyleSheet(QStringLiteral("color: white; background: black; border: 2px inset #7a8088;"));
         readout->setFont(editorFont(font(), m_layout.readoutLetterSpacing));
-        readout->setAccessibleName(QString::fromLatin1(spec.accessibleName));
-        m_labels[spec.id] = readout;
+        readout->setAccessibleName(QString::fromLatin1(entry.accessibleName));
+        m_labels[entry.id] = readout;
         return readout;
     };
     m_countReadout = addReadout(m_layout.countReadout);
     m_pointReadout = addReadout(m_layout.pointReadout);
 
-    for (const EditorButton& spec : m_layout.buttons) {
-        auto* button = new CCownerDrawBton(spec.id, buttons, this);
-        button->setGeometry(toPixels(spec.rect));
+    for (const EditorButton& entry : m_layout.buttons) {
+        auto* button = new CCownerDrawBton(entry.id, buttons, this);
+        button->setGeometry(toPixels(entry.rect));
         // Tab reaches the buttons, Space presses them.
         button->setFocusPolicy(Qt::TabFocus);
-        button->setAccessibleName(QString::fromLatin1(spec.caption));
-        m_buttons[spec.id] = button;
+        button->setAccessibleName(QString::fromLatin1(entry.caption));
+        m_buttons[entry.id] = button;
     }
     const std::array<void (CurveEditorWidget::*)(), 3> actions{
         &CurveEditorWidget::pressReset, &CurveEditorWidget::pressOk, &CurveEditorWidget::pressCancel};
