@@ -134,6 +134,8 @@ public slots:
     void onEscSpeedController();
     void onLcdProgramBox();
     void onUpdateClicked();
+    // Saves the settings before an update; false when none could be saved and the user stops.
+    bool backUpBeforeUpdate();
     void toggleDemoMode();
     void showHelp();
     // The whole-settings menu commands.

@@ -247,6 +247,8 @@ void CKrvProDlg::onLcdProgramBox() {
 
 void CKrvProDlg::onUpdateClicked() {
     if (m_state.connection.linkType == LinkType::HidAdaptor) {
+        if (!backUpBeforeUpdate())
+            return;
         m_engine->startFirmwareUpdate();
         return;
     }

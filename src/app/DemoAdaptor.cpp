@@ -1,32 +1,13 @@
 #include "app/DemoAdaptor.h"
 
 #include "link/HidDeviceLibrary.h"
-#include "sim/SimCurrentController.h"
-#include "sim/SimLcdBox.h"
-#include "sim/SimV1Controller.h"
 
 namespace tunerhub {
 
 DemoAdaptor::DemoAdaptor(DemoDevice device)
     : m_device(device), m_bus([this] { return static_cast<std::uint64_t>(m_clock.elapsed()); }) {
     m_clock.start();
-    SimulatedAdaptor& adaptor = m_bus.adaptor();
-    switch (device) {
-    case DemoDevice::Current:
-        adaptor.attach(std::make_unique<SimCurrentController>());
-        break;
-    case DemoDevice::V1Subtype10:
-        adaptor.attach(std::make_unique<SimV1Controller>(10, kV1Subtype10ReplyLength));
-        break;
-    case DemoDevice::V1Subtype11:
-        adaptor.attach(std::make_unique<SimV1Controller>(11, kV1Subtype11ReplyLength));
-        break;
-    case DemoDevice::LcdBox:
-        adaptor.attach(std::make_unique<SimLcdBox>());
-        break;
-    case DemoDevice::None:
-        break;
-    }
+    attachDemoDevice(m_bus.adaptor(), device);
 }
 
 void DemoAdaptor::plugInto(HidDeviceLibrary& library) {

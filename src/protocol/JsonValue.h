@@ -37,4 +37,7 @@ struct JsonParseResult {
 // anything after the value but white space are refused.
 JsonParseResult parseJson(std::string_view text);
 
+// `text` as a JSON string, quotes included.
+std::string jsonQuoted(std::string_view text);
+
 } // namespace tunerhub

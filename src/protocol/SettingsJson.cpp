@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <initializer_list>
 
 namespace tunerhub {
@@ -51,37 +50,8 @@ std::optional<std::string> settingText(const FieldDescriptor& field, std::uint32
     return field.options[value];
 }
 
-std::string quoted(const std::string& text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-                out += escaped;
-            } else {
-                out += c;
-            }
-        }
-    }
-    return out + "\"";
-}
-
 void writeGroup(std::string& out, const char* name, const SettingsFileContents& contents, bool runLog) {
-    out += "  " + quoted(name) + ": {\n";
+    out += "  " + jsonQuoted(name) + ": {\n";
     bool first = true;
     for (const FieldDescriptor& field : parameterOrder()) {
         if (isRunLog(field) != runLog)
@@ -91,8 +61,8 @@ void writeGroup(std::string& out, const char* name, const SettingsFileContents& 
         first = false;
         const std::uint32_t value = contents.settings.*field.field;
         const std::optional<std::string> text = settingText(field, value);
-        out += "    " + quoted(field.name) + ": {\"value\": " + std::to_string(value) +
-               ", \"text\": " + (text ? quoted(*text) : std::string("null")) + "}";
+        out += "    " + jsonQuoted(field.name) + ": {\"value\": " + std::to_string(value) +
+               ", \"text\": " + (text ? jsonQuoted(*text) : std::string("null")) + "}";
     }
     out += "\n  }";
 }
@@ -105,7 +75,7 @@ std::size_t storedPointCount(const CurveData& curve) {
 }
 
 void writeCurve(std::string& out, const char* name, const CurveData& curve) {
-    out += "    " + quoted(name) + ": [";
+    out += "    " + jsonQuoted(name) + ": [";
     const std::size_t count = storedPointCount(curve);
     for (std::size_t i = 0; i < count; ++i) {
         if (i > 0)
@@ -172,7 +142,7 @@ public:
             const std::string expected = *settingText(field, number);
             if (text->kind != JsonValue::Kind::String || text->string != expected)
                 return fail(path + ".text", "does not match value " + std::to_string(number) + ", which is " +
-                                                quoted(expected));
+                                                jsonQuoted(expected));
         }
         settings.*field.field = number;
         return true;

@@ -12,7 +12,6 @@ namespace tunerhub {
 
 inline constexpr std::size_t kV1FrameSize = 20;        // ten tag/value pairs
 inline constexpr std::size_t kV1FrameSizeWithBec = 28; // fourteen pairs, subtype 11
-inline constexpr std::uint32_t kV1SubtypeWithBec = 11;
 
 // Replies of these lengths come from V1 controllers of the older command set: they are polled with
 // 0xD4, need no closing 0xE0 after a send and take ".hgm" images.

@@ -121,7 +121,8 @@ void SimCurrentController::takePairs(std::span<const std::uint8_t> bytes, SimLin
     for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
         const auto* tag = std::find(tags.begin(), tags.end(), bytes[i]);
         if (tag != tags.end())
-            m_settings.*fields[static_cast<std::size_t>(tag - tags.begin())].field = bytes[i + 1];
+            m_settings.*fields[static_cast<std::size_t>(tag - tags.begin())].field =
+                line.faults().misstoreSettings ? bytes[i + 1] + 1u : bytes[i + 1];
     }
     if (!line.faults().dropSettingsAcks)
         line.reply({simwire::kAck});

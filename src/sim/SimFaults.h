@@ -17,6 +17,7 @@ struct SimFaults {
     bool dropSettingsAcks = false;   // settings pairs and frames are taken in but not acknowledged
     bool refuseRecords = false;      // firmware records are answered 0x12 and not kept
     int badRecordAnswers = 0;        // the next this-many records are answered 0x55 and not kept
+    bool misstoreSettings = false;   // settings are acknowledged, but each value lands one higher
 };
 
 } // namespace tunerhub

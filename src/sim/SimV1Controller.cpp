@@ -104,7 +104,7 @@ void SimV1Controller::takePairs(std::span<const std::uint8_t> bytes, SimLine& li
         } else {
             for (const V1Field& field : kFields)
                 if (field.tag == tag)
-                    m_settings.*field.field = value;
+                    m_settings.*field.field = line.faults().misstoreSettings ? value + 1u : value;
         }
     }
     if (!line.faults().dropSettingsAcks)

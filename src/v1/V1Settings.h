@@ -4,6 +4,9 @@
 
 namespace tunerhub {
 
+// The subtype of the controllers that have a BEC voltage setting.
+inline constexpr std::uint32_t kV1SubtypeWithBec = 11;
+
 // A first-generation controller's settings: option indexes into the V1 screen's lists.
 struct V1Settings {
     std::uint32_t v1RunningMode = 0;

@@ -1,0 +1,110 @@
+#include "CliHost.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <thread>
+#include <unistd.h>
+
+namespace tunerhub {
+
+CliHost::CliHost(bool quiet, bool assumeYes)
+    : m_quiet(quiet), m_assumeYes(assumeYes), m_terminal(isatty(STDOUT_FILENO) != 0) {}
+
+bool CliHost::runUntil(const std::function<bool()>& done, int limitMs) {
+    const Clock::time_point limit = Clock::now() + std::chrono::milliseconds(limitMs);
+    while (!done()) {
+        if (Clock::now() >= limit)
+            return false;
+        if (m_timers.empty()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            continue;
+        }
+        auto next = std::min_element(m_timers.begin(), m_timers.end(), [](const auto& a, const auto& b) {
+            return a.second.due < b.second.due;
+        });
+        const TimerId id = next->first;
+        std::this_thread::sleep_until(std::min(next->second.due, limit));
+        if (Clock::now() < next->second.due)
+            continue;
+        // A timer that is late does not fire twice to catch up, as with a window's timers.
+        next->second.due = Clock::now() + std::chrono::milliseconds(next->second.periodMs);
+        if (m_tick)
+            m_tick(id);
+    }
+    return true;
+}
+
+void CliHost::startTimer(TimerId id, int periodMs) {
+    m_timers[id] = Timer{periodMs, Clock::now() + std::chrono::milliseconds(periodMs)};
+}
+
+void CliHost::stopTimer(TimerId id) {
+    m_timers.erase(id);
+}
+
+void CliHost::sleepMs(int ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+void CliHost::busyWaitMs(int ms) {
+    const Clock::time_point end = Clock::now() + std::chrono::milliseconds(ms);
+    while (Clock::now() < end) {
+    }
+}
+
+MessageAnswer CliHost::messageBox(const std::string& text, const std::string&, MessageIcon,
+                                  MessageButtons buttons) {
+    m_lastMessage = text;
+    ++m_messageCount;
+    MessageAnswer answer = MessageAnswer::Ok;
+    switch (buttons) {
+    case MessageButtons::Ok:
+        answer = MessageAnswer::Ok;
+        break;
+    case MessageButtons::OkCancel:
+        answer = m_assumeYes ? MessageAnswer::Ok : MessageAnswer::Cancel;
+        break;
+    case MessageButtons::YesNo:
+    case MessageButtons::YesNoCancel:
+        answer = m_assumeYes ? MessageAnswer::Yes : MessageAnswer::No;
+        break;
+    }
+    if (!m_quiet) {
+        const bool question = buttons != MessageButtons::Ok;
+        std::fprintf(stderr, "%s%s\n", text.c_str(),
+                     !question ? ""
+                     : answer == MessageAnswer::Yes || answer == MessageAnswer::Ok
+                         ? " [answered yes: --yes]"
+                         : " [answered no; --yes to agree]");
+    }
+    return answer;
+}
+
+void CliHost::progressSetPercent(int percent) {
+    if (!m_progressWanted || m_quiet || percent == m_lastPercent)
+        return;
+    const bool newTenth = m_lastPercent < 0 || percent / 10 != m_lastPercent / 10;
+    m_lastPercent = percent;
+    if (m_terminal) {
+        const int filled = std::clamp(percent, 0, 100) * 40 / 100;
+        std::printf("\r%s [%s%s] %3d%%", m_caption.c_str(), std::string(filled, '#').c_str(),
+                    std::string(40 - filled, ' ').c_str(), percent);
+        std::fflush(stdout);
+    } else if (newTenth) {
+        std::printf("%d%%\n", percent);
+    }
+}
+
+void CliHost::progressClose() {
+    if (m_progressWanted && !m_quiet && m_terminal && m_lastPercent >= 0)
+        std::printf("\n");
+    m_lastPercent = -1;
+}
+
+std::optional<std::string> CliHost::chooseFirmwareFile(FirmwareKind) {
+    std::optional<std::string> file = m_firmwareFile;
+    m_firmwareFile.reset();
+    return file;
+}
+
+} // namespace tunerhub

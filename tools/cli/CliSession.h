@@ -1,0 +1,55 @@
+#pragma once
+
+#include "CliHost.h"
+#include "link/HidDeviceLibrary.h"
+#include "link/HidLink.h"
+#include "protocol/AppState.h"
+#include "protocol/TransferEngine.h"
+
+#include <memory>
+#include <string>
+
+namespace tunerhub {
+
+// What connecting found.
+enum class ConnectResult { Ready, NoAdaptor, NoController, LcdBox };
+
+// One connection to the adaptor as the window makes it: the program's start-up state, the
+// reconnect timer, the engine reading the controller. The device library outlives sessions, so a
+// second session on it reads the controller afresh (the read-back after a send).
+class CliSession {
+public:
+    // A controller that is there answers the poll well within this time.
+    static constexpr int kControllerAnswerMs = 1500;
+
+    CliSession(HidDeviceLibrary& library, CliHost& host, const std::string& adaptorPath);
+    ~CliSession();
+    CliSession(const CliSession&) = delete;
+    CliSession& operator=(const CliSession&) = delete;
+
+    // Waits until the controller's settings (and curves) are read, or the time is up.
+    ConnectResult connect(int timeoutMs);
+    // Sends the settings and curves in the state and waits until the engine is back to polling.
+    bool sendAndWait(int timeoutMs);
+    // Asks a first-generation controller for its settings and waits for them.
+    bool readV1AndWait(int timeoutMs);
+    // Waits until the adaptor is open and has sent its version.
+    bool waitForAdaptor(int timeoutMs);
+    // With the adaptor open and no controller answering for a while, takes what is behind it for
+    // an LCD programme box; false when a controller answers.
+    bool enterLcdBoxMode();
+    // Idle: connected, nothing in transfer, polling.
+    bool idle() const;
+
+    AppState& state() { return m_state; }
+    TransferEngine& engine() { return m_engine; }
+    HidLink& link() { return m_link; }
+
+private:
+    CliHost& m_host;
+    AppState m_state;
+    HidLink m_link;
+    TransferEngine m_engine;
+};
+
+} // namespace tunerhub

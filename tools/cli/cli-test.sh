@@ -1,0 +1,120 @@
+#!/bin/sh
+# tunerhub-cli against the simulator: CLI TESTDATA
+set -u
+cli=$1
+data=$2
+work=$(mktemp -d)
+trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
+export XDG_DATA_HOME="$work/xdg"
+failures=0
+
+check() { # NAME EXPECTED-EXIT COMMAND...
+    name=$1 expected=$2
+    shift 2
+    "$@" >"$work/out" 2>"$work/err"
+    code=$?
+    if [ "$code" != "$expected" ]; then
+        echo "FAIL $name: exit $code, expected $expected"
+        cat "$work/out" "$work/err"
+        failures=$((failures + 1))
+    fi
+}
+expect() { # NAME TEXT FILE
+    if ! grep -q -- "$2" "$3"; then
+        echo "FAIL $1: no \"$2\" in:"
+        cat "$3"
+        failures=$((failures + 1))
+    fi
+}
+
+# read --json: valid JSON holding the simulator's factory settings and run log.
+check read-json 0 "$cli" --demo current read --json
+python3 - "$work/out" <<'PY' || failures=$((failures + 1))
+import json, sys
+d = json.load(open(sys.argv[1]))
+s, log = d["settings"], d["runLog"]
+assert s["runningMode"] == {"value": 0, "text": "Forward/Brake(*)"}, s["runningMode"]
+assert s["dragBrake"]["value"] == 10 and s["turboTiming"]["value"] == 10, s
+assert log["minBatteryVoltage"]["text"] == "7.40V", log
+assert d["curves"]["throttle"] == [[0, 0], [100, 100]], d["curves"]
+PY
+
+# set: exactly the named fields change on the controller, read back and verified.
+check set 0 "$cli" --demo current set runningMode=2 'dragBrake=20%'
+expect set 'changed runningMode: 0 "Forward/Brake(\*)" -> 2 "Forward/Reverse"' "$work/out"
+expect set 'changed dragBrake: 10 "10%(\*)" -> 20 "20%"' "$work/out"
+expect set 'sent and verified' "$work/out"
+[ "$(grep -c '^changed' "$work/out")" = 2 ] || { echo "FAIL set: other fields changed"; failures=$((failures + 1)); }
+check set-unknown-name 1 "$cli" --demo current set runMode=1
+expect set-unknown-name 'settings: runningMode, reverseSpeed' "$work/err"
+check set-unknown-option 1 "$cli" --demo current set runningMode=Sideways
+expect set-unknown-option '2 "Forward/Reverse"' "$work/err"
+
+# A controller that acknowledges but stores something else fails the verify, field by field.
+check verify 4 "$cli" --demo current --demo-misstore set runningMode=1
+expect verify 'runningMode: sent 1 "Forward/Brake/Reverse", read back 2 "Forward/Reverse"' "$work/err"
+
+# write: an exported set-up (both file forms) goes back onto a factory-fresh controller.
+check file-preset 0 "$cli" file preset Drift "$work/drift.DATA"
+check to-json 0 "$cli" file to-json "$work/drift.DATA" "$work/drift.json"
+for f in drift.DATA drift.json; do
+    check "write-$f" 0 "$cli" --demo current write "$work/$f"
+    expect "write-$f" 'changed dragBrake: 10 "10%(\*)" -> 0 "0%"' "$work/out"
+    expect "write-$f" 'sent and verified' "$work/out"
+done
+check read-back-file 0 "$cli" file show "$work/drift.json"
+expect read-back-file '^dragBrake .* 0%$' "$work/out"
+check write-bad-file 5 "$cli" --demo current write "$data/good.xup"
+
+# First-generation controllers: their own settings names, a JSON text of their own, verify.
+check v1-read-json 0 "$cli" --demo v1-11 read --json
+python3 - "$work/out" <<'PY' || failures=$((failures + 1))
+import json, sys
+d = json.load(open(sys.argv[1]))
+assert d["controller"] == "v1" and d["subtype"] == 11, d
+s = d["settings"]
+assert s["v1RunningMode"] == {"value": 1, "text": "Forward with pause then Reverse(*)"}, s
+assert s["v1BecVoltage"] == {"value": 0, "text": "6.0V(*)"}, s
+PY
+check v1-set 0 "$cli" --demo v1-10 set v1RunningMode=0 'v1DragBrake=12%'
+expect v1-set 'changed v1RunningMode: 1 "Forward with pause then Reverse(\*)" -> 0 "Forward w/o Reverse"' "$work/out"
+expect v1-set 'changed v1DragBrake: 0 "0%(\*)" -> 3 "12%"' "$work/out"
+[ "$(grep -c '^changed' "$work/out")" = 2 ] || { echo "FAIL v1-set: other fields changed"; failures=$((failures + 1)); }
+check v1-set-no-bec 1 "$cli" --demo v1-10 set v1BecVoltage=1
+expect v1-set-no-bec 'this controller has no setting v1BecVoltage' "$work/err"
+check v1-verify 4 "$cli" --demo v1-11 --demo-misstore set v1MotorRotation=0
+expect v1-verify 'v1MotorRotation: sent 0 "Normal(\*)", read back 1 "Reverse"' "$work/err"
+check v1-export 0 "$cli" --demo v1-11 read -o "$work/v1.json"
+sed -e 's/"v1BrakePercent": {"value": 4, "text": "50%(\*)"}/"v1BrakePercent": {"value": 8}/' \
+    -e 's/"v1BecVoltage": {"value": 0, "text": "6.0V(\*)"}/"v1BecVoltage": {"value": 1}/' "$work/v1.json" >"$work/v1-race.json"
+check v1-write 0 "$cli" --demo v1-11 write "$work/v1-race.json"
+expect v1-write 'changed v1BrakePercent: 4 "50%(\*)" -> 8 "100%"' "$work/out"
+expect v1-write 'changed v1BecVoltage: 0 "6.0V(\*)" -> 1 "8.4V"' "$work/out"
+check v1-write-data 1 "$cli" --demo v1-11 write "$work/drift.DATA"
+expect v1-write-data 'a first-generation controller answers' "$work/err"
+check current-write-v1 1 "$cli" --demo current write "$work/v1-race.json"
+check v1-preset 1 "$cli" --demo v1-10 preset Drift
+
+# flash: a good image completes after a backup; a bad one is refused before anything is sent.
+check flash 0 "$cli" --demo current flash "$data/good.xup"
+expect flash 'firmware updated' "$work/out"
+ls "$XDG_DATA_HOME"/tunerhub/backups/*_V3.18_231021.DATA >/dev/null 2>&1 || { echo "FAIL flash: no .DATA backup"; failures=$((failures + 1)); }
+ls "$XDG_DATA_HOME"/tunerhub/backups/*_V3.18_231021.json >/dev/null 2>&1 || { echo "FAIL flash: no .json backup"; failures=$((failures + 1)); }
+check flash-bad 5 "$cli" --demo current flash "$data/bad.xup"
+expect flash-bad 'nothing was sent' "$work/err"
+check flash-lcd 0 "$cli" --demo lcd flash --lcd "$data/good.xut"
+
+# A backup that cannot be written stops the update unless --no-backup.
+: >"$work/file"
+XDG_DATA_HOME="$work/file" check flash-no-backup-folder 5 "$cli" --demo current flash "$data/good.xup"
+expect flash-no-backup-folder 'the update was not started' "$work/err"
+XDG_DATA_HOME="$work/file" check flash-without-backup 0 "$cli" --demo current --no-backup flash "$data/good.xup"
+
+# No adaptor, no controller, usage.
+check info 0 "$cli" --demo current info
+expect info 'controller: current, version V3.18_231021' "$work/out"
+check no-controller 3 "$cli" --demo none --timeout 2 read
+check usage 1 "$cli" frobnicate
+
+[ "$failures" = 0 ] && echo "all tunerhub-cli checks passed"
+exit "$failures"
