@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs a build into a temporary prefix and checks what a desktop needs of it: the menu entry
 # and the AppStream metadata validate, icon and udev rule are in place, and the installed program
-# starts from an empty working directory and finds its skins.
+# starts from an empty working directory and finds its skins; the installed command line reads the
+# simulated controller.
 # Usage: scripts/check-install.sh <build dir>
 set -euo pipefail
 
@@ -35,4 +36,10 @@ if [ "$status" -ne 124 ] || grep -q 'was found neither' "$work/stderr"; then
     cat "$work/stderr" >&2
     exit 1
 fi
+# The command line is installed beside it and works on its own, from the same empty folder.
+(cd "$empty" && "$prefix/bin/tunerhub-cli" --demo current info >"$work/cli" 2>&1) || {
+    echo "The installed tunerhub-cli did not read the simulated controller:" >&2
+    cat "$work/cli" >&2
+    exit 1
+}
 echo "Install check passed: $prefix validated and started."
