@@ -62,6 +62,16 @@ FileReadResult readFileLimited(const std::filesystem::path& path, std::size_t li
     return result;
 }
 
+TextReadResult readSettingsText(const std::filesystem::path& path) {
+    constexpr std::size_t kLimit = 1 << 20;
+    const FileReadResult read = readFileLimited(path, kLimit);
+    if (!read.ok())
+        return {{}, read.error};
+    if (read.longerThanLimit)
+        return {{}, "\"" + path.string() + "\" is larger than 1 MiB, too large for a settings text"};
+    return {std::string(read.bytes.begin(), read.bytes.end()), {}};
+}
+
 FileWriteResult writeFileAtomically(const std::filesystem::path& target,
                                     std::span<const std::uint8_t> bytes) {
     std::filesystem::path temporary;

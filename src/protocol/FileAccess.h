@@ -21,6 +21,17 @@ struct FileReadResult {
 // never fills memory.
 FileReadResult readFileLimited(const std::filesystem::path& path, std::size_t limit);
 
+struct TextReadResult {
+    std::string text;
+    std::string error; // why the text was not read; empty on success
+
+    bool ok() const { return error.empty(); }
+};
+
+// Reads a settings text of up to 1 MiB; a larger file is refused unread, as no settings text
+// comes near that size.
+TextReadResult readSettingsText(const std::filesystem::path& path);
+
 struct FileWriteResult {
     std::string error; // names the file and the system's reason; empty on success
 

@@ -15,7 +15,6 @@ namespace {
 constexpr std::size_t kMaxCurvePoints = 40; // the points a curve block and the editor carry
 constexpr std::size_t kMinCurvePoints = 2;
 constexpr std::uint8_t kCurveMax = 100;
-constexpr std::size_t kMaxJsonBytes = 1 << 20;
 
 struct CurveSlot {
     const char* name;
@@ -277,17 +276,13 @@ FileWriteResult writeSettingsJson(const std::filesystem::path& path, const Setti
 }
 
 SettingsJsonResult readSettingsJson(const std::filesystem::path& path) {
-    SettingsJsonResult result;
-    const FileReadResult read = readFileLimited(path, kMaxJsonBytes);
+    const TextReadResult read = readSettingsText(path);
     if (!read.ok()) {
+        SettingsJsonResult result;
         result.error = read.error;
         return result;
     }
-    if (read.longerThanLimit) {
-        result.error = "\"" + path.string() + "\" is larger than 1 MiB, too large for a settings text";
-        return result;
-    }
-    return settingsFromJson({reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()});
+    return settingsFromJson(read.text);
 }
 
 } // namespace tunerhub

@@ -11,7 +11,6 @@ namespace {
 constexpr std::int64_t kFormat = 1;
 constexpr const char* kControllerKind = "v1";
 constexpr std::uint32_t kSubtypeWithoutBec = 10;
-constexpr std::size_t kMaxJsonBytes = 1 << 20;
 
 // Checks walk the document; the first problem found is the one reported, by its path.
 class Reader {
@@ -129,17 +128,13 @@ FileWriteResult writeV1SettingsJson(const std::filesystem::path& path, const V1S
 }
 
 V1SettingsJsonResult readV1SettingsJson(const std::filesystem::path& path) {
-    V1SettingsJsonResult result;
-    const FileReadResult read = readFileLimited(path, kMaxJsonBytes);
+    const TextReadResult read = readSettingsText(path);
     if (!read.ok()) {
+        V1SettingsJsonResult result;
         result.error = read.error;
         return result;
     }
-    if (read.longerThanLimit) {
-        result.error = "\"" + path.string() + "\" is larger than 1 MiB, too large for a settings text";
-        return result;
-    }
-    return v1SettingsFromJson({reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()});
+    return v1SettingsFromJson(read.text);
 }
 
 } // namespace tunerhub

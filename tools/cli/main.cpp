@@ -100,12 +100,10 @@ struct LoadedFile {
 };
 // Only a first-generation controller's settings text names its controller.
 bool namesItsController(const std::string& path) {
-    constexpr std::size_t kSettingsTextLimit = 1 << 20;
-    const FileReadResult read = readFileLimited(path, kSettingsTextLimit);
-    if (!read.ok() || read.longerThanLimit)
+    const TextReadResult read = readSettingsText(path);
+    if (!read.ok())
         return false;
-    const JsonParseResult parsed =
-        parseJson({reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()});
+    const JsonParseResult parsed = parseJson(read.text);
     return parsed.ok() && parsed.value->member("controller") != nullptr;
 }
 

@@ -4,6 +4,7 @@
 #include "protocol/JsonValue.h"
 #include "settings/ParameterTable.h"
 #include "settings/SettingsModel.h"
+#include "support/ReplacedText.h"
 
 #include <gtest/gtest.h>
 
@@ -41,14 +42,6 @@ SettingsFileContents raceSetup() {
     contents.brake = shapedCurve({{0, 0}, {40, 10}, {100, 100}});
     contents.boost = shapedCurve({{0, 0}, {100, 100}});
     return contents;
-}
-
-std::string replaced(std::string text, const std::string& from, const std::string& to) {
-    const auto at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    if (at != std::string::npos)
-        text.replace(at, from.size(), to);
-    return text;
 }
 
 TEST(SettingsJson, WritesTheRecordByFieldNameWithItsTexts) {

@@ -1,5 +1,6 @@
 #include "protocol/V1SettingsJson.h"
 
+#include "support/ReplacedText.h"
 #include "support/TempFolder.h"
 #include "v1/V1OptionTable.h"
 
@@ -17,14 +18,6 @@ V1Settings lastOptions(std::uint32_t subtype) {
     if (subtype != kV1SubtypeWithBec)
         settings.v1BecVoltage = 0; // not part of such a controller's settings
     return settings;
-}
-
-std::string replaced(std::string text, const std::string& from, const std::string& to) {
-    const auto at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    if (at != std::string::npos)
-        text.replace(at, from.size(), to);
-    return text;
 }
 
 TEST(V1SettingsJson, RoundTripsBothSubtypesAndWritesBecOnlyWhereItExists) {
