@@ -8,6 +8,7 @@
 #include "protocol/AppState.h"
 #include "state/AppConstants.h"
 #include "widgets/SkinLibrary.h"
+#include "widgets/StartUpProbe.h"
 
 #include "InstallLayout.h"
 
@@ -19,7 +20,7 @@
 
 namespace tunerhub {
 
-int CKrvProApp::run(std::optional<DemoDevice> demo) {
+int CKrvProApp::run(std::optional<DemoDevice> demo, bool measureStartUp) {
     // Ties the window to the installed desktop entry, so docks and task bars show its name and icon.
     QGuiApplication::setDesktopFileName(QString::fromUtf8(install::kAppId));
     const QString instanceName = SingleInstance::serverName();
@@ -45,6 +46,8 @@ int CKrvProApp::run(std::optional<DemoDevice> demo) {
     QObject::connect(&instance, &SingleInstance::raiseRequested, &window, &CKrvProDlg::restoreAndRaise);
     if (demo)
         window.plugInDemo(*demo);
+    if (measureStartUp)
+        new StartUpProbe(window); // owned by the window
     window.show();
     return QApplication::exec();
 }

@@ -70,8 +70,8 @@ public:
     CV1Dlg* v1Screen() const { return m_v1Screen; }
     QWidget* page(std::uint32_t number) const;
     SettingsPageWidget* settingsPage(std::uint32_t number) const;
-    // The throttle, brake and boost editors, hidden children of their pages.
-    CurveEditorWidget* curveEditor(CurveId curve) const;
+    // The throttle, brake and boost editors, hidden children of their pages, made when first needed.
+    CurveEditorWidget* curveEditor(CurveId curve);
     const QString& homeBackgroundFile() const { return m_homeBackgroundFile; }
     const QString& pageBackgroundFile() const { return m_pageBackgroundFile; }
     const QString& shownBackgroundFile() const;
@@ -182,7 +182,7 @@ private:
     QLabel* m_usbLabel = nullptr;
     CFirmware* m_firmware = nullptr;
     std::array<SettingsPageWidget*, 6> m_settingsPages{};
-    std::array<CurveEditorWidget*, 3> m_curveEditors{}; // by CurveId: boost, brake, throttle
+    std::array<CurveEditorWidget*, 3> m_curveEditors{}; // by CurveId: boost, brake, throttle; null until made
     CEscProcessDlg* m_progress = nullptr;
     CV1Dlg* m_v1Screen = nullptr;
     QWidget* m_secondV1Screen = nullptr;

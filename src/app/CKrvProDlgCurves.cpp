@@ -19,23 +19,10 @@ std::size_t slotOf(CurveId curve) {
 } // namespace
 
 void CKrvProDlg::createCurveEditors() {
-    auto place = [this](CurveId curve, CurveEditorWidget* editor) {
-        editor->move(0, 0); // the top-left corner of its page
-        editor->hide();
-        m_curveEditors[slotOf(curve)] = editor;
-    };
-    place(CurveId::Throttle, new CThrottleLine(m_state.throttleCurve, m_state.settings, m_skins,
-                                               m_buttonContext, page(Page::Throttle)));
-    place(CurveId::Brake,
-          new CBrakeLine(m_state.brakeCurve, m_state.settings, m_skins, m_buttonContext, page(Page::Brake)));
-    place(CurveId::Boost,
-          new CBoostLine(m_state.boostCurve, m_state.settings, m_skins, m_buttonContext, page(Page::Boost)));
-
-    // "Custom" on a page opens its editor: the page has set the editor state and hidden its
-    // controls; the editor loads the stored curve and takes the focus.
-    settingsPage(Page::Throttle)->setCurveEditorWindow(curveEditor(CurveId::Throttle));
-    settingsPage(Page::Brake)->setCurveEditorWindow(curveEditor(CurveId::Brake));
-    settingsPage(Page::Boost)->setCurveEditorWindow(curveEditor(CurveId::Boost));
+    // The editors are made when first opened (or asked for): most starts never open one, and
+    // building all three cost the start time and memory. "Custom" on a page opens its editor:
+    // the page has set the editor state and hidden its controls; the editor loads the stored
+    // curve and takes the focus.
     for (SettingsPageWidget* settingsPage : m_settingsPages)
         connect(settingsPage, &SettingsPageWidget::curveEditorRequested, this, [this](CurveId curve) {
             if (CurveEditorWidget* editor = curveEditor(curve))
@@ -43,9 +30,36 @@ void CKrvProDlg::createCurveEditors() {
         });
 }
 
-CurveEditorWidget* CKrvProDlg::curveEditor(CurveId curve) const {
+CurveEditorWidget* CKrvProDlg::curveEditor(CurveId curve) {
     const std::size_t slot = slotOf(curve);
-    return slot < m_curveEditors.size() ? m_curveEditors[slot] : nullptr;
+    if (slot >= m_curveEditors.size())
+        return nullptr;
+    if (m_curveEditors[slot] != nullptr)
+        return m_curveEditors[slot];
+    CurveEditorWidget* editor = nullptr;
+    std::uint32_t pageNumber = Page::Throttle;
+    switch (curve) {
+    case CurveId::Throttle:
+        editor = new CThrottleLine(m_state.throttleCurve, m_state.settings, m_skins, m_buttonContext,
+                                   page(Page::Throttle));
+        break;
+    case CurveId::Brake:
+        pageNumber = Page::Brake;
+        editor =
+            new CBrakeLine(m_state.brakeCurve, m_state.settings, m_skins, m_buttonContext, page(pageNumber));
+        break;
+    case CurveId::Boost:
+        pageNumber = Page::Boost;
+        editor =
+            new CBoostLine(m_state.boostCurve, m_state.settings, m_skins, m_buttonContext, page(pageNumber));
+        break;
+    }
+    editor->move(0, 0); // the top-left corner of its page
+    editor->hide();
+    editor->refresh();
+    m_curveEditors[slot] = editor;
+    settingsPage(pageNumber)->setCurveEditorWindow(editor);
+    return editor;
 }
 
 void CKrvProDlg::hideCurveEditors() {

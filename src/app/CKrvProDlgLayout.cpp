@@ -5,6 +5,7 @@
 #include "rules/ButtonPictures.h"
 #include "rules/WindowLayouts.h"
 #include "widgets/DialogUnits.h"
+#include "widgets/SkinLabel.h"
 
 #include <QAction>
 #include <QLabel>
@@ -75,7 +76,7 @@ void CKrvProDlg::buildControls() {
         label->setGeometry(place);
         label->setAlignment(Qt::AlignCenter);
         // White text standing directly on the background bitmap.
-        label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+        putOnSkin(*label);
         QFont font = label->font();
         font.setPixelSize(13);
         font.setBold(true);

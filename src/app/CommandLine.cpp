@@ -47,6 +47,10 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
             "controller with BEC setting), lcd (the LCD programme box) or none (the adaptor alone)."),
         QStringLiteral("KIND"));
     parser.addOption(demoOption);
+    QCommandLineOption measureOption(QStringLiteral("measure-start-up"),
+                                     QStringLiteral("For the start-up benchmark only."));
+    measureOption.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(measureOption);
 
     CommandLine result;
     const auto fail = [&result](const QString& message) {
@@ -70,6 +74,7 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
     }
     if (!parser.positionalArguments().isEmpty())
         return fail(QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().front()));
+    result.measureStartUp = parser.isSet(measureOption);
     if (parser.isSet(demoOption)) {
         const QString kind = parser.value(demoOption);
         result.demo = demoDeviceNamed(kind);

@@ -20,8 +20,11 @@ struct CommandLine {
 
     Outcome outcome = Outcome::Run;
     std::optional<DemoDevice> demo; // the simulated adaptor to plug in at start
-    QString output;                 // for standard output (help, version)
-    QString error;                  // for standard error
+    // For the start-up benchmark, not listed by --help: print when the window was first painted
+    // and the memory resident once it is idle, then end.
+    bool measureStartUp = false;
+    QString output; // for standard output (help, version)
+    QString error;  // for standard error
 
     // `arguments` as the program got them, its own name first.
     static CommandLine parse(const QStringList& arguments);

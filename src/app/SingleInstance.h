@@ -3,17 +3,20 @@
 #include <QObject>
 #include <QString>
 
+#include <map>
 #include <memory>
 
-class QLocalServer;
 class QLockFile;
+class QSocketNotifier;
 
 namespace tunerhub {
 
 // One live copy per user and display. Liveness is a lock file in the user's runtime folder, held
 // for the whole run: the system releases it with the process, so a crashed copy's lock is taken
 // over, while a copy that is merely busy or stopped keeps it. The local socket beside it only
-// carries a later start's request to bring the live copy's window to the front.
+// carries a later start's request to bring the live copy's window to the front. It is a plain
+// Unix-domain socket: Qt's networking module, with the libraries it draws in, cost the start more
+// than this one request is worth.
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
@@ -38,10 +41,20 @@ signals:
     void raiseRequested();
 
 private:
+    struct Connection {
+        QSocketNotifier* notifier = nullptr;
+        QByteArray received;
+    };
+
     void acceptConnection();
+    void readConnection(int socket);
+    void dropConnection(int socket);
 
     std::unique_ptr<QLockFile> m_lock;
-    QLocalServer* m_server = nullptr;
+    int m_server = -1;
+    QString m_serverPath;
+    QSocketNotifier* m_serverNotifier = nullptr;
+    std::map<int, Connection> m_connections; // by socket
 };
 
 } // namespace tunerhub

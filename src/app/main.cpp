@@ -33,5 +33,5 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     nameTheProgram();
     tunerhub::CKrvProApp program;
-    return program.run(options.demo);
+    return program.run(options.demo, options.measureStartUp);
 }

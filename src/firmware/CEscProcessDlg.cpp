@@ -19,13 +19,21 @@ CEscProcessDlg::CEscProcessDlg(QWidget* owner)
     m_bar->setRange(0, 100);
     m_bar->setValue(0);
     m_bar->setTextVisible(false);
-    // A smooth bar: one continuous block rather than segments.
-    m_bar->setStyleSheet(QStringLiteral(
-        "QProgressBar { border: 1px solid #6b7785; border-radius: 3px; background: #e8ecf0; }"
-        "QProgressBar::chunk { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #5fa8ff, "
-        "stop:1 #1f5fbf); border-radius: 2px; }"));
     placeOnScreen();
     hide();
+}
+
+void CEscProcessDlg::showEvent(QShowEvent* event) {
+    // A smooth bar: one continuous block rather than segments. Styled when first shown, so a
+    // start that never transfers does not pay for the style sheet.
+    if (!m_styled) {
+        m_styled = true;
+        m_bar->setStyleSheet(QStringLiteral(
+            "QProgressBar { border: 1px solid #6b7785; border-radius: 3px; background: #e8ecf0; }"
+            "QProgressBar::chunk { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #5fa8ff, "
+            "stop:1 #1f5fbf); border-radius: 2px; }"));
+    }
+    QWidget::showEvent(event);
 }
 
 void CEscProcessDlg::placeOnScreen() {

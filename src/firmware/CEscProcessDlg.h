@@ -22,11 +22,15 @@ public:
     void setPercent(int percent);
     int percent() const;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     // Moves it to its place on the screen with its fixed size; done once, when it is made.
     void placeOnScreen();
 
     QProgressBar* m_bar;
+    bool m_styled = false;
 };
 
 } // namespace tunerhub

@@ -5,7 +5,9 @@
 #include "state/ConnectionState.h"
 #include "widgets/CCownerDrawBton.h"
 #include "widgets/DialogUnits.h"
+#include "widgets/SkinLabel.h"
 #include "widgets/SkinLibrary.h"
+#include "widgets/ValueBox.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -23,9 +25,9 @@ const char* const kLcdBoxPicture = "b1.bmp";
 
 CFirmware::CFirmware(const ConnectionState& connection, const SkinLibrary& skins,
                      const ButtonContext& buttons, QWidget* parent)
-    : QWidget(parent), m_connection(connection), m_skins(skins) {
+    : QWidget(parent), m_connection(connection), m_skins(skins),
+      m_pageBackgroundImage(skins, QString::fromLatin1(kControllerPicture)) {
     setFixedSize(duRect(kMainWindowLayout.pageArea).size());
-    m_pageBackgroundImage = m_skins.load(QString::fromLatin1(kControllerPicture));
 
     const FirmwarePageLayout& layout = kFirmwarePageLayout;
     makeLabel(layout.device);
@@ -55,19 +57,15 @@ QLabel* CFirmware::makeLabel(const CaptionedBox& row) {
     QRect place = duRect(row.captionRect);
     place.setHeight(place.height() + du(2));
     label->setGeometry(place);
-    label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    putOnSkin(*label);
     return label;
 }
 
 QLineEdit* CFirmware::makeValueBox(const CaptionedBox& row) {
-    auto* box = new QLineEdit(this);
+    auto* box = new ValueBox(this, QColor(0x5a, 0x5a, 0x5a), ValueBox::FocusFrame::None);
     box->setGeometry(duRect(row.boxRect));
-    box->setReadOnly(true);
     box->setMaxLength(30);
     box->setAlignment(Qt::AlignCenter);
-    box->setFrame(false);
-    box->setStyleSheet(QStringLiteral("QLineEdit { color: black; background: transparent; }"
-                                      "QLineEdit:disabled { color: #5a5a5a; }"));
     box->installEventFilter(this);
     return box;
 }
@@ -86,10 +84,10 @@ bool CFirmware::eventFilter(QObject* watched, QEvent* event) {
 
 void CFirmware::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (m_pageBackgroundImage.isNull())
+    if (m_pageBackgroundImage.image().isNull())
         painter.fillRect(rect(), QColor(24, 28, 36));
     else
-        painter.drawImage(rect(), m_pageBackgroundImage);
+        painter.drawImage(rect(), m_pageBackgroundImage.image());
 }
 
 void CFirmware::setHardwareText(const QString& text) {
@@ -126,7 +124,7 @@ void CFirmware::refreshFirmwarePage() {
     m_deviceBox->setText(lcdBox ? QStringLiteral("LCD PROGRAM") : QStringLiteral("CAR ESC"));
     const QImage picture = m_skins.load(QString::fromLatin1(lcdBox ? kLcdBoxPicture : kControllerPicture));
     if (!picture.isNull())
-        m_pageBackgroundImage = picture;
+        m_pageBackgroundImage.replace(picture);
     update();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QImage>
+#include "widgets/SkinPicture.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -51,7 +52,7 @@ private:
 
     const ConnectionState& m_connection;
     const SkinLibrary& m_skins;
-    QImage m_pageBackgroundImage;
+    SkinPicture m_pageBackgroundImage;
 
     QLabel* m_softwareLabel = nullptr;
     QLineEdit* m_deviceBox = nullptr;

@@ -15,7 +15,10 @@ void BackgroundArea::setBackground(const QImage& image) {
 
 void BackgroundArea::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::black);
+    // Black only where the bitmap does not reach: filling under it too cost a whole extra pass.
+    const QRegion uncovered = QRegion(rect()) - QRegion(m_background.rect());
+    for (const QRect& part : uncovered)
+        painter.fillRect(part, Qt::black);
     painter.drawImage(QPoint(0, 0), m_background);
 }
 

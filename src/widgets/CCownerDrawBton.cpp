@@ -32,8 +32,7 @@ void CCownerDrawBton::paintEvent(QPaintEvent*) {
         return;
     m_shownPicture = picture;
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(rect(), PictureLibrary::picture(picture));
+    painter.drawPixmap(0, 0, PictureLibrary::picture(picture, size()));
     if (hasFocus()) { // where the keyboard is
         painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
         painter.drawRect(rect().adjusted(1, 1, -2, -2));

@@ -28,6 +28,19 @@ QPixmap PictureLibrary::picture(int number) {
     return pixmap;
 }
 
+QPixmap PictureLibrary::picture(int number, const QSize& size) {
+    const QString key = QStringLiteral("picture-%1-%2x%3").arg(number).arg(size.width()).arg(size.height());
+    QPixmap scaled;
+    if (!QPixmapCache::find(key, &scaled)) {
+        const QPixmap original = picture(number);
+        scaled = original.size() == size || original.isNull()
+                     ? original
+                     : original.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QPixmapCache::insert(key, scaled);
+    }
+    return scaled;
+}
+
 QPixmap PictureLibrary::programIcon() {
     registerPictureResources();
     return QPixmap(QStringLiteral(":/pictures/icon.png"));

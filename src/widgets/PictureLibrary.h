@@ -10,6 +10,8 @@ public:
     // Makes the built-in pictures reachable; the picture functions do it themselves.
     static void registerResources();
     static QPixmap picture(int number);
+    // The picture smoothly scaled to `size` once, not at every paint.
+    static QPixmap picture(int number, const QSize& size);
     static QPixmap programIcon();
 };
 

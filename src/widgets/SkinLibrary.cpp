@@ -46,11 +46,27 @@ QImage SkinLibrary::load(const QString& fileName) const {
         const QFileInfo candidate(QDir(folder), fileName);
         if (!candidate.isFile())
             continue;
-        QImage image(candidate.absoluteFilePath(), "BMP");
+        QImage image = read(candidate);
         if (!image.isNull())
             return image;
     }
     return {};
+}
+
+QImage SkinLibrary::read(const QFileInfo& file) const {
+    // Pictures no window holds any more are let go.
+    std::erase_if(m_loaded, [](const auto& entry) { return entry.second.image.isDetached(); });
+    const QString path = file.absoluteFilePath();
+    const auto found = m_loaded.find(path);
+    if (found != m_loaded.end() && found->second.modified == file.lastModified() &&
+        found->second.size == file.size())
+        return found->second.image;
+    QImage image(path, "BMP");
+    if (image.isNull())
+        m_loaded.erase(path);
+    else
+        m_loaded[path] = Loaded{file.lastModified(), file.size(), image};
+    return image;
 }
 
 } // namespace tunerhub

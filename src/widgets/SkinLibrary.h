@@ -1,8 +1,13 @@
 #pragma once
 
+#include <QDateTime>
 #include <QImage>
 #include <QString>
 #include <QStringList>
+
+#include <map>
+
+class QFileInfo;
 
 namespace tunerhub {
 
@@ -18,13 +23,23 @@ public:
 
     // The full path of a skin file, or an empty string when it is found nowhere.
     QString locate(const QString& fileName) const;
-    // Loads a skin file; a null image when it is found nowhere or cannot be read.
+    // Loads a skin file; a null image when it is found nowhere or cannot be read. A file read
+    // before, unchanged on disk and still held by a window, is shared rather than read again.
     QImage load(const QString& fileName) const;
 
     const QStringList& fallbackFolders() const { return m_fallbackFolders; }
 
 private:
+    struct Loaded {
+        QDateTime modified;
+        qint64 size = 0;
+        QImage image;
+    };
+
+    QImage read(const QFileInfo& file) const;
+
     QStringList m_fallbackFolders;
+    mutable std::map<QString, Loaded> m_loaded; // by full path
 };
 
 } // namespace tunerhub

@@ -8,7 +8,10 @@
 #include <QAction>
 #include <QLocalServer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QtTest>
+
+#include <chrono>
 
 using namespace tunerhub;
 using tunerhub::test::WindowRig;
@@ -83,6 +86,38 @@ private slots:
         QVERIFY(run.err.isEmpty());
         QTest::qWait(50);
         QVERIFY(!runningCopy.hasPendingConnections());
+    }
+
+    void theStartUpMeasureReportsAndEndsButIsNotListed() {
+        // Run from the program's folder, where its skins are.
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.insert(QStringLiteral("DISPLAY"), m_display);
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(QFileInfo(QStringLiteral(TUNERHUB_EXECUTABLE)).absolutePath());
+        const auto monotonicMs = [] {
+            return std::chrono::duration_cast<std::chrono::milliseconds>(
+                       std::chrono::steady_clock::now().time_since_epoch())
+                .count();
+        };
+        const qint64 before = monotonicMs();
+        process.start(QStringLiteral(TUNERHUB_EXECUTABLE), {QStringLiteral("--measure-start-up")});
+        QVERIFY(process.waitForFinished(15000));
+        QCOMPARE(process.exitCode(), 0);
+        const QString out = QString::fromLocal8Bit(process.readAllStandardOutput());
+        const QRegularExpressionMatch report =
+            QRegularExpression(QStringLiteral("^first-paint-ns (\\d+) resident-kb (\\d+)\n$")).match(out);
+        QVERIFY2(report.hasMatch(), qPrintable(out));
+        // The paint is on the clock this test reads (monotonic), between the start and now.
+        const qint64 paintedMs = report.captured(1).toLongLong() / 1000000;
+        QVERIFY(paintedMs >= before);
+        QVERIFY(paintedMs <= monotonicMs());
+        // A window with its background bitmap cannot be resident in less than a few megabytes.
+        QVERIFY(report.captured(2).toLongLong() > 4096);
+
+        QVERIFY(!runProgram({QStringLiteral("--help")}).out.contains(QStringLiteral("measure")));
     }
 
     void mistakesAreExplainedOnStandardErrorWithStatus1_data() {

@@ -37,6 +37,31 @@ private slots:
         QDir::setCurrent(previous);
     }
 
+    void aBitmapInUseIsSharedUntilItsFileChanges() {
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("Reskin.bmp"));
+        QImage picture(790, 446, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QVERIFY(picture.save(file, "BMP"));
+        const SkinLibrary skins({folder.path()});
+
+        const QImage first = skins.load(QStringLiteral("Reskin.bmp"));
+        const QImage again = skins.load(QStringLiteral("Reskin.bmp"));
+        QCOMPARE(again.pixelColor(10, 10), QColor(Qt::red));
+        QVERIFY(again.constBits() == first.constBits()); // one copy in memory, not two
+
+        // A user reskins while the program runs: the next load reads the new file.
+        picture.fill(Qt::blue);
+        QVERIFY(picture.save(file, "BMP"));
+        QFile written(file);
+        QVERIFY(written.open(QIODevice::ReadWrite));
+        QVERIFY(
+            written.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+        written.close();
+        QCOMPARE(skins.load(QStringLiteral("Reskin.bmp")).pixelColor(10, 10), QColor(Qt::blue));
+        QCOMPARE(first.pixelColor(10, 10), QColor(Qt::red)); // what a window holds stays as it was
+    }
+
     void aSkinMissingFromTheCurrentDirectoryFallsBackToTheInstalledOne() {
         // Only the home background lies in the current directory.
         WindowRig rig({QStringLiteral("Back.bmp")});

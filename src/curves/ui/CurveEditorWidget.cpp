@@ -6,6 +6,7 @@
 #include "curves/ui/CurveGraph.h"
 #include "widgets/CCownerDrawBton.h"
 #include "widgets/DialogUnits.h"
+#include "widgets/SkinLabel.h"
 #include "widgets/SkinLibrary.h"
 
 #include <QKeyEvent>
@@ -49,7 +50,7 @@ CurveEditorWidget::CurveEditorWidget(const CurveEditorLayout& layout, CurveEdito
                                      EscSettings& settings, const SkinLibrary& skins,
                                      const ButtonContext& buttons, QWidget* parent)
     : QWidget(parent), m_layout(layout), m_model(model), m_settings(settings),
-      m_background(skins.load(QString::fromLatin1(layout.backgroundFile))) {
+      m_background(skins, QString::fromLatin1(layout.backgroundFile)) {
     setObjectName(QString::fromLatin1(layout.className));
     setGeometry(toPixels(layout.window));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -68,12 +69,11 @@ CurveEditorWidget::~CurveEditorWidget() {
 }
 
 void CurveEditorWidget::buildControls(const ButtonContext& buttons) {
-    const QString white = QStringLiteral("color: white; background: transparent;");
     auto addLabel = [&](const EditorLabel& entry) {
         auto* label = new QLabel(QString::fromLatin1(entry.text), this);
         label->setGeometry(toPixels(entry.rect).adjusted(0, -2, 0, 2));
         label->setAlignment(toQt(entry.alignment));
-        label->setStyleSheet(white);
+        putOnSkin(*label);
         label->setFont(editorFont(font(), 0));
         m_labels[entry.id] = label;
     };
@@ -87,7 +87,16 @@ void CurveEditorWidget::buildControls(const ButtonContext& buttons) {
         readout->setGeometry(toPixels(entry.rect));
         readout->setAlignment(Qt::AlignCenter);
         // White on black in a sunken box.
-        readout->setStyleSheet(QStringLiteral("color: white; background: black; border: 2px inset #7a8088;"));
+        readout->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        readout->setLineWidth(2);
+        readout->setAutoFillBackground(true);
+        const QColor edge(0x7a, 0x80, 0x88);
+        QPalette colours = readout->palette();
+        colours.setColor(QPalette::Window, Qt::black);
+        colours.setColor(QPalette::WindowText, Qt::white);
+        colours.setColor(QPalette::Dark, edge.darker(150));
+        colours.setColor(QPalette::Light, edge.lighter(130));
+        readout->setPalette(colours);
         readout->setFont(editorFont(font(), m_layout.readoutLetterSpacing));
         readout->setAccessibleName(QString::fromLatin1(entry.accessibleName));
         m_labels[entry.id] = readout;
@@ -202,10 +211,10 @@ void CurveEditorWidget::closeForPageSwitch() {
 
 void CurveEditorWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (m_background.isNull())
+    if (m_background.image().isNull())
         painter.fillRect(rect(), Qt::black);
     else
-        painter.drawImage(rect(), m_background);
+        painter.drawImage(rect(), m_background.image());
     // The graph's border, just outside its client area.
     painter.setPen(QPen(QColor(96, 102, 110), 1));
     painter.drawRect(m_graph->geometry().adjusted(-1, -1, 0, 0));

@@ -2,7 +2,8 @@
 
 #include "curves/CurveEditorModel.h"
 
-#include <QImage>
+#include "widgets/SkinPicture.h"
+
 #include <QWidget>
 
 #include <map>
@@ -73,7 +74,7 @@ private:
     const CurveEditorLayout& m_layout;
     CurveEditorModel& m_model;
     EscSettings& m_settings;
-    QImage m_background;
+    SkinPicture m_background;
     CurveGraph* m_graph = nullptr;
     QLabel* m_pointReadout = nullptr;
     QLabel* m_countReadout = nullptr;

@@ -3,7 +3,9 @@
 #include "protocol/AppState.h"
 #include "settings/SettingsModel.h"
 #include "widgets/DialogUnits.h"
+#include "widgets/SkinLabel.h"
 #include "widgets/SkinLibrary.h"
+#include "widgets/ValueBox.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -30,16 +32,12 @@ QString displayText(const char* text) {
     return QString::fromUtf8(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
-const QString kValueBoxStyle =
-    QStringLiteral("QLineEdit { color: black; background: transparent; border: none; }"
-                   "QLineEdit:focus { border: 1px dotted black; }"
-                   "QLineEdit:disabled { color: #707070; }");
-
 } // namespace
 
 SettingsPageWidget::SettingsPageWidget(SettingsPage page, AppState& state, const SkinLibrary& skins,
                                        QWidget* parent)
-    : QWidget(parent), m_page(page), m_state(state), m_layout(pageLayout(page)) {
+    : QWidget(parent), m_page(page), m_state(state), m_layout(pageLayout(page)),
+      m_background(skins, QString::fromLatin1(m_layout.backgroundFile)) {
     setGeometry(toPixels(m_layout.pageRect));
     setFixedSize(size());
     // A click on the background takes the focus, which closes every list.
@@ -47,7 +45,6 @@ SettingsPageWidget::SettingsPageWidget(SettingsPage page, AppState& state, const
     QFont pageFont = font();
     pageFont.setPixelSize(13);
     setFont(pageFont);
-    m_background = skins.load(QString::fromLatin1(m_layout.backgroundFile));
 
     m_rows.reserve(m_layout.fields.size());
     for (const FieldLayout& field : m_layout.fields)
@@ -59,7 +56,9 @@ SettingsPageWidget::SettingsPageWidget(SettingsPage page, AppState& state, const
     m_helpBox->setGeometry(toPixels(m_layout.helpBoxRect));
     m_helpBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_helpBox->setFocusPolicy(Qt::ClickFocus); // the value boxes describe themselves to screen readers
-    m_helpBox->setStyleSheet(QStringLiteral("QPlainTextEdit { color: black; }"));
+    QPalette helpColours = m_helpBox->palette();
+    helpColours.setColor(QPalette::Text, Qt::black);
+    m_helpBox->setPalette(helpColours);
     m_helpBox->setAccessibleName(QStringLiteral("Help"));
     m_helpBox->installEventFilter(this);
     connect(m_helpBox, &QPlainTextEdit::textChanged, this, [this] {
@@ -91,18 +90,16 @@ void SettingsPageWidget::buildRow(const FieldLayout& layout) {
     // The desktop font runs wider than the template's: a caption may use the room up to its box.
     labelRect.setRight(std::max(labelRect.right(), toPixels(layout.valueBoxRect).left() - 3));
     row.label->setGeometry(labelRect);
-    row.label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    putOnSkin(*row.label);
     QFont captionFont = row.label->font();
     captionFont.setPixelSize(12);
     row.label->setFont(captionFont);
 
-    row.valueBox = new QLineEdit(this);
+    row.valueBox = new ValueBox(this, QColor(0x70, 0x70, 0x70), ValueBox::FocusFrame::Dotted);
     row.valueBox->setGeometry(toPixels(layout.valueBoxRect));
-    row.valueBox->setReadOnly(true);
     row.valueBox->setAlignment(Qt::AlignCenter);
     row.valueBox->setFocusPolicy(Qt::StrongFocus);
     row.valueBox->setContextMenuPolicy(Qt::NoContextMenu);
-    row.valueBox->setStyleSheet(kValueBoxStyle);
     row.valueBox->setAccessibleName(caption);
     row.valueBox->setAccessibleDescription(displayText(row.descriptor->helpText));
     row.valueBox->installEventFilter(this);
@@ -407,10 +404,10 @@ QLabel* SettingsPageWidget::label(Field field) const {
 void SettingsPageWidget::paintEvent(QPaintEvent*) {
     restoreAfterCurveEditor();
     QPainter painter(this);
-    if (m_background.isNull())
+    if (m_background.image().isNull())
         painter.fillRect(rect(), QColor(24, 28, 36));
     else
-        painter.drawImage(QPoint(0, 0), m_background); // 1:1 from the top-left corner, not stretched
+        painter.drawImage(QPoint(0, 0), m_background.image()); // 1:1 from the top-left corner, not stretched
 }
 
 void SettingsPageWidget::mousePressEvent(QMouseEvent* event) {

@@ -3,8 +3,8 @@
 #include "settings/PageLayouts.h"
 #include "settings/ParameterTable.h"
 #include "state/PageState.h"
+#include "widgets/SkinPicture.h"
 
-#include <QImage>
 #include <QWidget>
 
 #include <vector>
@@ -128,7 +128,7 @@ private:
     SettingsPage m_page;
     AppState& m_state;
     const PageLayout& m_layout;
-    QImage m_background;
+    SkinPicture m_background;
     std::vector<Row> m_rows;
     QPlainTextEdit* m_helpBox = nullptr;
     QWidget* m_curveEditor = nullptr;

@@ -5,6 +5,7 @@
 #include "v1/V1ScreenLayout.h"
 #include "widgets/CCownerDrawBton.h"
 #include "widgets/DialogUnits.h"
+#include "widgets/SkinLabel.h"
 #include "widgets/SkinLibrary.h"
 
 #include <QComboBox>
@@ -36,7 +37,7 @@ QLabel* whiteLabel(const QString& text, const V1Rect& place, QWidget* parent) {
     label->setGeometry(placeOf(place));
     // Labels stand directly on the skin, so a click on one is a click on the background.
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    putOnSkin(*label);
     return label;
 }
 
@@ -44,14 +45,14 @@ QLabel* whiteLabel(const QString& text, const V1Rect& place, QWidget* parent) {
 
 CV1Dlg::CV1Dlg(AppState& state, TransferEngine& engine, EngineHost& host, SerialLink& serial,
                const SkinLibrary& skins, const ButtonContext& buttons, QWidget* parent)
-    : QWidget(parent), m_model(state, engine, host, serial, *this) {
+    : QWidget(parent), m_background(skins, QStringLiteral("V1.bmp")),
+      m_model(state, engine, host, serial, *this) {
     const V1ScreenLayout& layout = v1ScreenLayout();
     setFixedSize(du(layout.screen.width), du(layout.screen.height));
     QFont screenFont = font();
     screenFont.setPixelSize(kFontPixelSize);
     setFont(screenFont);
     setAccessibleName(QStringLiteral("First-generation controller settings"));
-    m_background = skins.load(QStringLiteral("V1.bmp"));
 
     whiteLabel(QStringLiteral("Connection"), layout.connectionCaption, this);
     whiteLabel(QStringLiteral("ESC"), layout.escLabel, this);
@@ -105,7 +106,9 @@ CV1Dlg::CV1Dlg(AppState& state, TransferEngine& engine, EngineHost& host, Serial
     m_status->setGeometry(placeOf(layout.statusBox));
     m_status->setReadOnly(true);
     m_status->setAccessibleName(QStringLiteral("Status"));
-    m_status->setStyleSheet(QStringLiteral("color: black;"));
+    QPalette statusColours = m_status->palette();
+    statusColours.setColor(QPalette::Text, Qt::black);
+    m_status->setPalette(statusColours);
     setTabOrder(previous, m_status);
 
     m_model.create();
@@ -205,10 +208,10 @@ void CV1Dlg::mousePressEvent(QMouseEvent* event) {
 
 void CV1Dlg::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (m_background.isNull())
+    if (m_background.image().isNull())
         painter.fillRect(rect(), QColor(20, 24, 32));
     else
-        painter.drawImage(rect(), m_background); // stretched over the screen
+        painter.drawImage(rect(), m_background.image()); // stretched over the screen
 }
 
 } // namespace tunerhub

@@ -3,7 +3,8 @@
 #include "rules/V1ScreenModel.h"
 #include "v1/V1Settings.h"
 
-#include <QImage>
+#include "widgets/SkinPicture.h"
+
 #include <QWidget>
 
 #include <utility>
@@ -68,7 +69,7 @@ private:
 
     CCownerDrawBton* commandButton(int controlId, const QString& caption, const ButtonContext& buttons);
 
-    QImage m_background;
+    SkinPicture m_background;
     std::vector<std::pair<std::uint32_t V1Settings::*, QComboBox*>> m_lists;
     V1Settings m_lastShown; // what the lists were last told to show
     QLabel* m_becLabel = nullptr;
