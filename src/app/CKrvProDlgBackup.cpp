@@ -32,8 +32,7 @@ bool CKrvProDlg::backUpBeforeUpdate() {
         return true;
     }
     return messageBox(backup.error + "\n\nUpdate the firmware without a backup of the settings?",
-                      kApplicationTitle, MessageIcon::Warning,
-                      MessageButtons::YesNo) == MessageAnswer::Yes;
+                      kApplicationTitle, MessageIcon::Warning, MessageButtons::YesNo) == MessageAnswer::Yes;
 }
 
 } // namespace tunerhub
