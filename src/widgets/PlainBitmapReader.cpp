@@ -31,12 +31,12 @@ QImage readPlainBitmap(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    const QByteArray bytes = file.readAll();
-    if (bytes.size() < kFileHeaderSize + kInfoHeaderSize || !bytes.startsWith("BM"))
+    uchar header[kFileHeaderSize + kInfoHeaderSize];
+    if (file.read(reinterpret_cast<char*>(header), sizeof header) != qint64{sizeof header} ||
+        header[0] != 'B' || header[1] != 'M')
         return {};
-    const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
-    const uchar* info = data + kFileHeaderSize;
-    const std::uint32_t pixelsAt = u32(data + 10);
+    const uchar* info = header + kFileHeaderSize;
+    const std::uint32_t pixelsAt = u32(header + 10);
     const std::int32_t width = i32(info + 4);
     const std::int32_t height = i32(info + 8);
     if (u32(info) < kInfoHeaderSize || u16(info + 12) != 1 || u16(info + 14) != 24 ||
@@ -46,15 +46,20 @@ QImage readPlainBitmap(const QString& path) {
     const bool bottomUp = height > 0;
     const int rows = std::abs(height);
     const qsizetype stride = (qsizetype{width} * 3 + 3) / 4 * 4;
-    if (pixelsAt < kFileHeaderSize + kInfoHeaderSize || pixelsAt + stride * rows > bytes.size())
+    if (pixelsAt < sizeof header || pixelsAt + stride * rows > file.size() || !file.seek(pixelsAt))
         return {};
 
     QImage image(width, rows, QImage::Format_RGB32);
     if (image.isNull())
         return {};
-    for (int y = 0; y < rows; ++y) {
-        const uchar* source = data + pixelsAt + stride * (bottomUp ? rows - 1 - y : y);
-        auto* target = reinterpret_cast<QRgb*>(image.scanLine(y));
+    // Row by row through one row's buffer: reading the whole file first would fault in as much
+    // memory again as the picture itself.
+    QByteArray row(stride, Qt::Uninitialized);
+    for (int stored = 0; stored < rows; ++stored) {
+        if (file.read(row.data(), stride) != stride)
+            return {};
+        const auto* source = reinterpret_cast<const uchar*>(row.constData());
+        auto* target = reinterpret_cast<QRgb*>(image.scanLine(bottomUp ? rows - 1 - stored : stored));
         for (int x = 0; x < width; ++x, source += 3)
             target[x] = qRgb(source[2], source[1], source[0]);
     }
