@@ -13,6 +13,7 @@
 #include "protocol/SerialLink.h"
 #include "protocol/TransferEngine.h"
 #include "rules/ButtonPictures.h"
+#include "rules/V1ScreenModel.h"
 #include "rules/ViewRules.h"
 #include "rules/WindowLayouts.h"
 #include "settings/SettingsModel.h"
@@ -95,11 +96,6 @@ CKrvProDlg::~CKrvProDlg() {
 }
 
 void CKrvProDlg::createPages() {
-    m_firmware = new CFirmware(m_state.connection, m_skins, m_buttonContext, m_client);
-    m_firmware->move(duRect(kMainWindowLayout.pageArea).topLeft());
-    m_firmware->hide();
-    connect(m_firmware, &CFirmware::updateClicked, this, &CKrvProDlg::onUpdateClicked);
-
     // Each page puts its fields' defaults into the record as it is created.
     const std::array pages{SettingsPage::General, SettingsPage::Throttle, SettingsPage::Brake,
                            SettingsPage::Boost,   SettingsPage::Turbo,    SettingsPage::Data};
@@ -125,9 +121,8 @@ void CKrvProDlg::initialise() {
     m_progress = new CEscProcessDlg(this);
     m_progress->hide();
 
-    m_v1Screen = new CV1Dlg(m_state, *m_engine, *this, *m_serial, m_skins, m_buttonContext, m_client);
-    m_v1Screen->move(duRect(kMainWindowLayout.v1Screen).topLeft());
-    m_v1Screen->hide();
+    // The V1 screen itself is made when first shown or used.
+    V1ScreenModel::enterStartUp(m_state, *this);
     // The second V1 screen has no device state that shows it; it is kept as an empty, hidden child.
     m_secondV1Screen = new QWidget(m_client);
     m_secondV1Screen->setGeometry(duRect(kMainWindowLayout.secondV1Screen));
@@ -229,7 +224,13 @@ CCownerDrawBton* CKrvProDlg::button(int controlId) const {
     return found == m_buttons.end() ? nullptr : found->second;
 }
 
-QWidget* CKrvProDlg::page(std::uint32_t number) const {
+QWidget* CKrvProDlg::page(std::uint32_t number) {
+    if (number == Page::Firmware)
+        return firmwarePage();
+    return settingsPage(number);
+}
+
+QWidget* CKrvProDlg::madePage(std::uint32_t number) const {
     if (number == Page::Firmware)
         return m_firmware;
     return settingsPage(number);
@@ -304,7 +305,8 @@ void CKrvProDlg::progressRepaint() {
 
 void CKrvProDlg::repaintLamp(Lamp lamp) {
     m_buttons[lamp == Lamp::Esc ? ButtonId::EscLamp : ButtonId::UsbLamp]->update();
-    m_v1Screen->repaintLamps();
+    if (m_v1Screen)
+        m_v1Screen->repaintLamps();
 }
 
 void CKrvProDlg::refreshControls() {
@@ -326,37 +328,38 @@ void CKrvProDlg::showSettingsOnPages(bool includeDataPage) {
 }
 
 void CKrvProDlg::setSoftwareText(const std::string& text) {
-    m_firmware->setSoftwareText(QString::fromStdString(text));
+    firmwarePage()->setSoftwareText(QString::fromStdString(text));
 }
 
 void CKrvProDlg::enableSoftwareBox() {
-    m_firmware->enableSoftwareBox();
+    firmwarePage()->enableSoftwareBox();
 }
 
 void CKrvProDlg::showV1Screen() {
-    m_v1Screen->show();
+    v1Screen()->show();
     m_v1Screen->update();
 }
 
 void CKrvProDlg::hideV1Screens() {
-    m_v1Screen->hide();
+    if (m_v1Screen)
+        m_v1Screen->hide();
     m_secondV1Screen->hide();
 }
 
 void CKrvProDlg::showV1Settings() {
-    m_v1Screen->showV1Settings();
+    v1Screen()->showV1Settings();
 }
 
 void CKrvProDlg::collectV1Settings() {
-    m_v1Screen->collectV1Settings();
+    v1Screen()->collectV1Settings();
 }
 
 void CKrvProDlg::v1SendDone() {
-    m_v1Screen->v1SendDone();
+    v1Screen()->v1SendDone();
 }
 
 void CKrvProDlg::setV1Status(const std::string& text) {
-    m_v1Screen->setStatus(QString::fromStdString(text));
+    v1Screen()->setStatus(QString::fromStdString(text));
 }
 
 // DemoMode

@@ -65,10 +65,12 @@ public:
     CCownerDrawBton* button(int controlId) const;
     QLabel* escLabel() const { return m_escLabel; }
     QLabel* usbLabel() const { return m_usbLabel; }
-    CFirmware* firmwarePage() const { return m_firmware; }
+    // The Firmware page and the V1 screen are made when first shown or used, like the curve
+    // editors; asking for one makes it.
+    CFirmware* firmwarePage();
     CEscProcessDlg* progressWindow() const { return m_progress; }
-    CV1Dlg* v1Screen() const { return m_v1Screen; }
-    QWidget* page(std::uint32_t number) const;
+    CV1Dlg* v1Screen();
+    QWidget* page(std::uint32_t number);
     SettingsPageWidget* settingsPage(std::uint32_t number) const;
     // The throttle, brake and boost editors, hidden children of their pages, made when first needed.
     CurveEditorWidget* curveEditor(CurveId curve);
@@ -163,6 +165,8 @@ private:
     void onTimeout(TimerId id);
     void showPageButtons(bool withFirmware);
     void showPage(std::uint32_t number, bool show);
+    // The page if it has been made; a page never made needs no hiding.
+    QWidget* madePage(std::uint32_t number) const;
     void hideAllPages();
     void pushWindowData();
     void pageButtonClicked(std::uint32_t page);

@@ -25,7 +25,7 @@ bool CKrvProDlg::backUpBeforeUpdate() {
     contents.throttle = m_state.throttleCurve.data();
     const BackupResult backup =
         writeSettingsBackup(backupFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")), contents,
-                            m_firmware->softwareText().toStdString(), std::time(nullptr));
+                            firmwarePage()->softwareText().toStdString(), std::time(nullptr));
     if (backup.ok()) {
         messageBox("The controller's settings were saved before the update:\n" + backup.dataPath.string(),
                    kApplicationTitle, MessageIcon::None, MessageButtons::Ok);

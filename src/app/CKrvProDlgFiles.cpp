@@ -61,18 +61,18 @@ void CKrvProDlg::onResetDefault() {
         connection.progressMaximum = kProgressMaximumIdle;
         m_link->drainInput();
     } else if (kind == DeviceKind::V1) {
-        m_v1Screen->loadV1Defaults();
+        v1Screen()->loadV1Defaults();
     } else {
         return;
     }
     connection.progressPosition = 0;
     connection.progressMaximum = kProgressMaximumIdle;
 
-    m_v1Screen->collectV1Settings();
-    m_v1Screen->setStatus(kSendingStatus);
+    v1Screen()->collectV1Settings();
+    v1Screen()->setStatus(kSendingStatus);
     pushWindowData();
     m_engine->sendSettings();
-    m_v1Screen->setStatus(kSendingStatus);
+    v1Screen()->setStatus(kSendingStatus);
 
     if (kind == DeviceKind::Current) {
         showIndicators(false);

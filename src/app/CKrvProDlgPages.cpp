@@ -34,7 +34,7 @@ void CKrvProDlg::showPageButtons(bool withFirmware) {
 }
 
 void CKrvProDlg::showPage(std::uint32_t number, bool show) {
-    if (QWidget* shown = page(number))
+    if (QWidget* shown = show ? page(number) : madePage(number))
         shown->setVisible(show);
 }
 
@@ -85,7 +85,8 @@ void CKrvProDlg::updatePageView(std::uint32_t pageNumber) {
             if (pages.previousPage != pageNumber)
                 showPage(pages.previousPage, false);
             m_secondV1Screen->hide();
-            m_v1Screen->hide();
+            if (m_v1Screen)
+                m_v1Screen->hide();
             redrawPreviousPageButton();
         }
         return;
@@ -150,7 +151,7 @@ void CKrvProDlg::pageButtonClicked(std::uint32_t pageNumber) {
     if (chosen)
         chosen->afterPageSwitch();
     if (pageNumber == Page::Firmware)
-        m_firmware->refreshFirmwarePage();
+        firmwarePage()->refreshFirmwarePage();
     if (QWidget* shown = page(pageNumber))
         shown->update();
 }
@@ -208,16 +209,16 @@ void CKrvProDlg::onEscSpeedController() {
     PageState& pages = m_state.pages;
     if (connection.escState == 0 || connection.lcdBoxMode != 1)
         return;
-    m_firmware->setHardwareText(QStringLiteral("TURBO"));
-    m_firmware->enableSoftwareBox();
+    firmwarePage()->setHardwareText(QStringLiteral("TURBO"));
+    firmwarePage()->enableSoftwareBox();
     connection.lcdBoxMode = 0;
     connection.escLabelText = "ESC";
     pages.currentPage = Page::General;
     pages.previousPage = Page::Firmware;
-    m_firmware->hideFirmwareBoxes();
-    m_firmware->showFirmwareBoxes();
+    firmwarePage()->hideFirmwareBoxes();
+    firmwarePage()->showFirmwareBoxes();
     onSettingsPageClicked(Page::General);
-    m_firmware->refreshFirmwarePage();
+    firmwarePage()->refreshFirmwarePage();
     pushWindowData();
 }
 
@@ -228,17 +229,17 @@ void CKrvProDlg::onLcdProgramBox() {
         return;
     connection.lcdBoxMode = 1;
     connection.deviceKind = DeviceKind::Current;
-    m_firmware->setHardwareText(QString::fromStdString(connection.adaptorVersionText));
-    m_firmware->enableSoftwareBox();
+    firmwarePage()->setHardwareText(QString::fromStdString(connection.adaptorVersionText));
+    firmwarePage()->enableSoftwareBox();
     pages.currentPage = Page::Firmware;
     pages.previousPage = Page::NoPrevious;
     onFirmwareClicked();
-    m_firmware->showFirmwareBoxes();
+    firmwarePage()->showFirmwareBoxes();
     connection.escLabelText = "LCD";
     showIndicators(true);
     m_escLabel->show();
     m_usbLabel->show();
-    m_firmware->refreshFirmwarePage();
+    firmwarePage()->refreshFirmwarePage();
     for (int id : kRowWithoutFirmware)
         m_buttons[id]->hide();
     pushWindowData();

@@ -12,11 +12,16 @@ V1ScreenModel::V1ScreenModel(AppState& state, TransferEngine& engine, EngineHost
                              V1ScreenView& view)
     : m_state(state), m_engine(engine), m_host(host), m_serial(serial), m_view(view) {}
 
-void V1ScreenModel::create() {
-    m_state.v1.v1Subtype = 10;
+void V1ScreenModel::enterStartUp(AppState& state, EngineHost& host) {
+    state.v1.v1Subtype = 10;
+    host.beep();
+}
+
+void V1ScreenModel::showStartDefaults() {
     m_view.setBecShown(false);
-    loadV1Defaults();
+    m_shown = v1Defaults();
     pushToControls();
+    setStatus(kStatusDefaultOk);
 }
 
 void V1ScreenModel::loadV1Defaults() {

@@ -25,8 +25,11 @@ public:
     V1ScreenModel(AppState& state, TransferEngine& engine, EngineHost& host, SerialLink& serial,
                   V1ScreenView& view);
 
-    // The screen is created: subtype 10, the BEC setting hidden, the defaults shown (one beep).
-    void create();
+    // What the screen's creation does at start-up, whether or not its widgets exist yet (the main
+    // window builds them when the screen is first shown or used): subtype 10 and one beep.
+    static void enterStartUp(AppState& state, EngineHost& host);
+    // The screen's widgets are made: the BEC setting hidden, the defaults shown, no beep.
+    void showStartDefaults();
 
     void loadV1Defaults();
     void showV1Settings();

@@ -1,6 +1,7 @@
 #include "widgets/SkinLibrary.h"
 
 #include "InstallLayout.h"
+#include "widgets/PlainBitmapReader.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -61,7 +62,9 @@ QImage SkinLibrary::read(const QFileInfo& file) const {
     if (found != m_loaded.end() && found->second.modified == file.lastModified() &&
         found->second.size == file.size())
         return found->second.image;
-    QImage image(path, "BMP");
+    QImage image = readPlainBitmap(path);
+    if (image.isNull())
+        image = QImage(path, "BMP");
     if (image.isNull())
         m_loaded.erase(path);
     else

@@ -66,13 +66,12 @@ SettingsPageWidget::SettingsPageWidget(SettingsPage page, AppState& state, const
             helpBoxEdited();
     });
 
-    // The lists start at the record's values (the marked defaults, put in just above), hidden.
+    // The lists start at the record's values (the marked defaults, put in just above).
     for (Row& row : m_rows)
-        if (row.list) {
+        if (hasList(row)) {
             const std::size_t last = row.descriptor->optionCount() - 1;
             const std::uint32_t value = m_state.settings.*(row.descriptor->field);
             selectQuietly(row, static_cast<int>(value > last ? last : value));
-            row.list->hide();
         }
     setHelpText(QString());
     m_helpBox->show();
@@ -115,26 +114,43 @@ void SettingsPageWidget::buildRow(const FieldLayout& layout) {
         row.valueText = QString::fromStdString(row.descriptor->options[marked]);
     }
 
-    if (row.descriptor->optionCount() > 0) {
-        row.list = new QListWidget(this);
-        row.list->setGeometry(toPixels(layout.optionListRect));
-        row.list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        row.list->setSelectionMode(QAbstractItemView::SingleSelection);
-        // The list never takes the focus by a click: the value box keeps it, as a drop-down's would.
-        row.list->setFocusPolicy(Qt::NoFocus);
-        row.list->setAccessibleName(caption + QStringLiteral(" options"));
-        for (const std::string& option : row.descriptor->options)
-            row.list->addItem(QString::fromStdString(option));
-        row.list->installEventFilter(this);
-        const std::size_t index = m_rows.size();
-        connect(row.list, &QListWidget::currentRowChanged, this, [this, index](int position) {
-            if (position >= 0)
-                choose(m_rows[index]);
-        });
-        // A click on the entry already chosen chooses it again.
-        connect(row.list, &QListWidget::itemPressed, this, [this, index] { choose(m_rows[index]); });
-    }
     m_rows.push_back(row);
+}
+
+bool SettingsPageWidget::hasList(const Row& row) {
+    return row.descriptor->optionCount() > 0;
+}
+
+// Most lists are never opened in a session, and 28 hidden lists cost the start a good part of
+// its time: each is made when first needed, at the selection the page has kept for it.
+QListWidget& SettingsPageWidget::makeList(Row& row) {
+    if (row.list != nullptr)
+        return *row.list;
+    auto* list = new QListWidget(this);
+    list->hide();
+    list->setGeometry(toPixels(row.layout->optionListRect));
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The list never takes the focus by a click: the value box keeps it, as a drop-down's would.
+    list->setFocusPolicy(Qt::NoFocus);
+    list->setAccessibleName(QString::fromUtf8(row.descriptor->label) + QStringLiteral(" options"));
+    for (const std::string& option : row.descriptor->options)
+        list->addItem(QString::fromStdString(option));
+    list->installEventFilter(this);
+    row.list = list;
+    selectQuietly(row, row.position);
+    const std::size_t index = static_cast<std::size_t>(&row - m_rows.data());
+    connect(list, &QListWidget::currentRowChanged, this, [this, index](int position) {
+        if (position >= 0)
+            choose(m_rows[index]);
+    });
+    // A click on the entry already chosen chooses it again.
+    connect(list, &QListWidget::itemPressed, this, [this, index] { choose(m_rows[index]); });
+    return *list;
+}
+
+int SettingsPageWidget::selectedPosition(const Row& row) {
+    return row.list != nullptr ? row.list->currentRow() : row.position;
 }
 
 SettingsPageWidget::Row& SettingsPageWidget::row(Field field) {
@@ -172,6 +188,11 @@ CurveEditorState& SettingsPageWidget::editorState(CurveId curve) {
 }
 
 void SettingsPageWidget::selectQuietly(Row& row, int position) {
+    // A position the list does not have leaves it without a selection.
+    const bool inList = position >= 0 && static_cast<std::size_t>(position) < row.descriptor->optionCount();
+    row.position = inList ? position : -1;
+    if (row.list == nullptr)
+        return;
     const QSignalBlocker blocker(row.list);
     row.list->setCurrentRow(position);
 }
@@ -179,8 +200,8 @@ void SettingsPageWidget::selectQuietly(Row& row, int position) {
 void SettingsPageWidget::collectSettings() {
     for (Row& row : m_rows) {
         // Every list has a selection; a list without one leaves the record as it is.
-        if (row.list && row.list->currentRow() >= 0)
-            m_state.settings.*(row.descriptor->field) = static_cast<std::uint32_t>(row.list->currentRow());
+        if (hasList(row) && selectedPosition(row) >= 0)
+            m_state.settings.*(row.descriptor->field) = static_cast<std::uint32_t>(selectedPosition(row));
     }
     putValueTexts();
     afterCollect();
@@ -192,7 +213,7 @@ void SettingsPageWidget::showSettings() {
     clampPage(m_state.settings, m_page);
     for (Row& row : m_rows) {
         const std::uint32_t value = m_state.settings.*(row.descriptor->field);
-        if (row.list) {
+        if (hasList(row)) {
             selectQuietly(row, static_cast<int>(value));
             row.valueText = QString::fromStdString(optionText(*row.descriptor, value));
         } else {
@@ -229,7 +250,7 @@ void SettingsPageWidget::closeListsExcept(const Row* keep) {
 }
 
 void SettingsPageWidget::closeList(Row& row) {
-    if (row.list->isHidden())
+    if (row.list == nullptr || row.list->isHidden())
         return;
     if (row.list->hasFocus()) {
         // Back to its value box without opening the list again.
@@ -242,16 +263,17 @@ void SettingsPageWidget::closeList(Row& row) {
 
 void SettingsPageWidget::openList(Row& row) {
     closeListsExcept(&row);
-    if (row.list) {
-        row.list->show();
-        row.list->raise();
-        row.list->scrollToItem(row.list->currentItem(), QAbstractItemView::PositionAtCenter);
+    if (hasList(row)) {
+        QListWidget& list = makeList(row);
+        list.show();
+        list.raise();
+        list.scrollToItem(list.currentItem(), QAbstractItemView::PositionAtCenter);
     }
     setHelpText(displayText(row.descriptor->helpText));
 }
 
 void SettingsPageWidget::choose(Row& row) {
-    if (!row.list->isVisible() || row.list->currentItem() == nullptr)
+    if (row.list == nullptr || !row.list->isVisible() || row.list->currentItem() == nullptr)
         return; // a pressed entry that the keyboard already chose, or a list the page is filling
     row.valueText = row.list->currentItem()->text();
     putValueTexts();
@@ -387,10 +409,10 @@ QLineEdit* SettingsPageWidget::valueBox(Field field) const {
     return nullptr;
 }
 
-QListWidget* SettingsPageWidget::optionList(Field field) const {
-    for (const Row& candidate : m_rows)
+QListWidget* SettingsPageWidget::optionList(Field field) {
+    for (Row& candidate : m_rows)
         if (candidate.descriptor->field == field)
-            return candidate.list;
+            return hasList(candidate) ? &makeList(candidate) : nullptr;
     return nullptr;
 }
 
@@ -472,16 +494,15 @@ bool SettingsPageWidget::valueBoxKey(Row& row, QKeyEvent* key) {
     case Qt::Key_PageDown:
     case Qt::Key_Home:
     case Qt::Key_End:
-        if (row.list == nullptr)
+        if (!hasList(row))
             return false;
-        if (!row.list->isVisible())
+        if (!(row.list && row.list->isVisible()))
             openList(row);
         // The list moves its selection, which chooses (and closes it).
         QCoreApplication::sendEvent(row.list, key);
         return true;
     case Qt::Key_Escape:
-        if (row.list)
-            closeList(row);
+        closeList(row);
         return true; // never closes the window from a value box
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -492,9 +513,9 @@ bool SettingsPageWidget::valueBoxKey(Row& row, QKeyEvent* key) {
         return false;
     }
     // Enter, Space, F4 and Alt+Down: into the list.
-    if (row.list == nullptr)
+    if (!hasList(row))
         return true;
-    if (!row.list->isVisible())
+    if (!(row.list && row.list->isVisible()))
         openList(row);
     row.list->setFocus(Qt::OtherFocusReason);
     return true;

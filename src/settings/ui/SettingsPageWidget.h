@@ -60,7 +60,8 @@ public:
 
     QString valueText(Field field) const;
     QLineEdit* valueBox(Field field) const;
-    QListWidget* optionList(Field field) const;
+    // A field's option list, made when first opened or asked for; null on the Data page.
+    QListWidget* optionList(Field field);
     QLabel* label(Field field) const;
     QPlainTextEdit* helpBox() const { return m_helpBox; }
     QString helpText() const;
@@ -75,7 +76,8 @@ protected:
         const FieldLayout* layout;
         QLabel* label = nullptr;
         QLineEdit* valueBox = nullptr;
-        QListWidget* list = nullptr; // none on the Data page
+        QListWidget* list = nullptr; // made when first opened; none on the Data page
+        int position = -1;           // the list's selection while the list is not made
         QString valueText{};
     };
 
@@ -113,6 +115,9 @@ protected:
 
 private:
     void buildRow(const FieldLayout& layout);
+    static bool hasList(const Row& row);
+    QListWidget& makeList(Row& row);
+    static int selectedPosition(const Row& row);
     void openList(Row& row);
     void closeList(Row& row);
     void closeListsExcept(const Row* keep);

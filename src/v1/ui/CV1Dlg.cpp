@@ -111,7 +111,7 @@ CV1Dlg::CV1Dlg(AppState& state, TransferEngine& engine, EngineHost& host, Serial
     m_status->setPalette(statusColours);
     setTabOrder(previous, m_status);
 
-    m_model.create();
+    m_model.showStartDefaults();
 }
 
 CCownerDrawBton* CV1Dlg::commandButton(int controlId, const QString& caption, const ButtonContext& buttons) {

@@ -1,0 +1,38 @@
+// The Firmware page and the V1 screen, made when first shown or used: most starts show neither
+// before the first paint, and building them cost start-up time. Each takes the place among its
+// siblings it had when it was made at start-up, so what covers what does not change.
+
+#include "app/CKrvProDlg.h"
+
+#include "firmware/CFirmware.h"
+#include "protocol/AppState.h"
+#include "rules/WindowLayouts.h"
+#include "settings/ui/SettingsPageWidget.h"
+#include "v1/ui/CV1Dlg.h"
+#include "widgets/DialogUnits.h"
+
+namespace tunerhub {
+
+CFirmware* CKrvProDlg::firmwarePage() {
+    if (m_firmware != nullptr)
+        return m_firmware;
+    m_firmware = new CFirmware(m_state.connection, m_skins, m_buttonContext, m_client);
+    m_firmware->move(duRect(kMainWindowLayout.pageArea).topLeft());
+    m_firmware->hide();
+    // Below the settings pages, as when it was made first.
+    m_firmware->stackUnder(m_settingsPages.front());
+    connect(m_firmware, &CFirmware::updateClicked, this, &CKrvProDlg::onUpdateClicked);
+    return m_firmware;
+}
+
+CV1Dlg* CKrvProDlg::v1Screen() {
+    if (m_v1Screen != nullptr)
+        return m_v1Screen;
+    m_v1Screen = new CV1Dlg(m_state, *m_engine, *this, *m_serial, m_skins, m_buttonContext, m_client);
+    m_v1Screen->move(duRect(kMainWindowLayout.v1Screen).topLeft());
+    m_v1Screen->hide();
+    m_v1Screen->stackUnder(m_secondV1Screen);
+    return m_v1Screen;
+}
+
+} // namespace tunerhub
