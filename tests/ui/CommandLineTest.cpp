@@ -30,13 +30,22 @@ private:
         QString err;
     };
 
-    Run runProgram(const QStringList& arguments) const {
-        QProcess process;
+    enum class InProgramFolder { No, Yes };
+
+    // The program runs offscreen on this test's display; from its own folder it finds its skins.
+    void prepare(QProcess& process, InProgramFolder folder) const {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
         environment.insert(QStringLiteral("DISPLAY"), m_display);
         process.setProcessEnvironment(environment);
+        if (folder == InProgramFolder::Yes)
+            process.setWorkingDirectory(QFileInfo(QStringLiteral(TUNERHUB_EXECUTABLE)).absolutePath());
+    }
+
+    Run runProgram(const QStringList& arguments) const {
+        QProcess process;
+        prepare(process, InProgramFolder::No);
         process.start(QStringLiteral(TUNERHUB_EXECUTABLE), arguments);
         Run run;
         if (!process.waitForFinished(10000)) {
@@ -91,12 +100,7 @@ private slots:
     void theStartUpMeasureReportsAndEndsButIsNotListed() {
         // Run from the program's folder, where its skins are.
         QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        environment.insert(QStringLiteral("DISPLAY"), m_display);
-        process.setProcessEnvironment(environment);
-        process.setWorkingDirectory(QFileInfo(QStringLiteral(TUNERHUB_EXECUTABLE)).absolutePath());
+        prepare(process, InProgramFolder::Yes);
         const auto monotonicMs = [] {
             return std::chrono::duration_cast<std::chrono::milliseconds>(
                        std::chrono::steady_clock::now().time_since_epoch())
@@ -185,12 +189,7 @@ private slots:
 
     void demoStartsTheProgramWithTheAdaptorPluggedIn() {
         QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        environment.insert(QStringLiteral("DISPLAY"), m_display);
-        process.setProcessEnvironment(environment);
-        process.setWorkingDirectory(QFileInfo(QStringLiteral(TUNERHUB_EXECUTABLE)).absolutePath());
+        prepare(process, InProgramFolder::Yes);
         process.start(QStringLiteral(TUNERHUB_EXECUTABLE),
                       {QStringLiteral("--demo"), QStringLiteral("v1-10")});
         QVERIFY(process.waitForStarted(5000));
