@@ -2,7 +2,7 @@
 // for each, the ticks and device time it took beside the least the protocol allows, and the
 // processor time the program spends per tick (engine, HID layer, simulator and recorder together).
 
-#include "state/AppConstants.h"
+#include "core/state/AppConstants.h"
 #include "support/EngineRig.h"
 
 #include <chrono>

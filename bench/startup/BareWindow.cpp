@@ -1,9 +1,9 @@
 // The reference of the start-up benchmark: a bare Qt Widgets main window with Tuner Hub's client
 // size and a menu bar, measured by the same probe as the program.
 
-#include "rules/WindowLayouts.h"
-#include "widgets/DialogUnits.h"
-#include "widgets/StartUpProbe.h"
+#include "core/layout/WindowLayouts.h"
+#include "ui/kit/DialogUnits.h"
+#include "ui/kit/StartUpProbe.h"
 
 #include <QApplication>
 #include <QMainWindow>

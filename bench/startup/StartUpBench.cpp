@@ -4,7 +4,7 @@
 //
 //   tunerhub-startup-bench [--runs N] [--platform offscreen|xcb]
 
-#include "widgets/StartUpProbe.h"
+#include "ui/kit/StartUpProbe.h"
 
 #include <QCoreApplication>
 #include <QDir>

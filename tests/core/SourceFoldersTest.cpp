@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,24 +18,64 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The folders under src/ from the bottom up. A folder may include only folders on a lower level:
-// folders on one level never include each other, so no two folders can include each other.
-// A subfolder (ui/, link/hidapi, link/udev) is a folder of its own.
+// Every source folder of the tree from the bottom up. A folder may include only folders on a
+// lower level, so folders on one level never include each other and no two folders can include
+// each other. A subfolder (core/device/hidapi, tests/ui/support) is a folder of its own.
 const std::map<std::string, int> kLevels{
-    {"state", 0}, // shared state, includes nothing of ours
-    {"settings", 1},    {"curves", 2},      {"v1", 2},
-    {"link", 2},                    // the HID device layer; never the protocol above it
-    {"protocol", 3},    {"sim", 3}, // the simulator stands beside the protocol, not on it
-    {"rules", 4},       {"link/hidapi", 5}, {"link/udev", 5},
-    {"widgets", 5}, // the shared widget kit
-    {"settings/ui", 6}, {"curves/ui", 6},   {"v1/ui", 6},
-    {"firmware", 6},    {"app", 7}, // includes everything
+    // The core: no Qt.
+    {"src/core/state", 0},  // shared state types: connection, pages, ids, constants, start-up
+    {"src/core/model", 1},  // settings record, descriptor tables, presets, curve data, V1 settings
+    {"src/core/layout", 2}, // layout tables in dialog units, and the fields of each page
+    {"src/core/wire", 2},   // codecs of what goes over the wire
+    {"src/core/device", 2}, // the HID device layer; never the protocol above it
+    {"src/core/curves", 3}, // the curve editors' editing model and pixel mapping
+    {"src/core/sim", 3},    // the simulator stands beside the protocol, not on it
+    {"src/core/device/hidapi", 3},
+    {"src/core/appstate", 4}, // everything the program knows at run time
+    {"src/core/files", 4},
+    {"src/core/engine", 5},
+    {"src/core/present", 6}, // presenters that drive the engine for a screen
+    // The Qt side.
+    {"src/ui/kit", 7},
+    {"src/ui/udev", 7},
+    {"src/ui/pages", 8},
+    {"src/ui/curves", 8},
+    {"src/ui/v1", 8},
+    {"src/ui/firmware", 8},
+    {"src/ui/window", 9},
+    {"src/ui/app", 10},
+    // Test rigs, tools and benchmarks stand on the program; tests stand on their rigs.
+    {"tests/support", 11},
+    {"tests/ui/support", 11},
+    {"tools/cli", 11},
+    {"tools/artgen", 11},
+    {"bench/engine", 12},
+    {"bench/startup", 12},
+    {"tests/core", 12},
+    {"tests/core/state", 12},
+    {"tests/core/model", 12},
+    {"tests/core/layout", 12},
+    {"tests/core/wire", 12},
+    {"tests/core/device", 12},
+    {"tests/core/curves", 12},
+    {"tests/core/sim", 12},
+    {"tests/core/files", 12},
+    {"tests/core/engine", 12},
+    {"tests/core/present", 12},
+    {"tests/ui", 12},
+    {"tests/fuzz", 12},
 };
 
-// Folder of a file, relative to the source root: "settings/ui" for "settings/ui/X.h".
-std::string folderOf(const fs::path& relative) {
-    return relative.parent_path().generic_string();
-}
+// The folders of the tree that hold sources.
+const std::vector<std::string> kScannedRoots{"src", "tools", "bench", "tests"};
+// What the build puts on the include path for quoted and angle includes alike.
+const std::vector<std::string> kIncludeRoots{"src", "tests"};
+
+struct IncludePaths {
+    fs::path tree;
+    std::vector<fs::path> system;    // compiler, Qt module, GoogleTest folders
+    std::vector<fs::path> generated; // folders of the "X.h.in" templates the build makes X.h of
+};
 
 struct Scan {
     std::size_t files = 0;
@@ -41,46 +83,145 @@ struct Scan {
     std::vector<std::string> problems;
 };
 
-// Reads every .h and .cpp below root and checks each quoted include of a file in another folder
-// against kLevels.
-Scan scanIncludes(const fs::path& root) {
-    static const std::regex include(R"(^\s*#\s*include\s*"([^"]+)\")");
+std::string folderOf(const fs::path& relative) {
+    return relative.parent_path().generic_string();
+}
+
+bool isInside(const fs::path& file, const fs::path& folder) {
+    const fs::path relative = file.lexically_relative(folder);
+    return !relative.empty() && *relative.begin() != "..";
+}
+
+// Where an include lands: a file of the tree (relative to it), "" for a system header, nothing
+// when it resolves nowhere. Quoted includes look beside the including file first,
+// as the compiler does; both forms then look in the include roots and on the system.
+std::optional<fs::path> resolve(const IncludePaths& paths, const fs::path& includer,
+                                const std::string& target, bool quoted) {
+    std::vector<fs::path> candidates;
+    if (quoted)
+        candidates.push_back((paths.tree / includer).parent_path() / target);
+    for (const std::string& root : kIncludeRoots)
+        candidates.push_back(paths.tree / root / target);
+    for (const fs::path& candidate : candidates) {
+        if (fs::is_regular_file(candidate)) {
+            const fs::path normal = candidate.lexically_normal();
+            if (!isInside(normal, paths.tree))
+                return fs::path{}; // outside the tree: not ours to order
+            return normal.lexically_relative(paths.tree);
+        }
+    }
+    // A generated header stands where its template lies, so its includers are checked as well.
+    for (const fs::path& folder : paths.generated)
+        if (fs::is_regular_file(folder / (target + ".in")))
+            return (folder / (target + ".in")).lexically_normal().lexically_relative(paths.tree);
+    for (const fs::path& folder : paths.system)
+        if (fs::is_regular_file(folder / target))
+            return fs::path{};
+    return std::nullopt;
+}
+
+// Reads every .h and .cpp below the scanned roots and checks each include, quoted, angled or
+// relative, against kLevels.
+Scan scanIncludes(const IncludePaths& paths) {
+    static const std::regex include(R"(^\s*#\s*include\s*([<"])([^">]+)[">])");
     Scan scan;
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        const std::string extension = entry.path().extension().string();
-        if (!entry.is_regular_file() || (extension != ".h" && extension != ".cpp"))
+    for (const std::string& top : kScannedRoots) {
+        if (!fs::is_directory(paths.tree / top))
             continue;
-        ++scan.files;
-        const fs::path file = fs::relative(entry.path(), root);
-        const std::string from = folderOf(file);
-        std::ifstream in(entry.path());
-        std::string line;
-        std::smatch match;
-        while (std::getline(in, line)) {
-            if (!std::regex_search(line, match, include))
+        for (const auto& entry : fs::recursive_directory_iterator(paths.tree / top)) {
+            const std::string extension = entry.path().extension().string();
+            if (!entry.is_regular_file() || (extension != ".h" && extension != ".cpp"))
                 continue;
-            const fs::path target = match[1].str();
-            // Includes without a folder name the file's neighbours.
-            if (!target.has_parent_path() || !fs::exists(root / target))
-                continue;
-            const std::string to = folderOf(target);
-            if (to == from)
-                continue;
-            scan.folderEdges.insert({from, to});
-            const auto fromLevel = kLevels.find(from);
-            const auto toLevel = kLevels.find(to);
-            if (fromLevel == kLevels.end() || toLevel == kLevels.end()) {
-                scan.problems.push_back(file.generic_string() + " includes " + target.generic_string() +
-                                        ": give the folder a level in kLevels");
-            } else if (toLevel->second >= fromLevel->second) {
-                scan.problems.push_back(file.generic_string() + " includes " + target.generic_string() +
-                                        ": " + from + " (level " + std::to_string(fromLevel->second) +
-                                        ") may include only folders below it, not " + to + " (level " +
-                                        std::to_string(toLevel->second) + ")");
+            ++scan.files;
+            const fs::path file = entry.path().lexically_relative(paths.tree);
+            const std::string from = folderOf(file);
+            std::ifstream in(entry.path());
+            std::string line;
+            std::smatch match;
+            while (std::getline(in, line)) {
+                if (!std::regex_search(line, match, include))
+                    continue;
+                const std::string target = match[2].str();
+                // The meta-object code moc makes of this very file.
+                if (target == file.stem().string() + ".moc")
+                    continue;
+                const std::optional<fs::path> resolved = resolve(paths, file, target, match[1].str() == "\"");
+                if (!resolved) {
+                    scan.problems.push_back(file.generic_string() + " includes " + target +
+                                            ", which is neither in the tree nor on the system");
+                    continue;
+                }
+                if (resolved->empty())
+                    continue;
+                const std::string to = folderOf(*resolved);
+                if (to == from)
+                    continue;
+                scan.folderEdges.insert({from, to});
+                const auto fromLevel = kLevels.find(from);
+                const auto toLevel = kLevels.find(to);
+                if (fromLevel == kLevels.end() || toLevel == kLevels.end()) {
+                    scan.problems.push_back(file.generic_string() + " includes " + target + " (" +
+                                            resolved->generic_string() +
+                                            "): give both folders a level in kLevels");
+                } else if (toLevel->second >= fromLevel->second) {
+                    scan.problems.push_back(file.generic_string() + " includes " + target + ": " + from +
+                                            " (level " + std::to_string(fromLevel->second) +
+                                            ") may include only folders below it, not " + to + " (level " +
+                                            std::to_string(toLevel->second) + ")");
+                }
             }
         }
     }
     return scan;
+}
+
+// The sources a library is built from, one per line, as the build wrote them down.
+std::vector<fs::path> sourcesOf(const fs::path& listFile) {
+    std::vector<fs::path> sources;
+    std::ifstream in(listFile);
+    std::string line;
+    while (std::getline(in, line))
+        if (!line.empty())
+            sources.emplace_back(line);
+    return sources;
+}
+
+// A library takes sources from its own root only; what the build generates is not checked.
+std::vector<std::string> sourcesOutside(const std::vector<fs::path>& sources, const fs::path& sourceDir,
+                                        const fs::path& root, const fs::path& buildDir) {
+    std::vector<std::string> outside;
+    for (const fs::path& source : sources) {
+        const fs::path absolute = source.is_absolute() ? source : sourceDir / source;
+        if (isInside(absolute, buildDir))
+            continue;
+        if (!isInside(absolute.lexically_normal(), root))
+            outside.push_back(source.generic_string());
+    }
+    return outside;
+}
+
+std::vector<fs::path> splitPaths(const std::string& list) {
+    std::vector<fs::path> paths;
+    std::stringstream in(list);
+    std::string item;
+    while (std::getline(in, item, '|'))
+        if (!item.empty())
+            paths.emplace_back(item);
+    return paths;
+}
+
+// The compiler's folders, and Qt's module folders below its root, since <QWidget> lies in
+// QtWidgets/.
+std::vector<fs::path> systemIncludeFolders() {
+    std::vector<fs::path> folders = splitPaths(TUNERHUB_SYSTEM_INCLUDE_DIRS);
+    const fs::path qtRoot = TUNERHUB_QT_INCLUDE_ROOT;
+    if (!qtRoot.empty() && fs::is_directory(qtRoot)) {
+        folders.push_back(qtRoot);
+        for (const auto& entry : fs::directory_iterator(qtRoot))
+            if (entry.is_directory())
+                folders.push_back(entry.path());
+    }
+    return folders;
 }
 
 std::string joined(const std::vector<std::string>& lines) {
@@ -90,45 +231,104 @@ std::string joined(const std::vector<std::string>& lines) {
     return text;
 }
 
-TEST(SourceFolders, IncludesGoOnlyDownward) {
-    const fs::path root = fs::path(TUNERHUB_TEST_DATA).parent_path().parent_path() / "src";
-    ASSERT_TRUE(fs::is_directory(root / "protocol")) << root;
-    const Scan scan = scanIncludes(root);
-    // A scan that read nothing would pass without checking.
-    ASSERT_GT(scan.files, 100u);
-    ASSERT_TRUE(scan.folderEdges.count({"app", "protocol"}));
+const fs::path kTree = TUNERHUB_SOURCE_TREE;
+
+TEST(SourceFolders, IncludesOfEveryFormGoOnlyDownward) {
+    ASSERT_TRUE(fs::is_directory(kTree / "src/core/engine")) << kTree;
+    const IncludePaths paths{kTree, systemIncludeFolders(), {kTree / "src/ui/kit"}};
+    const Scan scan = scanIncludes(paths);
+    // A scan that read nothing, or resolved nothing, would pass without checking.
+    ASSERT_GT(scan.files, 300u);
+    ASSERT_TRUE(scan.folderEdges.count({"src/ui/window", "src/core/engine"}));
+    ASSERT_TRUE(scan.folderEdges.count({"tools/cli", "src/core/engine"}));
+    ASSERT_TRUE(scan.folderEdges.count({"bench/engine", "tests/support"}));
     EXPECT_TRUE(scan.problems.empty()) << joined(scan.problems);
 }
 
-TEST(SourceFolders, TheScanFindsCyclesUpwardIncludesAndUnknownFolders) {
-    TempFolder tree;
-    tree.write("state/State.h", "#pragma once\n");
-    tree.write("settings/Model.h", "#include \"state/State.h\"\n");
-    tree.write("link/Link.h", "#include \"protocol/Engine.h\"\n");
-    tree.write("protocol/Engine.h",
-               "#include \"link/Link.h\"\n#include <vector>\n#include \"Neighbour.h\"\n");
-    tree.write("protocol/Neighbour.h", "  #  include \"protocol/Engine.h\"\n");
-    tree.write("curves/Curve.cpp", "#include \"curves/ui/Editor.h\"\n");
-    tree.write("curves/ui/Editor.h", "#include \"curves/Curve.h\"\n#include \"v1/ui/Screen.h\"\n");
-    tree.write("curves/Curve.h", "");
-    tree.write("v1/ui/Screen.h", "");
-    tree.write("files/Store.h", "#include \"settings/Model.h\"\n");
-    tree.write("settings/Missing.cpp", "#include \"settings/NotThere.h\"\n#include \"app/NotThere.h\"\n");
+TEST(SourceFolders, EachLibraryIsBuiltFromItsOwnRootOnly) {
+    const fs::path buildDir = TUNERHUB_BUILD_TREE;
+    const std::vector<fs::path> core = sourcesOf(TUNERHUB_CORE_SOURCE_LIST);
+    ASSERT_GT(core.size(), 50u);
+    EXPECT_TRUE(sourcesOutside(core, kTree / "src/core", kTree / "src/core", buildDir).empty())
+        << joined(sourcesOutside(core, kTree / "src/core", kTree / "src/core", buildDir));
 
-    const Scan scan = scanIncludes(tree.path());
+    const fs::path uiList = TUNERHUB_UI_SOURCE_LIST;
+    if (uiList.empty())
+        GTEST_SKIP() << "built without the window";
+    const std::vector<fs::path> ui = sourcesOf(uiList);
+    ASSERT_GT(ui.size(), 30u);
+    EXPECT_TRUE(sourcesOutside(ui, kTree / "src/ui", kTree / "src/ui", buildDir).empty())
+        << joined(sourcesOutside(ui, kTree / "src/ui", kTree / "src/ui", buildDir));
+}
+
+TEST(SourceFolders, TheLibraryCheckFindsAForeignFolder) {
+    const fs::path tree = "/tree";
+    const std::vector<fs::path> sources{
+        "/tree/src/ui/kit/A.cpp", "/tree/src/core/model/B.cpp", "window/C.cpp",
+        "/build/src/ui/tunerhub_ui_autogen/mocs_compilation.cpp", "../core/wire/D.cpp"};
+    const std::vector<std::string> expected{"/tree/src/core/model/B.cpp", "../core/wire/D.cpp"};
+    EXPECT_EQ(sourcesOutside(sources, tree / "src/ui", tree / "src/ui", "/build"), expected);
+}
+
+// Each include form, each way of going wrong, and the forms that are fine.
+TEST(SourceFolders, TheScanFindsEveryIncludeFormThatGoesUpOrNowhere) {
+    TempFolder tree;
+    fs::create_directories(tree.path() / "system/sys");
+    std::ofstream(tree.path() / "system/sys/thing.h") << "";
+    std::ofstream(tree.path() / "system/vector") << "";
+    tree.write("src/ui/kit/Layout.h.in", "");
+    tree.write("src/core/state/State.h", "#pragma once\n");
+    tree.write("src/core/model/Model.h", "#include \"core/state/State.h\"\n#include <sys/thing.h>\n");
+    // Quoted, from the include root.
+    tree.write("src/core/device/Link.h", "#include \"core/engine/Engine.h\"\n");
+    // Angled, from the include root.
+    tree.write("src/core/wire/Codec.h", "#include <core/engine/Engine.h>\n");
+    // Relative to the including file.
+    tree.write("src/core/files/File.h", "#include \"../present/Screen.h\"\n");
+    // Beside the including file, and downward: fine.
+    tree.write("src/core/engine/Engine.h",
+               "#include \"Neighbour.h\"\n#include \"core/device/Link.h\"\n#include <vector>\n");
+    tree.write("src/core/engine/Neighbour.h", "  #  include \"core/model/Model.h\"\n");
+    tree.write("src/core/present/Screen.h", "#include \"Layout.h\"\n");
+    // A generated header, found by its template.
+    tree.write("src/ui/kit/Skin.cpp",
+               "#include \"Layout.h\"\n#include \"ui/kit/Missing.h\"\n#include \"Skin.moc\"\n#include \"Other.moc\"\n");
+    // Same level, and a folder without a level.
+    tree.write("src/ui/pages/Page.h", "#include \"../curves/Editor.h\"\n");
+    tree.write("src/ui/curves/Editor.h", "#include \"core/state/State.h\"\n");
+    tree.write("src/core/extra/Extra.h", "#include \"core/state/State.h\"\n");
+    // Outside src/: a tool and a test that reach up into the rig above them.
+    tree.write("tools/cli/Tool.cpp", "#include \"../../tests/support/Rig.h\"\n");
+    tree.write("tests/support/Rig.h", "#include <core/engine/Engine.h>\n");
+    tree.write("tests/core/engine/EngineTest.cpp", "#include \"support/Rig.h\"\n#include <gone/nowhere.h>\n");
+
+    const IncludePaths paths{tree.path(), {tree.path() / "system"}, {tree.path() / "src/ui/kit"}};
+    const Scan scan = scanIncludes(paths);
 
     const std::vector<std::string> expected{
-        "curves/Curve.cpp includes curves/ui/Editor.h: curves (level 2) may include only folders below it, "
-        "not curves/ui (level 6)",
-        "curves/ui/Editor.h includes v1/ui/Screen.h: curves/ui (level 6) may include only folders below it, "
-        "not v1/ui (level 6)",
-        "files/Store.h includes settings/Model.h: give the folder a level in kLevels",
-        "link/Link.h includes protocol/Engine.h: link (level 2) may include only folders below it, not "
-        "protocol (level 3)",
+        "src/core/device/Link.h includes core/engine/Engine.h: src/core/device (level 2) may include only "
+        "folders below it, not src/core/engine (level 5)",
+        "src/core/extra/Extra.h includes core/state/State.h (src/core/state/State.h): give both folders a "
+        "level in kLevels",
+        "src/core/files/File.h includes ../present/Screen.h: src/core/files (level 4) may include only "
+        "folders below it, not src/core/present (level 6)",
+        "src/core/present/Screen.h includes Layout.h: src/core/present (level 6) may include only folders "
+        "below it, not src/ui/kit (level 7)",
+        "src/core/wire/Codec.h includes core/engine/Engine.h: src/core/wire (level 2) may include only "
+        "folders below it, not src/core/engine (level 5)",
+        "src/ui/kit/Skin.cpp includes Other.moc, which is neither in the tree nor on the system",
+        "src/ui/kit/Skin.cpp includes ui/kit/Missing.h, which is neither in the tree nor on the system",
+        "src/ui/pages/Page.h includes ../curves/Editor.h: src/ui/pages (level 8) may include only folders "
+        "below it, not src/ui/curves (level 8)",
+        "tests/core/engine/EngineTest.cpp includes gone/nowhere.h, which is neither in the tree nor on the "
+        "system",
+        "tools/cli/Tool.cpp includes ../../tests/support/Rig.h: tools/cli (level 11) may include only "
+        "folders below it, not tests/support (level 11)",
     };
     std::vector<std::string> found = scan.problems;
     std::sort(found.begin(), found.end());
     EXPECT_EQ(found, expected);
+    EXPECT_TRUE(scan.folderEdges.count({"src/core/engine", "src/core/model"}));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The settings block and the poll answer: any reply is either taken whole or changes nothing.
-#include "protocol/PollAnswer.h"
-#include "protocol/SettingsFrame.h"
-#include "settings/SettingsModel.h"
+#include "core/model/SettingsModel.h"
+#include "core/wire/PollAnswer.h"
+#include "core/wire/SettingsFrame.h"
 
 #include <cstdlib>
 

@@ -1,10 +1,10 @@
 // The receipt of a curve block as the engine collects it: decoded, stored into the curve and,
 // for a custom curve, loaded into its editor. The first byte picks the curve and whether it is
 // marked custom.
-#include "curves/CurveData.h"
-#include "protocol/AppState.h"
-#include "protocol/CurveBlockReceipt.h"
-#include "settings/SettingsModel.h"
+#include "core/appstate/AppState.h"
+#include "core/engine/CurveBlockReceipt.h"
+#include "core/model/CurveData.h"
+#include "core/model/SettingsModel.h"
 #include "support/RecordingHost.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -1,7 +1,7 @@
 // The three firmware image readers. The first byte picks the kind: ".xut" and ".hgm" files are
 // keyed binary images, ".xup" files hexadecimal text. An accepted image must be one the update
 // protocols can carry to its end.
-#include "protocol/FirmwareImage.h"
+#include "core/files/FirmwareImage.h"
 
 #include <cstdlib>
 #include <numeric>

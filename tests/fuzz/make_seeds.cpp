@@ -2,14 +2,14 @@
 // builders, and for the engine the simulator's answers during a connection, a first read, an
 // APPLY and the firmware updates, recorded tick by tick as reports to queue before each tick.
 // Run it when a format or the protocol changes: make_seeds <corpus folder>.
-#include "protocol/CurveBlock.h"
-#include "protocol/SettingsFile.h"
-#include "protocol/SettingsFrame.h"
-#include "settings/SettingsModel.h"
-#include "sim/SimCurrentController.h"
-#include "sim/SimLcdBox.h"
-#include "sim/SimV1Controller.h"
-#include "sim/SimulatedBus.h"
+#include "core/files/SettingsFile.h"
+#include "core/model/SettingsModel.h"
+#include "core/sim/SimCurrentController.h"
+#include "core/sim/SimLcdBox.h"
+#include "core/sim/SimV1Controller.h"
+#include "core/sim/SimulatedBus.h"
+#include "core/wire/CurveBlock.h"
+#include "core/wire/SettingsFrame.h"
 #include "support/EngineFuzzWorld.h"
 
 #include <cstdio>

@@ -1,5 +1,5 @@
 // The HID report descriptor parser that gives the adaptor's output report length.
-#include "link/ReportDescriptor.h"
+#include "core/device/ReportDescriptor.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     (void)tunerhub::outputReportLength(std::span<const std::uint8_t>(data, size));

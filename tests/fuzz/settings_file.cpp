@@ -1,7 +1,7 @@
 // The .DATA reader: any file is either refused or read into contents that write back to the same
 // bytes, apart from the format bytes and the reserved last byte, which the reader does not check
 // (and so the checksum, which covers them).
-#include "protocol/SettingsFile.h"
+#include "core/files/SettingsFile.h"
 
 #include <cstdlib>
 

@@ -1,6 +1,6 @@
 // The V1 controller's settings reply, then the frame built from what was taken. The first byte
 // picks the subtype.
-#include "protocol/V1Frame.h"
+#include "core/wire/V1Frame.h"
 
 #include <cstdlib>
 

@@ -1,5 +1,5 @@
 // The adaptor's and the controller's version texts.
-#include "protocol/VersionText.h"
+#include "core/wire/VersionText.h"
 
 #include <cstdlib>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "curves/CurveData.h"
-#include "curves/CurveSampling.h"
+#include "core/model/CurveData.h"
+#include "core/model/CurveSampling.h"
 
 #include <algorithm>
 #include <cstdint>

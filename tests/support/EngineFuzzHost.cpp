@@ -1,6 +1,6 @@
 #include "support/EngineFuzzHost.h"
 
-#include "protocol/FirmwareImage.h"
+#include "core/files/FirmwareImage.h"
 
 #include <fstream>
 #include <string>

@@ -1,8 +1,8 @@
 #include "support/EngineFuzzWorld.h"
-#include "state/AppConstants.h"
+#include "core/state/AppConstants.h"
 
-#include "rules/ViewRules.h"
-#include "settings/SettingsModel.h"
+#include "core/model/SettingsModel.h"
+#include "core/present/ViewRules.h"
 
 namespace tunerhub {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "link/HidDeviceLibrary.h"
-#include "link/HidLink.h"
-#include "protocol/AppState.h"
-#include "protocol/TransferEngine.h"
+#include "core/appstate/AppState.h"
+#include "core/device/HidDeviceLibrary.h"
+#include "core/device/HidLink.h"
+#include "core/engine/TransferEngine.h"
 #include "support/EngineFuzzHost.h"
 #include "support/ManualScheduler.h"
 

@@ -1,8 +1,8 @@
 #include "support/EngineRig.h"
 
-#include "settings/SettingsModel.h"
-#include "state/AppConstants.h"
-#include "state/StartUpState.h"
+#include "core/model/SettingsModel.h"
+#include "core/state/AppConstants.h"
+#include "core/state/StartUpState.h"
 
 #include <algorithm>
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "link/HidDeviceLibrary.h"
-#include "link/HidLink.h"
-#include "protocol/AppState.h"
-#include "protocol/TransferEngine.h"
-#include "sim/SimCurrentController.h"
-#include "sim/SimLcdBox.h"
-#include "sim/SimV1Controller.h"
-#include "sim/SimulatedBus.h"
+#include "core/appstate/AppState.h"
+#include "core/device/HidDeviceLibrary.h"
+#include "core/device/HidLink.h"
+#include "core/engine/TransferEngine.h"
+#include "core/sim/SimCurrentController.h"
+#include "core/sim/SimLcdBox.h"
+#include "core/sim/SimV1Controller.h"
+#include "core/sim/SimulatedBus.h"
 #include "support/ManualScheduler.h"
 #include "support/ScheduledHost.h"
 

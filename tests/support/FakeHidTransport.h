@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/HidTransport.h"
+#include "core/device/HidTransport.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/EngineHost.h"
+#include "core/engine/EngineHost.h"
 
 #include <cstdint>
 #include <functional>

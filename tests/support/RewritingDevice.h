@@ -1,7 +1,7 @@
 #pragma once
 
-#include "sim/SimDevice.h"
-#include "sim/SimLine.h"
+#include "core/sim/SimDevice.h"
+#include "core/sim/SimLine.h"
 
 #include <cstdint>
 #include <functional>

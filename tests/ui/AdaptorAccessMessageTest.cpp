@@ -1,8 +1,8 @@
-#include "app/CKrvProDlg.h"
-#include "link/HidDeviceLibrary.h"
-#include "link/HidTransport.h"
-#include "protocol/AppState.h"
-#include "widgets/SkinLibrary.h"
+#include "core/appstate/AppState.h"
+#include "core/device/HidDeviceLibrary.h"
+#include "core/device/HidTransport.h"
+#include "ui/kit/SkinLibrary.h"
+#include "ui/window/CKrvProDlg.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,9 +1,9 @@
-#include "app/CommandLine.h"
-#include "app/DemoAdaptor.h"
-#include "app/SingleInstance.h"
-#include "sim/SimV1Controller.h"
+#include "ui/app/CommandLine.h"
+#include "core/sim/SimV1Controller.h"
+#include "ui/app/SingleInstance.h"
 #include "ui/support/WindowRig.h"
-#include "v1/ui/CV1Dlg.h"
+#include "ui/v1/CV1Dlg.h"
+#include "ui/window/DemoAdaptor.h"
 
 #include <QAction>
 #include <QLocalServer>

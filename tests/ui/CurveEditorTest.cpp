@@ -1,11 +1,11 @@
-#include "curves/CurveEditorLayouts.h"
-#include "curves/ui/CBoostLine.h"
-#include "curves/ui/CBrakeLine.h"
-#include "curves/ui/CThrottleLine.h"
-#include "protocol/AppState.h"
-#include "rules/ButtonPictures.h"
-#include "widgets/CCownerDrawBton.h"
-#include "widgets/SkinLibrary.h"
+#include "core/appstate/AppState.h"
+#include "core/layout/ButtonPictures.h"
+#include "core/layout/CurveEditorLayouts.h"
+#include "ui/curves/CBoostLine.h"
+#include "ui/curves/CBrakeLine.h"
+#include "ui/curves/CThrottleLine.h"
+#include "ui/kit/CCownerDrawBton.h"
+#include "ui/kit/SkinLibrary.h"
 
 #include <QAccessible>
 #include <QApplication>

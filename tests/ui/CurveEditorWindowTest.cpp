@@ -1,13 +1,13 @@
-#include "curves/CurveEditorLayouts.h"
-#include "curves/CurveGeometry.h"
-#include "curves/CurveSampling.h"
-#include "curves/ui/CurveEditorWidget.h"
-#include "protocol/CurveBlock.h"
-#include "rules/ButtonPictures.h"
-#include "settings/ui/SettingsPageWidget.h"
-#include "sim/SimCurrentController.h"
+#include "core/curves/CurveGeometry.h"
+#include "core/layout/ButtonPictures.h"
+#include "core/layout/CurveEditorLayouts.h"
+#include "core/model/CurveSampling.h"
+#include "core/sim/SimCurrentController.h"
+#include "core/wire/CurveBlock.h"
+#include "ui/curves/CurveEditorWidget.h"
+#include "ui/kit/CCownerDrawBton.h"
+#include "ui/pages/SettingsPageWidget.h"
 #include "ui/support/WindowRig.h"
-#include "widgets/CCownerDrawBton.h"
 
 #include <QDir>
 #include <QLabel>

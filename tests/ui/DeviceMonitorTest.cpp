@@ -1,4 +1,4 @@
-#include "link/udev/DeviceMonitor.h"
+#include "ui/udev/DeviceMonitor.h"
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -1,5 +1,5 @@
-#include "link/hidapi/HidapiTransport.h"
-#include "link/AccessDiagnosis.h"
+#include "core/device/hidapi/HidapiTransport.h"
+#include "core/device/AccessDiagnosis.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
-#include "firmware/CEscProcessDlg.h"
-#include "firmware/CFirmware.h"
-#include "rules/ButtonPictures.h"
-#include "settings/ui/SettingsPageWidget.h"
-#include "sim/SimCurrentController.h"
+#include "core/layout/ButtonPictures.h"
+#include "core/sim/SimCurrentController.h"
+#include "ui/firmware/CEscProcessDlg.h"
+#include "ui/firmware/CFirmware.h"
+#include "ui/pages/SettingsPageWidget.h"
 #include "ui/support/WindowRig.h"
 
 #include <QAction>

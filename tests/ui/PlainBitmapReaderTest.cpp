@@ -1,5 +1,5 @@
-#include "widgets/PlainBitmapReader.h"
-#include "widgets/SkinLibrary.h"
+#include "ui/kit/PlainBitmapReader.h"
+#include "ui/kit/SkinLibrary.h"
 
 #include <QDir>
 #include <QFile>

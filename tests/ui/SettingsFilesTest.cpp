@@ -1,18 +1,18 @@
 // The whole-settings menu commands through the main window on the simulator: export, import and
 // Reset Default, the dialogs they open and what reaches the controller and the files.
 
-#include "curves/CurveSampling.h"
-#include "protocol/SettingsFile.h"
-#include "protocol/SettingsJson.h"
-#include "rules/ButtonPictures.h"
-#include "settings/SettingsModel.h"
-#include "settings/ui/SettingsPageWidget.h"
-#include "sim/SimCurrentController.h"
-#include "sim/SimV1Controller.h"
+#include "core/files/SettingsFile.h"
+#include "core/files/SettingsJson.h"
+#include "core/layout/ButtonPictures.h"
+#include "core/model/CurveSampling.h"
+#include "core/model/SettingsModel.h"
+#include "core/model/V1OptionTable.h"
+#include "core/sim/SimCurrentController.h"
+#include "core/sim/SimV1Controller.h"
+#include "ui/pages/SettingsPageWidget.h"
 #include "ui/support/ModalDriver.h"
 #include "ui/support/WindowRig.h"
-#include "v1/V1OptionTable.h"
-#include "v1/ui/CV1Dlg.h"
+#include "ui/v1/CV1Dlg.h"
 
 #include <QAction>
 #include <QDir>

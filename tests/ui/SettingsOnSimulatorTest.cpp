@@ -1,8 +1,8 @@
-#include "rules/ButtonPictures.h"
-#include "settings/PresetProfiles.h"
-#include "settings/SettingsModel.h"
-#include "settings/ui/SettingsPageWidget.h"
-#include "sim/SimCurrentController.h"
+#include "core/layout/ButtonPictures.h"
+#include "core/model/PresetProfiles.h"
+#include "core/model/SettingsModel.h"
+#include "core/sim/SimCurrentController.h"
+#include "ui/pages/SettingsPageWidget.h"
 #include "ui/support/WindowRig.h"
 
 #include <QLineEdit>

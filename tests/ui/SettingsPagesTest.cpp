@@ -1,9 +1,9 @@
-#include "settings/ui/SettingsPages.h"
-#include "protocol/AppState.h"
-#include "settings/PageLayouts.h"
-#include "settings/SettingsModel.h"
-#include "settings/ui/SettingsPageWidget.h"
-#include "widgets/SkinLibrary.h"
+#include "ui/pages/SettingsPages.h"
+#include "core/appstate/AppState.h"
+#include "core/layout/PageLayouts.h"
+#include "core/model/SettingsModel.h"
+#include "ui/kit/SkinLibrary.h"
+#include "ui/pages/SettingsPageWidget.h"
 
 #include <QApplication>
 #include <QLabel>

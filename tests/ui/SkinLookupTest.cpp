@@ -1,8 +1,8 @@
-#include "app/CKrvProApp.h"
-#include "rules/ButtonPictures.h"
-#include "sim/SimCurrentController.h"
+#include "core/layout/ButtonPictures.h"
+#include "core/sim/SimCurrentController.h"
+#include "ui/app/CKrvProApp.h"
+#include "ui/kit/SkinLibrary.h"
 #include "ui/support/WindowRig.h"
-#include "widgets/SkinLibrary.h"
 
 #include <QApplication>
 #include <QImage>

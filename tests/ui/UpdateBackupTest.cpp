@@ -1,8 +1,8 @@
 // The settings backup the main window takes before a firmware update of a read controller.
 
-#include "firmware/CFirmware.h"
-#include "rules/ButtonPictures.h"
-#include "sim/SimCurrentController.h"
+#include "core/layout/ButtonPictures.h"
+#include "core/sim/SimCurrentController.h"
+#include "ui/firmware/CFirmware.h"
 #include "ui/support/ModalDriver.h"
 #include "ui/support/WindowRig.h"
 

@@ -1,12 +1,12 @@
-#include "firmware/CEscProcessDlg.h"
-#include "protocol/FirmwareImage.h"
-#include "sim/SimV1Controller.h"
+#include "core/files/FirmwareImage.h"
+#include "core/model/V1OptionTable.h"
+#include "core/sim/SimV1Controller.h"
+#include "ui/firmware/CEscProcessDlg.h"
+#include "ui/kit/CCownerDrawBton.h"
 #include "ui/support/ModalAnswerer.h"
 #include "ui/support/V1ScreenSupport.h"
 #include "ui/support/WindowRig.h"
-#include "v1/V1OptionTable.h"
-#include "v1/ui/CV1Dlg.h"
-#include "widgets/CCownerDrawBton.h"
+#include "ui/v1/CV1Dlg.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -1,9 +1,9 @@
-#include "rules/ButtonPictures.h"
-#include "sim/SimV1Controller.h"
+#include "core/layout/ButtonPictures.h"
+#include "core/sim/SimV1Controller.h"
+#include "ui/kit/CCownerDrawBton.h"
 #include "ui/support/V1ScreenSupport.h"
 #include "ui/support/WindowRig.h"
-#include "v1/ui/CV1Dlg.h"
-#include "widgets/CCownerDrawBton.h"
+#include "ui/v1/CV1Dlg.h"
 
 #include <QComboBox>
 #include <QtTest>

@@ -3,7 +3,7 @@
 #include "ArtKit.h"
 #include "ScreenLayout.h"
 
-#include "curves/CurveEditorLayouts.h"
+#include "core/layout/CurveEditorLayouts.h"
 
 #include <QPainter>
 

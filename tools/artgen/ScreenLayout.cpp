@@ -1,10 +1,10 @@
 #include "ScreenLayout.h"
 
-#include "curves/CurveEditorLayouts.h"
-#include "rules/WindowLayouts.h"
-#include "settings/PageLayouts.h"
-#include "v1/V1OptionTable.h"
-#include "v1/V1ScreenLayout.h"
+#include "core/layout/CurveEditorLayouts.h"
+#include "core/layout/PageLayouts.h"
+#include "core/layout/V1ScreenLayout.h"
+#include "core/layout/WindowLayouts.h"
+#include "core/model/V1OptionTable.h"
 
 namespace tunerhub::artgen {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/WindowLayouts.h"
+#include "core/layout/WindowLayouts.h"
 
 #include <QPoint>
 #include <QRect>

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the artwork generator and redraws every skin bitmap and built-in picture into src/res.
+# Builds the artwork generator and redraws every skin bitmap and built-in picture into src/ui/res.
 # Extra arguments go to the generator, e.g. --sheet /tmp/sheet.png --preview /tmp/preview.
 set -euo pipefail
 
@@ -10,5 +10,5 @@ cmake -S "$root" -B "$build" -DTUNERHUB_BUILD_UI=ON >/dev/null
 cmake --build "$build" --target tunerhub-artgen --parallel "$(nproc)"
 
 # The folders hold nothing but generated files: clear them so a dropped picture goes too.
-rm -f "$root"/src/res/skins/*.bmp "$root"/src/res/pictures/*.png "$root"/src/res/icons/*.png
-QT_QPA_PLATFORM=offscreen "$build/tools/artgen/tunerhub-artgen" "$root/src/res" "$@"
+rm -f "$root"/src/ui/res/skins/*.bmp "$root"/src/ui/res/pictures/*.png "$root"/src/ui/res/icons/*.png
+QT_QPA_PLATFORM=offscreen "$build/tools/artgen/tunerhub-artgen" "$root/src/ui/res" "$@"

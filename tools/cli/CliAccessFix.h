@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/AccessDiagnosis.h"
+#include "core/device/AccessDiagnosis.h"
 
 namespace tunerhub {
 

@@ -1,9 +1,9 @@
 #include "CliSession.h"
 
 #include "CliAccessFix.h"
-#include "settings/SettingsModel.h"
-#include "state/AppConstants.h"
-#include "state/StartUpState.h"
+#include "core/model/SettingsModel.h"
+#include "core/state/AppConstants.h"
+#include "core/state/StartUpState.h"
 
 namespace tunerhub {
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "CliHost.h"
-#include "link/HidDeviceLibrary.h"
-#include "link/HidLink.h"
-#include "protocol/AppState.h"
-#include "protocol/TransferEngine.h"
+#include "core/appstate/AppState.h"
+#include "core/device/HidDeviceLibrary.h"
+#include "core/device/HidLink.h"
+#include "core/engine/TransferEngine.h"
 
 #include <memory>
 #include <string>

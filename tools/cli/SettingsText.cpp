@@ -1,6 +1,6 @@
 #include "SettingsText.h"
 
-#include "settings/SettingsModel.h"
+#include "core/model/SettingsModel.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "protocol/SettingsFile.h"
-#include "settings/ParameterTable.h"
+#include "core/files/SettingsFile.h"
+#include "core/model/ParameterTable.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "v1/V1OptionTable.h"
+#include "core/model/V1OptionTable.h"
 
 #include <string>
 #include <vector>

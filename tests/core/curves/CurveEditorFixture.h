@@ -1,6 +1,6 @@
 #pragma once
 
-#include "curves/CurveEditorModel.h"
+#include "core/curves/CurveEditorModel.h"
 
 #include <gtest/gtest.h>
 

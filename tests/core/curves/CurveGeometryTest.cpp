@@ -1,4 +1,4 @@
-#include "curves/CurveGeometry.h"
+#include "core/curves/CurveGeometry.h"
 
 #include <gtest/gtest.h>
 

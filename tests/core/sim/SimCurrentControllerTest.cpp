@@ -1,10 +1,10 @@
 #include "SimHarness.h"
 
-#include "protocol/CurveBlock.h"
-#include "protocol/SettingsFrame.h"
-#include "protocol/VersionText.h"
-#include "settings/ParameterTable.h"
-#include "sim/SimCurrentController.h"
+#include "core/model/ParameterTable.h"
+#include "core/sim/SimCurrentController.h"
+#include "core/wire/CurveBlock.h"
+#include "core/wire/SettingsFrame.h"
+#include "core/wire/VersionText.h"
 #include "support/BentCurve.h"
 
 #include <gtest/gtest.h>

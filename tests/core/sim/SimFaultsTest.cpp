@@ -1,10 +1,10 @@
 #include "SimHarness.h"
 
-#include "protocol/CurveBlock.h"
-#include "protocol/SettingsFrame.h"
-#include "settings/SettingsModel.h"
-#include "sim/SimCurrentController.h"
-#include "sim/SimV1Controller.h"
+#include "core/model/SettingsModel.h"
+#include "core/sim/SimCurrentController.h"
+#include "core/sim/SimV1Controller.h"
+#include "core/wire/CurveBlock.h"
+#include "core/wire/SettingsFrame.h"
 
 #include <functional>
 #include <gtest/gtest.h>

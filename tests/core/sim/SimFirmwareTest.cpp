@@ -1,8 +1,8 @@
 #include "SimHarness.h"
 
-#include "sim/SimCurrentController.h"
-#include "sim/SimLcdBox.h"
-#include "sim/SimV1Controller.h"
+#include "core/sim/SimCurrentController.h"
+#include "core/sim/SimLcdBox.h"
+#include "core/sim/SimV1Controller.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sim/SimulatedBus.h"
+#include "core/sim/SimulatedBus.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,8 +1,8 @@
 #include "SimHarness.h"
 
-#include "protocol/V1Frame.h"
-#include "protocol/VersionText.h"
-#include "sim/SimV1Controller.h"
+#include "core/sim/SimV1Controller.h"
+#include "core/wire/V1Frame.h"
+#include "core/wire/VersionText.h"
 
 #include <gtest/gtest.h>
 

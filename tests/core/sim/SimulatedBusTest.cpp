@@ -1,7 +1,7 @@
 #include "SimHarness.h"
 
-#include "protocol/VersionText.h"
-#include "sim/SimCurrentController.h"
+#include "core/sim/SimCurrentController.h"
+#include "core/wire/VersionText.h"
 
 #include <gtest/gtest.h>
 

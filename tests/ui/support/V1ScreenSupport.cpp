@@ -1,7 +1,7 @@
 #include "ui/support/V1ScreenSupport.h"
 
-#include "sim/SimulatedAdaptor.h"
-#include "v1/ui/CV1Dlg.h"
+#include "core/sim/SimulatedAdaptor.h"
+#include "ui/v1/CV1Dlg.h"
 
 #include <QLineEdit>
 #include <QTest>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "sim/SimTrafficLog.h"
-#include "v1/V1Settings.h"
+#include "core/model/V1Settings.h"
+#include "core/sim/SimTrafficLog.h"
 
 #include <QObject>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "ui/support/WindowRig.h"
 
-#include "protocol/DeviceChangeHandler.h"
-#include "rules/ButtonPictures.h"
+#include "core/engine/DeviceChangeHandler.h"
+#include "core/layout/ButtonPictures.h"
 
 #include <QApplication>
 #include <QDir>

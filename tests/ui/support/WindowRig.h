@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/CKrvProDlg.h"
-#include "link/HidDeviceLibrary.h"
-#include "protocol/AppState.h"
-#include "sim/SimulatedBus.h"
-#include "widgets/SkinLibrary.h"
+#include "core/appstate/AppState.h"
+#include "core/device/HidDeviceLibrary.h"
+#include "core/sim/SimulatedBus.h"
+#include "ui/kit/SkinLibrary.h"
+#include "ui/window/CKrvProDlg.h"
 
 #include <QElapsedTimer>
 #include <QString>

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/curves/CurveEditorModel.h"
+#include "core/model/EscSettings.h"
+#include "core/model/V1Settings.h"
+#include "core/state/ConnectionState.h"
+#include "core/state/PageState.h"
+
+namespace tunerhub {
+
+// Everything the program knows at run time, owned by the application and passed by reference.
+struct AppState {
+    EscSettings settings;
+    EscSettings settingDefaults; // one default per parameter and for `profile`; the run log unused
+    V1Settings v1;
+    ConnectionState connection;
+    PageState pages;
+
+    // The editors own the three stored curves (declared after the record they read).
+    CurveEditorModel boostCurve{CurveKind::Boost, settings, pages};
+    CurveEditorModel brakeCurve{CurveKind::Brake, settings, pages};
+    CurveEditorModel throttleCurve{CurveKind::Throttle, settings, pages};
+
+    AppState() = default;
+    AppState(const AppState&) = delete;
+    AppState& operator=(const AppState&) = delete;
+
+    CurveEditorModel& curve(CurveId id) {
+        switch (id) {
+        case CurveId::Boost:
+            return boostCurve;
+        case CurveId::Brake:
+            return brakeCurve;
+        case CurveId::Throttle:
+            break;
+        }
+        return throttleCurve;
+    }
+};
+
+} // namespace tunerhub

@@ -1,0 +1,378 @@
+#include "core/curves/CurveEditorModel.h"
+
+#include "core/layout/CurveEditorLayouts.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <string>
+#include <utility>
+
+namespace tunerhub {
+
+namespace {
+
+constexpr int kCurveMin = 0;
+constexpr int kCurveMax = 100;
+// Presses are taken one unit inside the graph so that the end points stay out of reach.
+constexpr int kPressMin = 1;
+constexpr int kPressMax = 99;
+constexpr std::int64_t kPickDistance = 2;        // squared curve units
+constexpr std::int64_t kCrowdedPickDistance = 4; // once no more points can be inserted
+constexpr int kDeleteReach = 4;                  // curve units, in both directions
+constexpr std::size_t kTerminatorSearch = 40;
+constexpr std::uint32_t kCountWithoutTerminator = 41;
+
+template <typename Pages> auto& stateOf(Pages& pages, CurveKind kind) {
+    switch (kind) {
+    case CurveKind::Throttle:
+        return pages.throttleCurveEditorState;
+    case CurveKind::Brake:
+        return pages.brakeCurveEditorState;
+    case CurveKind::Boost:
+        break;
+    }
+    return pages.boostCurveEditorState;
+}
+
+std::int64_t squaredDistance(const CurvePoint& point, int x, int y) {
+    const std::int64_t dx = std::int64_t{point.x} - x;
+    const std::int64_t dy = std::int64_t{point.y} - y;
+    return dx * dx + dy * dy;
+}
+
+} // namespace
+
+CurveEditorModel::CurveEditorModel(CurveKind kind, const EscSettings& settings, PageState& pages)
+    : m_kind(kind), m_settings(settings), m_pages(pages) {}
+
+void CurveEditorModel::setChangeListener(std::function<void(Change)> listener) {
+    m_listener = std::move(listener);
+}
+
+void CurveEditorModel::initialise() {
+    m_data = CurveData{};
+    m_data.pointX[1] = kCurveMax;
+    m_data.pointY[1] = kCurveMax;
+    m_dragging = false;
+    loadCurve();
+    m_selectedPoint = 0;
+    editorState() = CurveEditorState::Closed;
+}
+
+void CurveEditorModel::loadCurve() {
+    m_pointCount = kCountWithoutTerminator;
+    for (std::size_t j = 0; j < kTerminatorSearch; ++j) {
+        if (m_data.pointX[j] == kCurveMax && m_data.pointY[j] == kCurveMax) {
+            m_pointCount = static_cast<std::uint32_t>(j + 1);
+            break;
+        }
+    }
+    if (m_pointCount > 2) {
+        for (std::uint32_t i = 0; i < m_pointCount; ++i)
+            m_points[i] = {m_data.pointX[i], m_data.pointY[i]};
+    } else {
+        // Fewer than three stored points is no custom curve: fall back to the default one.
+        resetCurve();
+        writePoints(2);
+    }
+    m_savedPointCount = m_pointCount;
+    sampleCurve(m_data.pointX, m_data.pointY, m_pointCount, m_data.table);
+}
+
+void CurveEditorModel::resetCurve() {
+    if (m_kind == CurveKind::Boost)
+        notify(Change::ReadoutsRefreshed);
+    applyDefaultCurve();
+    notify(Change::RepaintRequested);
+}
+
+void CurveEditorModel::applyDefaultCurve() {
+    m_points[0] = {kCurveMin, kCurveMin};
+    if (m_kind == CurveKind::Boost && boostTimingLimit() < kCurveMax) {
+        // Full boost is reached at the timing limit and held to the end speed.
+        m_points[1] = {static_cast<std::int32_t>(boostTimingLimit()), kCurveMax};
+        m_points[2] = {kCurveMax, kCurveMax};
+        m_pointCount = 3;
+    } else {
+        m_points[1] = {kCurveMax, kCurveMax};
+        m_pointCount = 2;
+    }
+    writePoints(m_pointCount);
+    refreshCurveDisplay();
+    m_savedPointCount = m_pointCount;
+    notify(Change::ReadoutsRefreshed);
+}
+
+void CurveEditorModel::storeCurve() {
+    m_data.pointX.fill(0);
+    m_data.pointY.fill(0);
+    writePoints(m_pointCount);
+    refreshCurveDisplay();
+    m_savedPointCount = m_pointCount;
+    m_pages.curveEditorOpen = 0;
+    sampleCurve(m_data.pointX, m_data.pointY, m_pointCount, m_data.table);
+}
+
+void CurveEditorModel::leftPress(int x, int y) {
+    if (!pressAccepted(x, y)) {
+        m_dragging = false;
+        return;
+    }
+    const std::uint32_t last = m_pointCount - 1;
+    std::uint32_t i = 1;
+    while (i < last && m_points[i].x < x)
+        ++i;
+
+    const std::int64_t before = squaredDistance(m_points[i - 1], x, y);
+    const std::int64_t here = squaredDistance(m_points[i], x, y);
+    const std::int64_t after =
+        i < last ? squaredDistance(m_points[i + 1], x, y) : std::numeric_limits<std::int64_t>::max();
+    std::uint32_t picked = i;
+    std::int64_t best = here;
+    if (here > after) {
+        picked = after > before ? i - 1 : i + 1;
+        best = after > before ? before : after;
+    } else if (here > before) {
+        picked = i - 1;
+        best = before;
+    }
+    m_selectedPoint = picked;
+
+    // A full curve widens the pick radius: a press there can no longer mean "insert".
+    const std::int64_t reach = m_pointCount >= kMaxPoints ? kCrowdedPickDistance : kPickDistance;
+    if (best <= reach) {
+        if (isInterior(picked)) {
+            m_points[picked] = {x, y};
+            refreshCurveDisplay();
+            m_dragging = true;
+        } else {
+            m_dragging = false;
+        }
+    } else if (m_pointCount < kMaxPoints) {
+        std::copy_backward(m_points.begin() + i, m_points.begin() + m_pointCount,
+                           m_points.begin() + m_pointCount + 1);
+        m_points[i] = {x, y};
+        ++m_pointCount;
+        m_selectedPoint = i;
+        refreshCurveDisplay();
+        m_dragging = true;
+    } else {
+        m_dragging = false;
+    }
+    notify(Change::ReadoutsRefreshed);
+    notify(Change::RepaintRequested);
+}
+
+void CurveEditorModel::mouseMove(int x, int y, bool leftButtonHeld) {
+    if (!m_dragging)
+        return;
+    const bool moves = leftButtonHeld && moveSelectedTo(x, y);
+    if (moves || curveEditorLayout(m_kind).followsEveryDragMove) {
+        notify(Change::ReadoutsRefreshed);
+        notify(Change::RepaintRequested);
+    }
+}
+
+bool CurveEditorModel::moveSelectedTo(int x, int y) {
+    // Only an interior point ever moves: a deletion during a drag may have left the selection on
+    // an end point.
+    if (!dragAccepted(x, y) || m_pointCount > kMaxPoints || !isInterior(m_selectedPoint))
+        return false;
+    // The swaps stop at the end points, so the list stays ordered and the end points stay put.
+    while (m_selectedPoint > 1 && m_points[m_selectedPoint - 1].x > x) {
+        std::swap(m_points[m_selectedPoint], m_points[m_selectedPoint - 1]);
+        --m_selectedPoint;
+    }
+    while (m_selectedPoint + 2 < m_pointCount && m_points[m_selectedPoint + 1].x < x) {
+        std::swap(m_points[m_selectedPoint], m_points[m_selectedPoint + 1]);
+        ++m_selectedPoint;
+    }
+    m_points[m_selectedPoint] = {x, y};
+    refreshCurveDisplay();
+    return true;
+}
+
+void CurveEditorModel::leftRelease() {
+    m_dragging = false;
+    switch (curveEditorLayout(m_kind).release) {
+    case ReleaseBehaviour::RepaintGraph:
+        notify(Change::RepaintRequested);
+        break;
+    case ReleaseBehaviour::EndDragOnly:
+        break;
+    case ReleaseBehaviour::RefreshReadouts:
+        notify(Change::ReadoutsRefreshed);
+        break;
+    }
+}
+
+void CurveEditorModel::rightPress(int x, int y) {
+    if (!pressAccepted(x, y))
+        return;
+    for (std::uint32_t i = 1; isInterior(i); ++i) {
+        if (std::abs(m_points[i].x - x) <= kDeleteReach && std::abs(m_points[i].y - y) <= kDeleteReach) {
+            removePoint(i);
+            break;
+        }
+    }
+    notifyEdited();
+}
+
+bool CurveEditorModel::selectPoint(std::uint32_t index) {
+    if (index >= m_pointCount || index == m_selectedPoint)
+        return false;
+    m_selectedPoint = index;
+    notify(Change::ReadoutsRefreshed);
+    notify(Change::RepaintRequested);
+    return true;
+}
+
+bool CurveEditorModel::moveSelectedBy(int dx, int dy) {
+    if (m_selectedPoint >= m_pointCount)
+        return false;
+    const CurvePoint& from = m_points[m_selectedPoint];
+    std::int64_t right = kCurveMax;
+    if (curveEditorLayout(m_kind).limitedByBoostTiming)
+        right = std::min<std::int64_t>(right, boostTimingLimit());
+    const std::int64_t x = std::clamp<std::int64_t>(std::int64_t{from.x} + dx, kCurveMin, right);
+    const std::int64_t y = std::clamp<std::int64_t>(std::int64_t{from.y} + dy, kCurveMin, kCurveMax);
+    if (CurvePoint{static_cast<int>(x), static_cast<int>(y)} == from)
+        return false;
+    if (!moveSelectedTo(static_cast<int>(x), static_cast<int>(y)))
+        return false;
+    notify(Change::ReadoutsRefreshed);
+    notify(Change::RepaintRequested);
+    return true;
+}
+
+bool CurveEditorModel::insertAfterSelected() {
+    if (m_pointCount >= kMaxPoints || m_pointCount < 2 || m_selectedPoint >= m_pointCount)
+        return false;
+    const std::uint32_t from = std::min(m_selectedPoint, m_pointCount - 2);
+    const CurvePoint& a = m_points[from];
+    const CurvePoint& b = m_points[from + 1];
+    const CurvePoint middle{(a.x + b.x) / 2, (a.y + b.y) / 2};
+    if (!dragAccepted(middle.x, middle.y))
+        return false;
+    const std::uint32_t at = from + 1;
+    std::copy_backward(m_points.begin() + at, m_points.begin() + m_pointCount,
+                       m_points.begin() + m_pointCount + 1);
+    m_points[at] = middle;
+    ++m_pointCount;
+    m_selectedPoint = at;
+    notifyEdited();
+    return true;
+}
+
+bool CurveEditorModel::deleteSelected() {
+    if (!isInterior(m_selectedPoint))
+        return false;
+    removePoint(m_selectedPoint);
+    notifyEdited();
+    return true;
+}
+
+void CurveEditorModel::removePoint(std::uint32_t index) {
+    std::copy(m_points.begin() + index + 1, m_points.begin() + m_pointCount, m_points.begin() + index);
+    --m_pointCount;
+    m_selectedPoint = index;
+}
+
+void CurveEditorModel::notifyEdited() {
+    refreshCurveDisplay();
+    notify(Change::ReadoutsRefreshed);
+    notify(Change::RepaintRequested);
+}
+
+void CurveEditorModel::ok() {
+    editorState() = CurveEditorState::JustClosed;
+    storeCurve();
+    notify(Change::ReadoutsRefreshed);
+}
+
+void CurveEditorModel::cancel() {
+    editorState() = CurveEditorState::JustClosed;
+    for (std::uint32_t i = 0; i < m_savedPointCount; ++i)
+        m_points[i] = {m_data.pointX[i], m_data.pointY[i]};
+    m_pointCount = m_savedPointCount;
+    refreshCurveDisplay();
+    m_pages.curveEditorOpen = 0;
+    notify(Change::ReadoutsRefreshed);
+}
+
+std::uint32_t CurveEditorModel::boostTimingLimit() const {
+    return tunerhub::boostTimingLimit(m_settings.boostTiming);
+}
+
+std::string CurveEditorModel::pointReadout() const {
+    const CurvePoint& point = m_points[m_selectedPoint];
+    char text[32];
+    // At least two digits: 5 reads "05", 100 reads "100".
+    std::snprintf(text, sizeof text, "x:%.2d,y:%.2d", static_cast<int>(point.x), static_cast<int>(point.y));
+    return text;
+}
+
+std::string CurveEditorModel::countReadout() const {
+    char text[32];
+    std::snprintf(text, sizeof text, "total: %.2d", static_cast<int>(m_pointCount));
+    return text;
+}
+
+std::string CurveEditorModel::describePoints() const {
+    std::string text = std::to_string(m_pointCount) + " points:";
+    for (std::uint32_t i = 0; i < m_pointCount; ++i)
+        text += (i == 0 ? " (" : ", (") + std::to_string(m_points[i].x) + ", " +
+                std::to_string(m_points[i].y) + ")";
+    if (m_selectedPoint < m_pointCount)
+        text += ". Point " + std::to_string(m_selectedPoint + 1) + " is selected.";
+    return text;
+}
+
+CurveEditorState CurveEditorModel::state() const {
+    return stateOf(m_pages, m_kind);
+}
+
+CurveEditorState& CurveEditorModel::editorState() {
+    return stateOf(m_pages, m_kind);
+}
+
+void CurveEditorModel::notify(Change change) {
+    if (m_listener)
+        m_listener(change);
+}
+
+void CurveEditorModel::refreshCurveDisplay() {
+    notify(Change::DisplayRefreshed);
+}
+
+bool CurveEditorModel::pressAccepted(int x, int y) const {
+    if (y < kPressMin || y > kPressMax || x < kPressMin)
+        return false;
+    if (curveEditorLayout(m_kind).limitedByBoostTiming)
+        return std::int64_t{x} < std::int64_t{boostTimingLimit()};
+    return x <= kPressMax;
+}
+
+bool CurveEditorModel::dragAccepted(int x, int y) const {
+    if (y < kCurveMin || y > kCurveMax || x < kCurveMin)
+        return false;
+    if (curveEditorLayout(m_kind).limitedByBoostTiming)
+        return std::int64_t{x} <= std::int64_t{boostTimingLimit()};
+    return x <= kCurveMax;
+}
+
+bool CurveEditorModel::isInterior(std::uint32_t index) const {
+    return index >= 1 && index + 1 < m_pointCount;
+}
+
+void CurveEditorModel::writePoints(std::uint32_t count) {
+    // The stored form keeps the low byte of each coordinate.
+    for (std::uint32_t i = 0; i < count; ++i) {
+        m_data.pointX[i] = static_cast<std::uint8_t>(m_points[i].x);
+        m_data.pointY[i] = static_cast<std::uint8_t>(m_points[i].y);
+    }
+}
+
+} // namespace tunerhub

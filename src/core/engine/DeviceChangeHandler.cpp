@@ -1,0 +1,132 @@
+#include "core/engine/DeviceChangeHandler.h"
+
+namespace tunerhub {
+
+DeviceChangeHandler::DeviceChangeHandler(HidLink& link, AppState& state, EngineHost& host)
+    : m_link(link), m_state(state), m_host(host) {}
+
+void DeviceChangeHandler::handle(const DeviceEvent& event) {
+    switch (event.kind) {
+    case DeviceEventKind::AdaptorArrival:
+        adaptorArrived();
+        break;
+    case DeviceEventKind::AdaptorRemoval:
+        adaptorRemoved(event.name);
+        break;
+    case DeviceEventKind::SerialPortArrival:
+        serialPortArrived();
+        break;
+    case DeviceEventKind::SerialPortRemoval:
+        serialPortRemoved();
+        break;
+    case DeviceEventKind::Ignored:
+        break;
+    }
+}
+
+void DeviceChangeHandler::repaintLamps() {
+    m_host.repaintLamp(Lamp::Esc);
+    m_host.repaintLamp(Lamp::Usb);
+}
+
+void DeviceChangeHandler::adaptorRemoved(const std::string& interfaceName) {
+    if (!m_link.isOpenAdaptorRemoved(interfaceName))
+        return;
+    ConnectionState& connection = m_state.connection;
+    if (connection.lcdBoxMode == 1 && connection.lcdUpdateStarted == 1)
+        return;
+
+    m_link.closeDevice();
+    connection.lcdBoxMode = 0;
+    connection.settingsRead = 0;
+    connection.escState = 0;
+    connection.adaptorState = 0;
+    connection.escLabelText = "ESC";
+    connection.usbLabelText = "USB";
+    m_host.hideV1Screens();
+    connection.skinReloadPending = 1;
+    m_state.pages.currentPage = Page::NoneChosen;
+    m_state.pages.previousPage = Page::NoPrevious;
+    m_host.updatePageView(Page::NoPrevious);
+    m_host.showIndicators(true);
+    repaintLamps();
+    m_host.repaintWindow();
+    m_link.setAdaptorPath({});
+    connection.linkType = LinkType::None;
+    m_host.stopTimer(TimerId::Transfer);
+    connection.transferBusy = 0;
+    m_host.refreshControls();
+    // A transfer that was running is over; its progress window must not stay behind.
+    connection.progressPosition = 0;
+    m_state.pages.activeCommand = Command::None;
+    m_host.progressClose();
+    // Notifications may not come at all (no udev in a container): the reconnect timer keeps
+    // looking for the adaptor until it is back.
+    m_host.startTimer(TimerId::Reconnect, kReconnectPeriodMs);
+}
+
+void DeviceChangeHandler::adaptorLost() {
+    const std::string path = m_link.openAdaptorPath();
+    if (!path.empty())
+        adaptorRemoved(path);
+}
+
+void DeviceChangeHandler::lookForAdaptor() {
+    if (m_link.isOpen() || !m_link.adaptorPath().empty())
+        return;
+    m_link.setAdaptorPath(m_link.listAdaptorPath());
+    if (m_link.adaptorPath().empty())
+        return;
+    // What an arrival does, short of restarting the timer that is ticking already.
+    m_host.stopTimer(TimerId::Port);
+    m_state.connection.progressMaximum = kProgressMaximumTransfer;
+    m_state.connection.transferBusy = 1;
+    repaintLamps();
+}
+
+void DeviceChangeHandler::adaptorArrived() {
+    m_link.setAdaptorPath(m_link.listAdaptorPath());
+    if (m_link.adaptorPath().empty())
+        return;
+    m_host.startTimer(TimerId::Reconnect, kReconnectPeriodMs);
+    m_host.stopTimer(TimerId::Port);
+    m_state.connection.progressMaximum = kProgressMaximumTransfer;
+    m_state.connection.transferBusy = 1;
+    repaintLamps();
+}
+
+void DeviceChangeHandler::serialPortArrived() {
+    ConnectionState& connection = m_state.connection;
+    connection.progressMaximum = kProgressMaximumIdle;
+    connection.linkType = LinkType::SerialPort;
+    connection.transferBusy = 1;
+    connection.skinReloadPending = 0;
+    m_host.startTimer(TimerId::Port, kPortPeriodMs);
+    m_host.refreshControls();
+}
+
+void DeviceChangeHandler::serialPortRemoved() {
+    ConnectionState& connection = m_state.connection;
+    connection.linkType = LinkType::None;
+    m_host.startTimer(TimerId::Reconnect, kReconnectPeriodMs);
+    connection.progressMaximum = kProgressMaximumTransfer;
+    connection.deviceKind = DeviceKind::None;
+    connection.transferStep = 0;
+    connection.transferBusy = 0;
+    m_host.showIndicators(true);
+    repaintLamps();
+    connection.settingsRead = 0;
+    connection.escState = 0;
+    connection.adaptorState = 0;
+    m_host.hideV1Screens();
+    connection.skinReloadPending = 1;
+    m_state.pages.currentPage = Page::NoneChosen;
+    m_state.pages.previousPage = Page::NoPrevious;
+    m_host.updatePageView(Page::NoPrevious);
+    m_host.showIndicators(true);
+    repaintLamps();
+    m_host.refreshControls();
+    m_host.repaintWindow();
+}
+
+} // namespace tunerhub

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/appstate/AppState.h"
+#include "core/device/DeviceEvent.h"
+#include "core/device/HidLink.h"
+#include "core/engine/EngineHost.h"
+#include "core/state/AppConstants.h"
+
+#include <cstdint>
+#include <string>
+
+namespace tunerhub {
+
+// What the program does when the adaptor or a serial port comes or goes: the connection state,
+// the timers and the window follow, in a fixed order the window code relies on.
+class DeviceChangeHandler {
+public:
+    DeviceChangeHandler(HidLink& link, AppState& state, EngineHost& host);
+
+    void handle(const DeviceEvent& event);
+
+    // A device of the adaptor's class went; only the open adaptor's removal counts, and not
+    // during an LCD programme box update, when the adaptor may drop off the bus.
+    void adaptorRemoved(const std::string& interfaceName);
+    // A device of the adaptor's class appeared: the last listed adaptor is opened anew.
+    void adaptorArrived();
+    // A send or receive failed and the open adaptor left the device list: the same removal as a
+    // notification for it, which then finds nothing open and does not repeat it.
+    void adaptorLost();
+    // A reconnect tick with no adaptor chosen: the device list is read again, so an adaptor
+    // plugged in without a notification is found too. The caller then opens it.
+    void lookForAdaptor();
+    // Any USB serial port: while one is there transfers are refused.
+    void serialPortArrived();
+    // The port went: everything starts again from looking for the adaptor.
+    void serialPortRemoved();
+
+private:
+    void repaintLamps();
+
+    HidLink& m_link;
+    AppState& m_state;
+    EngineHost& m_host;
+};
+
+} // namespace tunerhub

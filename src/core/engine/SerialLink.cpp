@@ -1,0 +1,42 @@
+#include "core/engine/SerialLink.h"
+
+#include "core/wire/Commands.h"
+
+namespace tunerhub {
+
+SerialLink::SerialLink(ConnectionState& connection, EngineHost& host)
+    : m_connection(connection), m_host(host) {}
+
+bool SerialLink::writeByte(std::uint8_t) {
+    ++m_failedWrites;
+    return false;
+}
+
+void SerialLink::serialUpdateAttempt() {
+    // Nothing awaits an answer: the write fails before anything could come back.
+    if (m_connection.firstReadPending == 0 && m_connection.sendStarted == 0)
+        writeByte(Cmd::ReadVersion);
+    m_host.startTimer(TimerId::Port, kPortRestartPeriodMs);
+}
+
+void SerialLink::serialPairSend(std::uint8_t tag, std::uint8_t value) {
+    if (writeByte(tag) && writeByte(value))
+        return;
+    const std::uint8_t firstReadPending = m_connection.firstReadPending;
+    const std::uint8_t sendStarted = m_connection.sendStarted;
+    m_connection.firstReadPending = 0;
+    m_connection.sendStarted = 0;
+    const MessageAnswer answer =
+        m_host.messageBox(kPairErrorText, kPairErrorCaption, MessageIcon::None, MessageButtons::YesNoCancel);
+    if (answer == MessageAnswer::Yes || answer == MessageAnswer::No) {
+        m_connection.firstReadPending = firstReadPending;
+        m_connection.sendStarted = sendStarted;
+        return;
+    }
+    m_connection.progressPosition = 0;
+    m_connection.transferBusy = 0;
+    m_host.progressClose();
+    m_host.repaintWindow();
+}
+
+} // namespace tunerhub

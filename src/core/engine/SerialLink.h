@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/engine/EngineHost.h"
+#include "core/state/ConnectionState.h"
+
+#include <cstdint>
+
+namespace tunerhub {
+
+// What is left of the serial way to a controller. A USB serial converter's arrival and removal
+// set the link state elsewhere; the port itself is never opened, so every write here fails and
+// only the fallbacks the user can observe remain: the port timer restart and the send's prompt.
+class SerialLink {
+public:
+    static constexpr int kPortRestartPeriodMs = 100;
+    static constexpr const char* kPairErrorText = "Error!YES continue,NO next,CANCEL exit";
+    static constexpr const char* kPairErrorCaption = "confirm!";
+
+    SerialLink(ConnectionState& connection, EngineHost& host);
+
+    // The update buttons without the HID link: one attempt to ask for the version, which fails,
+    // and the port timer started again at 100 ms. No dialog, no message.
+    void serialUpdateAttempt();
+    // Sends one tag/value pair. The first byte cannot be written, so the user is asked how to
+    // go on: Yes or No keep the send's flags, anything else ends the transfer.
+    void serialPairSend(std::uint8_t tag, std::uint8_t value);
+
+    // Writes attempted on the port so far; all of them failed.
+    int failedWrites() const { return m_failedWrites; }
+
+private:
+    // The port is never open: a write fails at once.
+    bool writeByte(std::uint8_t byte);
+
+    ConnectionState& m_connection;
+    EngineHost& m_host;
+    int m_failedWrites = 0;
+};
+
+} // namespace tunerhub

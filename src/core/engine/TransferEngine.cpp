@@ -1,0 +1,294 @@
+#include "core/engine/TransferEngine.h"
+
+#include "core/engine/ProgressText.h"
+#include "core/wire/Commands.h"
+#include "core/wire/SettingsFrame.h"
+#include "core/wire/V1Frame.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace tunerhub {
+namespace {
+
+constexpr std::uint32_t kV1SendRemaining = kV1FrameSize - kSettingsPairSize;
+constexpr std::uint32_t kV1SendRemainingWithBec = kV1FrameSizeWithBec - kSettingsPairSize;
+
+} // namespace
+
+TransferEngine::TransferEngine(AppState& state, HidLink& link, EngineHost& host)
+    : m_state(state), m_link(link), m_host(host) {}
+void TransferEngine::onTimer(TimerId id) {
+    if (m_state.settings.profile != m_state.settings.appliedProfile) {
+        changeProfile();
+        return;
+    }
+    switch (id) {
+    case TimerId::Transfer:
+        engineTick();
+        break;
+    case TimerId::Reconnect:
+        m_deviceChanges.lookForAdaptor();
+        openAdaptor();
+        break;
+    case TimerId::Port:
+        break;
+    }
+}
+
+void TransferEngine::openAdaptor() {
+    // A failed try leaves the reconnect timer running for the next one.
+    if (!m_link.openAdaptor()) {
+        if (const std::optional<std::string> problem = m_link.takeOpenProblem())
+            reportAdaptorProblem(*problem);
+        return;
+    }
+    m_host.stopTimer(TimerId::Reconnect);
+    m_host.stopTimer(TimerId::Port);
+    m_host.startTimer(TimerId::Transfer, kTransferPeriodMs);
+    m_state.connection.linkType = LinkType::HidAdaptor;
+    setStep(TransferStep::AwaitAdaptor);
+}
+
+void TransferEngine::closeAdaptor() {
+    if (m_link.isOpen())
+        m_host.stopTimer(TimerId::Transfer);
+    m_link.closeAdaptor();
+}
+
+void TransferEngine::reportAdaptorProblem(const std::string& text) {
+    // Said on standard error too, for users who start the program from a terminal or read its log.
+    std::fprintf(stderr, "tunerhub: %s\n", text.c_str());
+    m_host.messageBox(text, kApplicationTitle, MessageIcon::Warning, MessageButtons::Ok);
+}
+
+void TransferEngine::changeProfile() {
+    ConnectionState& connection = m_state.connection;
+    m_state.settings.appliedProfile = m_state.settings.profile;
+    m_host.showSettingsOnPages(false);
+    m_state.boostCurve.loadCurve();
+    m_state.brakeCurve.loadCurve();
+    m_state.throttleCurve.loadCurve();
+    connection.progressPosition = 0;
+    connection.transferBusy = 1;
+    connection.sendStarted = 1;
+    connection.progressMaximum = kProgressMaximumIdle;
+    if (connection.linkType != LinkType::HidAdaptor)
+        return;
+    m_link.drainInput();
+    // A chosen preset reaches a connected controller at once, without a press of Apply; the
+    // transfer timer keeps running.
+    if (connection.deviceKind == DeviceKind::Current)
+        sendCurrentSettings();
+}
+
+void TransferEngine::engineTick() {
+    if (!m_link.isOpen())
+        return;
+    // The adaptor may hold more than the area takes; the link cuts the reply at the area's end.
+    const std::size_t capacity = std::size_t{m_link.maxReportRequest()} * HidLink::kMaxPayloadPerReport;
+    const HidLink::Received reply = m_link.receivePayload(m_receiveArea, capacity);
+    m_received = reply.ok ? std::min(reply.count, m_receiveArea.size()) : 0;
+    if (!reply.ok && m_link.adaptorGone()) {
+        m_deviceChanges.adaptorLost();
+        // During an LCD box update the adaptor may drop off the bus and stays open.
+        if (!m_link.isOpen())
+            return;
+    }
+    const TransferStep stepBefore = step();
+    ++m_ticksWithoutUse;
+
+    switch (step()) {
+    case TransferStep::AwaitAdaptor:
+        awaitAdaptor();
+        break;
+    case TransferStep::Poll:
+        poll();
+        break;
+    case TransferStep::ReadVersion:
+        readVersion();
+        break;
+    case TransferStep::ReadSettings:
+        readSettings();
+        break;
+    case TransferStep::SettingsAck:
+        settingsAck();
+        break;
+    case TransferStep::LcdHandshake:
+        lcdHandshake();
+        break;
+    case TransferStep::BlockHeader:
+        blockHeader();
+        break;
+    case TransferStep::BlockData:
+        blockData();
+        break;
+    case TransferStep::BlockAck:
+        blockAck();
+        break;
+    case TransferStep::LastBlock:
+        lastBlock();
+        break;
+    case TransferStep::ImageEnd:
+        imageEnd();
+        break;
+    case TransferStep::BlockFinish:
+        blockFinish();
+        break;
+    case TransferStep::RecordHandshake:
+        recordHandshake();
+        break;
+    case TransferStep::NextRecord:
+        nextRecord();
+        break;
+    case TransferStep::RecordAnswer:
+        recordAnswer();
+        break;
+    case TransferStep::ReadCurves:
+        readCurves();
+        break;
+    case TransferStep::WriteCurves:
+        writeCurves();
+        break;
+    case TransferStep::Idle:
+        break;
+    }
+
+    if (step() != stepBefore)
+        return;
+    if (const auto transfer = waitingTransfer(); transfer && m_ticksWithoutUse >= kNoUsableReplyTicks)
+        failTransfer(*transfer);
+}
+
+std::optional<FailedTransfer> TransferEngine::waitingTransfer() const {
+    switch (step()) {
+    case TransferStep::ReadSettings:
+    case TransferStep::ReadCurves:
+        return FailedTransfer::Read;
+    case TransferStep::WriteCurves:
+        return FailedTransfer::Send;
+    default:
+        return std::nullopt;
+    }
+}
+
+void TransferEngine::failTransfer(FailedTransfer transfer) {
+    ConnectionState& connection = m_state.connection;
+    m_host.stopTimer(TimerId::Transfer);
+    declareControllerGone();
+    repaintActiveCommandButton();
+    connection.transferBusy = 0;
+    connection.progressPosition = 0;
+    m_state.pages.activeCommand = Command::None;
+    m_curveStep = 0;
+    m_curvePart = 0;
+    m_collectCount = 0;
+    m_host.progressClose();
+    m_host.refreshControls();
+    // A controller that keeps failing the same way is told of once, not on every new read.
+    if (!m_failureTold)
+        m_host.messageBox(transferFailedText(transfer), kApplicationTitle, MessageIcon::Warning,
+                          MessageButtons::Ok);
+    m_failureTold = true;
+    // Polling goes on: the controller's next answer starts a fresh read.
+    m_host.startTimer(TimerId::Transfer, kTransferPeriodMs);
+    sendCommand(connection.deviceKind == DeviceKind::Current ? Cmd::PollB : v1PollCommand());
+    setStep(TransferStep::Poll);
+    m_pollToggle = 1;
+}
+
+void TransferEngine::sendSettings() {
+    m_host.stopTimer(TimerId::Transfer);
+    m_link.drainInput();
+    switch (m_state.connection.deviceKind) {
+    case DeviceKind::V1: {
+        m_host.collectV1Settings();
+        const std::vector<std::uint8_t> frame = buildV1Frame(m_state.v1);
+        std::copy(frame.begin(), frame.end(), m_transmitBuffer.begin());
+        m_sendRemaining =
+            m_state.v1.v1Subtype == kV1SubtypeWithBec ? kV1SendRemainingWithBec : kV1SendRemaining;
+        m_sendOffset = 0;
+        setStep(TransferStep::SettingsAck);
+        sendTransmitBuffer(0, kSettingsPairSize);
+        m_host.startTimer(TimerId::Transfer, kTransferPeriodMs);
+        break;
+    }
+    case DeviceKind::Current:
+        sendCurrentSettings();
+        break;
+    case DeviceKind::None:
+        break;
+    }
+}
+
+void TransferEngine::sendCurrentSettings() {
+    ConnectionState& connection = m_state.connection;
+    const auto frame = buildSettingsFrame(m_state.settings);
+    std::copy(frame.begin(), frame.end(), m_transmitBuffer.begin());
+    m_sendOffset = 0;
+    setStep(TransferStep::SettingsAck);
+    sendTransmitBuffer(0, kSettingsPairSize);
+    m_sendRemaining = kSettingsFrameSize;
+    m_host.startTimer(TimerId::Transfer, kTransferPeriodMs);
+    connection.progressMaximum = kProgressMaximumTransfer;
+    connection.progressPosition = kProgressStart;
+    m_host.progressSetCaption(kCaptionSend);
+    m_host.progressShow();
+    m_host.progressSetPercent(progressPercent());
+    m_host.progressRepaint();
+    progressUpdate();
+    m_host.refreshControls();
+}
+
+void TransferEngine::startV1Read() {
+    m_host.stopTimer(TimerId::Transfer);
+    m_link.drainInput();
+    setStep(TransferStep::ReadSettings);
+    sendCommand(Cmd::ReadSettings);
+    m_host.startTimer(TimerId::Transfer, kTransferPeriodMs);
+}
+
+void TransferEngine::repaintActiveCommandButton() {
+    switch (m_state.pages.activeCommand) {
+    case Command::Apply:
+        m_host.repaintCommandButton(Command::Apply);
+        break;
+    case Command::Default:
+        m_host.repaintCommandButton(Command::Default);
+        m_host.repaintWindow();
+        break;
+    default:
+        break;
+    }
+}
+
+void TransferEngine::sendCommand(std::uint8_t command) {
+    m_transmitBuffer[0] = command;
+    sendTransmitBuffer(0, 1);
+}
+
+void TransferEngine::sendTransmitBuffer(std::size_t offset, std::size_t count) {
+    m_link.sendPayload({m_transmitBuffer.data() + offset, count});
+}
+
+void TransferEngine::send(std::span<const std::uint8_t> bytes) {
+    m_link.sendPayload(bytes);
+}
+
+void TransferEngine::setStep(TransferStep step) {
+    if (step != this->step())
+        m_ticksWithoutUse = 0;
+    m_state.connection.transferStep = static_cast<std::uint8_t>(step);
+}
+
+int TransferEngine::progressPercent() const {
+    return percentOf(m_state.connection.progressPosition, m_state.connection.progressMaximum);
+}
+
+void TransferEngine::progressUpdate() {
+    const int percent = progressPercent();
+    m_host.progressSetCaption(transferringText(percent));
+    m_host.progressSetPercent(percent);
+}
+
+} // namespace tunerhub

@@ -1,0 +1,201 @@
+#pragma once
+
+#include "core/appstate/AppState.h"
+#include "core/device/HidLink.h"
+#include "core/engine/DeviceChangeHandler.h"
+#include "core/engine/EngineHost.h"
+#include "core/engine/TransferFailureText.h"
+#include "core/files/FirmwareImage.h"
+#include "core/state/AppConstants.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace tunerhub {
+
+// The steps of the transfer engine. The numbers are what `transferStep` holds, so they stay.
+enum class TransferStep : std::uint8_t {
+    Idle = 0,
+    AwaitAdaptor = 1,     // waiting for the adaptor's version message
+    Poll = 2,             // polling until a controller answers, then polling on
+    ReadVersion = 3,      // the controller's version (0xD7)
+    ReadSettings = 4,     // the settings block or the V1 reply (0xD8)
+    SettingsAck = 5,      // acknowledgement of a settings pair
+    LcdHandshake = 6,     // block protocol: the device's 0xD7 and "ok"
+    BlockHeader = 7,      // block protocol: the length of the next full block
+    BlockData = 8,        // block protocol: the 512 bytes of the block
+    BlockAck = 9,         // block protocol: "ok" for the block
+    LastBlock = 10,       // block protocol: the last, shorter block
+    ImageEnd = 11,        // block protocol: "ok" for the last block
+    BlockFinish = 12,     // block protocol: "ok" for the end of the image
+    RecordHandshake = 13, // record protocol: 0xD6 echoed, 0xD7 starts the records
+    NextRecord = 14,      // record protocol: send a record, or finish
+    RecordAnswer = 15,    // record protocol: the record's answer
+    ReadCurves = 16,      // the three curve blocks
+    WriteCurves = 17,     // the three curves' write commands and blocks
+};
+
+// The tick-driven exchange with the adaptor and what is attached to it: connecting, polling,
+// reading and sending the settings and curves, the firmware updates. One step per tick of the
+// transfer timer; everything outside the core (timers, waits, windows) goes through the host.
+class TransferEngine {
+public:
+    // Blocking waits; the device needs the quiet time.
+    static constexpr int kV1SendCloseWaitMs = 100;
+    static constexpr int kV1CloseCommandWaitMs = 10;
+    static constexpr int kLastBlockHeaderWaitMs = 30; // busy wait between the last block's length and data
+    static constexpr int kBlockFinishWaitMs = 2000;
+    static constexpr int kAdaptorCloseWaitMs = 1000;
+
+    // Limits.
+    static constexpr std::uint8_t kUnansweredPollsTolerated = 11; // the 12th in a row means gone
+    static constexpr std::uint8_t kControllerGone = 255;
+    static constexpr std::uint8_t kVersionRetries = 20;       // the 21st tick without a version fails
+    static constexpr std::uint8_t kBlockAckTicks = 200;       // about 10 s at 50 ms
+    static constexpr std::uint8_t kRecordTries = 4;           // a record goes out at most this often
+    static constexpr std::uint8_t kHandshakeResendTicks = 20; // about 4 s at 200 ms
+    // A read or a settings send that gets nothing it can use for this long has failed; the
+    // controller counts as gone. Firmware updates keep their own limits above.
+    static constexpr int kNoUsableReplyLimitMs = 3000;
+    static constexpr int kNoUsableReplyTicks = kNoUsableReplyLimitMs / kTransferPeriodMs;
+    // A curve block failing its check is asked for this many more times before it is reset.
+    static constexpr std::uint8_t kCurveRereads = 2;
+
+    // Buffers.
+    static constexpr std::size_t kReceiveAreaSize = 200;
+    static constexpr std::size_t kTransmitBufferSize = 520;
+    static constexpr std::size_t kCollectionSize = 256;
+
+    TransferEngine(AppState& state, HidLink& link, EngineHost& host);
+    TransferEngine(const TransferEngine&) = delete;
+    TransferEngine& operator=(const TransferEngine&) = delete;
+
+    // The main window's timer handler: a changed preset profile takes the tick; otherwise the
+    // transfer timer runs one engine step and the reconnect timer tries to open the adaptor.
+    void onTimer(TimerId id);
+    // One step: whatever arrived since the last tick, handled by the current step.
+    void engineTick();
+
+    // Apply, Default, Reset Default and the V1 screen's Send Settings.
+    void sendSettings();
+    // The V1 screen's Read Settings while the adaptor is open.
+    void startV1Read();
+    // The Firmware page's UpData and the V1 screen's Update Firmware while the adaptor is open.
+    void startFirmwareUpdate();
+    // At exit: the transfer timer stops, the adaptor closes and its notifications end.
+    void closeAdaptor();
+    // Back to the start-up connection state after a controller update.
+    void resetAfterUpdate();
+
+    TransferStep step() const { return static_cast<TransferStep>(m_state.connection.transferStep); }
+    // The loaded firmware image.
+    std::span<const std::uint8_t> image() const { return {m_imageBuffer.data(), m_imageLength}; }
+
+private:
+    // Reads, sends and controller updates start their bar here.
+    static constexpr std::uint32_t kProgressStart = 1;
+
+    // Curve steps 1..3 are the boost, brake and throttle curves.
+    static CurveId curveAt(std::uint8_t curveStep) { return static_cast<CurveId>(curveStep); }
+
+    // The adaptor is listed but the system refused to open it: the user learns why and how to fix it.
+    void reportAdaptorProblem(const std::string& text);
+
+    // Steps.
+    void awaitAdaptor();
+    void poll();
+    void readVersion();
+    void readSettings();
+    void readV1Settings();
+    void readCurrentSettings();
+    void settingsAck();
+    void lcdHandshake();
+    void blockHeader();
+    void blockData();
+    void blockAck();
+    void lastBlock();
+    void imageEnd();
+    void blockFinish();
+    void recordHandshake();
+    void nextRecord();
+    void recordAnswer();
+    void readCurves();
+    void writeCurves();
+
+    void openAdaptor();
+    void changeProfile();
+    void sendCurrentSettings();
+    void declareControllerGone();
+    // A read or send that can go no further: it ends as if the controller had gone, with the
+    // progress window closed, the commands free again, and a message to the user.
+    void failTransfer(FailedTransfer transfer);
+    // The transfer the current step belongs to, when that step waits for the controller.
+    std::optional<FailedTransfer> waitingTransfer() const;
+    void takeCurveBlock(CurveId curve, std::span<const std::uint8_t> block);
+    void tellResetCurves();
+    void settingsDone();
+    void finishCurveRead();
+    void finishCurveWrite();
+    void sendCurvePiece();
+    void finishRecordUpdate();
+    void failUpdate();
+    void resumePollingAfterFailedLoad(FirmwareKind kind);
+    void prepareUpdateProgress();
+
+    // Sending: a single command (kept as the last command) or bytes through the transmit buffer.
+    void sendCommand(std::uint8_t command);
+    void sendTransmitBuffer(std::size_t offset, std::size_t count);
+    void send(std::span<const std::uint8_t> bytes);
+
+    void setStep(TransferStep step);
+    void progressUpdate();
+    int progressPercent() const;
+    void repaintActiveCommandButton();
+    void collect(std::span<const std::uint8_t> bytes, bool refreshPerByte);
+    bool collectAck(std::span<const std::uint8_t> bytes);
+    void clearAck() { m_ackCount = 0; }
+    std::uint8_t v1PollCommand() const;
+
+    std::span<const std::uint8_t> received() const { return {m_receiveArea.data(), m_received}; }
+    std::uint8_t firstByte() const { return m_receiveArea[0]; }
+    std::uint8_t lastByte() const { return m_receiveArea[m_received - 1]; }
+
+    AppState& m_state;
+    HidLink& m_link;
+    EngineHost& m_host;
+    // Removals found by failing I/O and adaptors found on reconnect ticks take the same way as
+    // device notifications.
+    DeviceChangeHandler m_deviceChanges{m_link, m_state, m_host};
+
+    std::array<std::uint8_t, kReceiveAreaSize> m_receiveArea{};
+    std::size_t m_received = 0; // n: bytes received in this tick
+
+    std::uint8_t m_pollToggle = 1;
+    std::array<std::uint8_t, kTransmitBufferSize> m_transmitBuffer{}; // byte 0 is the last command
+    std::uint32_t m_sendRemaining = 0;
+    std::uint32_t m_sendOffset = 0;
+    std::array<std::uint8_t, kCollectionSize> m_collection{};
+    std::size_t m_collectCount = 0;
+    std::uint8_t m_curveStep = 0;
+    std::uint8_t m_curvePart = 0;
+    bool m_markerSeen = false;
+    bool m_writeAckPending = false;
+    int m_ticksWithoutUse = 0;          // ticks of the current waiting step without a usable reply
+    std::uint8_t m_curveRereads = 0;    // of the curve being read
+    std::vector<CurveId> m_resetCurves; // reset in this read after failing every check
+    bool m_failureTold = false;         // a failed transfer was told of and none has completed since
+
+    std::array<std::uint8_t, kImageBufferSize> m_imageBuffer{};
+    std::size_t m_imageLength = 0;
+    std::size_t m_imageOffset = 0;
+    std::size_t m_recordLength = 0;
+    std::array<std::uint8_t, 2> m_ackCollector{};
+    std::size_t m_ackCount = 0;
+};
+
+} // namespace tunerhub

@@ -1,0 +1,371 @@
+#include "core/engine/TransferEngine.h"
+
+#include "core/engine/CurveBlockReceipt.h"
+#include "core/wire/Commands.h"
+#include "core/wire/CurveBlock.h"
+#include "core/wire/PollAnswer.h"
+#include "core/wire/SettingsFrame.h"
+#include "core/wire/V1Frame.h"
+#include "core/wire/VersionText.h"
+
+#include <algorithm>
+
+namespace tunerhub {
+namespace {
+
+constexpr const char* kFailedVersion = "Failed to get ESC Version";
+
+constexpr std::size_t kV1ReplyMinimum = 12;
+constexpr std::size_t kV1ReplyMaximum = 18;
+
+// A curve block is taken once this many bytes are collected and a tick brings nothing more.
+constexpr std::size_t kCurveCollectTarget = kReceivedCurveBlockSize - 1;
+
+} // namespace
+
+void TransferEngine::awaitAdaptor() {
+    if (m_received == 0 || firstByte() != Answer::Version)
+        return;
+    ConnectionState& connection = m_state.connection;
+    // A message too short for its text still says the adaptor is there.
+    if (const auto text = adaptorVersionText(received()))
+        connection.adaptorVersionText = *text;
+    connection.adaptorState = 1;
+    m_host.repaintLamp(Lamp::Usb);
+    sendCommand(Cmd::PollB);
+    setStep(TransferStep::Poll);
+    m_pollToggle = 1;
+}
+
+void TransferEngine::poll() {
+    ConnectionState& connection = m_state.connection;
+    const PollAnswer answer = classifyPollAnswer(received());
+    if (answer == PollAnswer::NoAnswer) {
+        if (connection.retryCounter >= kUnansweredPollsTolerated &&
+            connection.retryCounter != kControllerGone)
+            declareControllerGone();
+        if (connection.retryCounter != kControllerGone)
+            ++connection.retryCounter;
+        sendCommand(m_pollToggle == 1 ? Cmd::PollA : Cmd::PollB);
+        m_pollToggle = static_cast<std::uint8_t>(~m_pollToggle);
+        return;
+    }
+
+    m_collectCount = 0;
+    connection.deviceKind = answer == PollAnswer::CurrentController ? DeviceKind::Current : DeviceKind::V1;
+    // A read is a transfer, whatever ended the one before: the commands wait for it.
+    if (connection.settingsRead != 1 && answer != PollAnswer::LcdBox && answer != PollAnswer::OtherAnswer)
+        connection.transferBusy = 1;
+    if (answer == PollAnswer::CurrentController && connection.transferBusy == 1) {
+        connection.progressPosition = kProgressStart;
+        connection.progressMaximum = kProgressMaximumTransfer;
+        m_host.progressShow();
+        m_host.progressSetPercent(progressPercent());
+        m_host.progressRepaint();
+        m_host.refreshControls();
+    }
+    switch (answer) {
+    case PollAnswer::LcdBox:
+        connection.deviceKind = DeviceKind::Current;
+        break;
+    case PollAnswer::V1Subtype11:
+        m_state.v1.v1Subtype = 11;
+        break;
+    case PollAnswer::V1Subtype10:
+        m_state.v1.v1Subtype = 10;
+        break;
+    case PollAnswer::CurrentController:
+        break;
+    case PollAnswer::OtherAnswer:
+    case PollAnswer::NoAnswer:
+        return;
+    }
+    connection.retryCounter = 0;
+
+    if (answer == PollAnswer::LcdBox) {
+        // The box answers the poll again once it restarted during its update: resume the handshake.
+        if (connection.lcdUpdateStarted == 1)
+            setStep(TransferStep::LcdHandshake);
+        return;
+    }
+
+    if (connection.escState != 1) {
+        connection.escState = 1;
+        if (connection.deviceKind != DeviceKind::Current) {
+            connection.skinReloadPending = 1;
+            m_host.updatePageView(Page::NoPrevious);
+            m_host.repaintWindow();
+        }
+        m_host.repaintLamp(Lamp::Esc);
+    }
+    if (connection.settingsRead == 1) {
+        // A V1 controller keeps being polled with the command its reply length asked for.
+        sendCommand(connection.deviceKind == DeviceKind::Current ? Cmd::PollB : m_transmitBuffer[0]);
+    } else {
+        setStep(TransferStep::ReadVersion);
+        sendCommand(Cmd::ReadVersion);
+    }
+}
+
+void TransferEngine::declareControllerGone() {
+    ConnectionState& connection = m_state.connection;
+    PageState& pages = m_state.pages;
+    connection.settingsRead = 0;
+    connection.escState = 0;
+    pages.currentPage = Page::NoneChosen;
+    pages.previousPage = Page::NoPrevious;
+    connection.transferBusy = 1;
+    pages.curveEditorOpen = 0;
+    m_host.hideV1Screens();
+    connection.skinReloadPending = 1;
+    m_host.reloadSkin();
+    m_host.updatePageView(Page::NoPrevious);
+    m_host.showIndicators(true);
+    m_host.repaintLamp(Lamp::Esc);
+    m_host.repaintLamp(Lamp::Usb);
+    m_host.repaintWindow();
+    connection.retryCounter = kControllerGone;
+}
+
+void TransferEngine::readVersion() {
+    ConnectionState& connection = m_state.connection;
+    if (m_received == kControllerVersionSize) {
+        connection.retryCounter = 0;
+        m_host.setSoftwareText(controllerVersionText(received()).value_or(std::string()));
+        m_host.enableSoftwareBox();
+        setStep(TransferStep::ReadSettings);
+        sendCommand(Cmd::ReadSettings);
+        return;
+    }
+    if (m_received > 0 && m_received < kControllerVersionSize) {
+        sendCommand(Cmd::PollA);
+        setStep(TransferStep::Poll);
+        return;
+    }
+    ++connection.retryCounter;
+    if (connection.retryCounter <= kVersionRetries) {
+        sendCommand(Cmd::ReadVersion);
+        return;
+    }
+    m_host.stopTimer(TimerId::Transfer);
+    connection.escState = 0;
+    connection.skinReloadPending = 1;
+    m_host.reloadSkin();
+    m_host.showIndicators(true);
+    connection.transferBusy = 0;
+    m_host.repaintLamp(Lamp::Esc);
+    m_host.repaintWindow();
+    m_host.messageBox(kFailedVersion, kApplicationTitle, MessageIcon::Warning, MessageButtons::Ok);
+    connection.retryCounter = 0;
+    m_host.startTimer(TimerId::Transfer, kTransferPeriodMs);
+    sendCommand(Cmd::PollA);
+    setStep(TransferStep::Poll);
+}
+
+void TransferEngine::readSettings() {
+    if (m_state.connection.deviceKind == DeviceKind::Current)
+        readCurrentSettings();
+    else
+        readV1Settings();
+}
+
+std::uint8_t TransferEngine::v1PollCommand() const {
+    return olderV1CommandSet(m_state.connection.replyLength) ? Cmd::PollA : Cmd::PollB;
+}
+
+void TransferEngine::readV1Settings() {
+    ConnectionState& connection = m_state.connection;
+    PageState& pages = m_state.pages;
+    if (m_received > 0 && m_received < kV1ReplyMinimum) {
+        sendCommand(Cmd::ReadSettings);
+        return;
+    }
+    if (m_received >= kV1ReplyMinimum) {
+        connection.settingsRead = 1;
+        connection.replyLength = static_cast<std::uint32_t>(m_received);
+        if (connection.replyLength <= kV1ReplyMaximum) {
+            connection.deviceKind = DeviceKind::V1;
+            parseV1Settings(received(), m_state.v1);
+            m_host.refreshControls();
+            m_host.updatePageView(Page::NoPrevious);
+            connection.skinReloadPending = 1;
+            m_host.reloadSkin();
+            m_host.showIndicators(false);
+            connection.transferBusy = 0;
+            m_host.repaintWindow();
+            m_failureTold = false;
+        }
+    }
+    if (connection.replyLength > kV1ReplyMaximum) {
+        // Not a reply this program knows: ask again with the command still in the buffer.
+        sendCommand(m_transmitBuffer[0]);
+        return;
+    }
+    const std::uint8_t command = v1PollCommand();
+    setStep(TransferStep::Poll);
+    if (connection.firstReadPending == 1) {
+        connection.firstReadPending = 0;
+        pages.curveEditorOpen = 0;
+        pages.previousPage = 0;
+        pages.currentPage = Page::NoPrevious;
+        connection.transferBusy = 0;
+        m_host.refreshControls();
+        m_host.showV1Screen();
+        m_host.showV1Settings();
+        m_host.updatePageView(Page::NoPrevious);
+        m_host.showIndicators(false);
+        connection.skinReloadPending = 1;
+        m_host.reloadSkin();
+        m_host.repaintWindow();
+    }
+    sendCommand(command);
+}
+
+void TransferEngine::readCurrentSettings() {
+    if (m_received == 0) {
+        // The read is dropped; with `settingsRead` still 0 the next poll answer starts it again.
+        sendCommand(Cmd::PollB);
+        setStep(TransferStep::Poll);
+        m_pollToggle = 1;
+        return;
+    }
+    if (m_received >= kSettingsBlockSize) {
+        // A whole block in one tick replaces anything gathered before.
+        parseSettingsBlock(received(), m_state.settings);
+        settingsDone();
+        return;
+    }
+    collect(received(), false);
+    if (m_collectCount < kSettingsBlockSize)
+        return;
+    parseSettingsBlock({m_collection.data(), m_collectCount}, m_state.settings);
+    settingsDone();
+}
+
+void TransferEngine::settingsDone() {
+    ConnectionState& connection = m_state.connection;
+    connection.settingsRead = 1;
+    connection.deviceKind = DeviceKind::Current;
+    setStep(TransferStep::ReadCurves);
+    m_collectCount = 0;
+    m_curveStep = 0;
+    connection.progressPosition += kSettingsBlockSize;
+    progressUpdate();
+    m_host.repaintWindow();
+}
+
+void TransferEngine::readCurves() {
+    if (m_curveStep == 0) {
+        sendCommand(curveCommands(CurveId::Boost).read);
+        m_curveStep = 1;
+        m_collectCount = 0;
+        m_markerSeen = false;
+        m_curveRereads = 0;
+        m_resetCurves.clear();
+        return;
+    }
+    if (!m_markerSeen) {
+        const auto bytes = received();
+        // Bytes before the marker are no block; a marker a tick late still is. The read's time
+        // limit ends the wait when it never comes.
+        if (std::find(bytes.begin(), bytes.end(), Answer::CurveMarker) == bytes.end())
+            return;
+        m_markerSeen = true;
+    }
+    if (m_received > 0)
+        m_ticksWithoutUse = 0;
+    if (m_collectCount < kCurveCollectTarget) {
+        collect(received(), true);
+        if (m_collectCount < kCurveCollectTarget)
+            return;
+    }
+    // A block is taken only on a tick that brings no more bytes.
+    if (m_received > 0)
+        return;
+
+    const std::span<const std::uint8_t> block{m_collection.data(), m_collectCount};
+    m_collectCount = 0;
+    const CurveId curve = curveAt(m_curveStep);
+    if (!decodeCurveBlock(block)) {
+        // A block spoilt on the way is asked for again before the controller's curve is given up.
+        if (m_curveRereads < kCurveRereads) {
+            ++m_curveRereads;
+            m_markerSeen = false;
+            // The bar goes back to where this curve began, so the read never shows past its end.
+            std::uint32_t& position = m_state.connection.progressPosition;
+            position -= std::min<std::uint32_t>(position, static_cast<std::uint32_t>(block.size()));
+            progressUpdate();
+            sendCommand(curveCommands(curve).read);
+            return;
+        }
+        m_resetCurves.push_back(curve);
+    }
+    m_curveRereads = 0;
+    parseCurveBlock(m_state, m_host, curve, block);
+    switch (curve) {
+    case CurveId::Boost:
+        sendCommand(curveCommands(CurveId::Brake).read);
+        m_curveStep = 2;
+        break;
+    case CurveId::Brake:
+        sendCommand(curveCommands(CurveId::Throttle).read);
+        m_curveStep = 3;
+        break;
+    case CurveId::Throttle:
+        finishCurveRead();
+        break;
+    }
+}
+
+void TransferEngine::collect(std::span<const std::uint8_t> bytes, bool refreshPerByte) {
+    for (const std::uint8_t byte : bytes) {
+        // Bytes past the collection cannot belong to a block; they are dropped, not counted.
+        if (m_collectCount >= m_collection.size())
+            break;
+        m_collection[m_collectCount++] = byte;
+        ++m_state.connection.progressPosition;
+        progressUpdate();
+        if (refreshPerByte)
+            m_host.refreshControls();
+    }
+}
+
+void TransferEngine::finishCurveRead() {
+    ConnectionState& connection = m_state.connection;
+    PageState& pages = m_state.pages;
+    m_host.showSettingsOnPages(true);
+    repaintActiveCommandButton();
+    connection.transferBusy = 0;
+    connection.progressPosition = 0;
+    pages.activeCommand = Command::None;
+    m_host.progressClose();
+    m_host.refreshControls();
+    connection.skinReloadPending = 1;
+    m_host.showIndicators(true);
+    connection.firstReadPending = 0;
+    pages.curveEditorOpen = 0;
+    pages.previousPage = 0;
+    pages.currentPage = Page::NoPrevious;
+    m_host.refreshControls();
+    m_host.showIndicators(false);
+    // The window changes from the home picture to the controller's screen as soon as the read is
+    // done, not only once the user picks a page.
+    m_host.reloadSkin();
+    m_host.repaintWindow();
+    m_curveStep = 0;
+    setStep(TransferStep::Poll);
+    m_failureTold = false;
+    if (!m_resetCurves.empty())
+        tellResetCurves();
+}
+
+void TransferEngine::tellResetCurves() {
+    // The next Apply would write the straight line over the controller's own curve: say so.
+    m_host.stopTimer(TimerId::Transfer);
+    m_host.messageBox(curvesResetText(m_resetCurves), kApplicationTitle, MessageIcon::Warning,
+                      MessageButtons::Ok);
+    m_resetCurves.clear();
+    m_host.startTimer(TimerId::Transfer, kTransferPeriodMs);
+}
+
+} // namespace tunerhub

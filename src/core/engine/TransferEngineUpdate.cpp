@@ -1,0 +1,355 @@
+#include "core/engine/TransferEngine.h"
+
+#include "core/engine/ProgressText.h"
+#include "core/state/StartUpState.h"
+#include "core/wire/Commands.h"
+#include "core/wire/V1Frame.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace tunerhub {
+namespace {
+
+constexpr const char* kUpdateComplete = "Up Date Complete!";
+constexpr const char* kUpdateCompleteCaption = "Lcd Update";
+
+constexpr std::array<std::uint8_t, 2> kFullBlockLength{0x02, 0x00}; // 512, big-endian
+constexpr std::size_t kRecordHeaderSize = 2;
+
+} // namespace
+
+void TransferEngine::startFirmwareUpdate() {
+    ConnectionState& connection = m_state.connection;
+    if (connection.lcdBoxMode != 1 && !(connection.adaptorState == 1 && connection.escState == 1)) {
+        m_host.messageBox("", kApplicationTitle, MessageIcon::Warning, MessageButtons::Ok);
+        return;
+    }
+    m_host.stopTimer(TimerId::Transfer);
+    m_link.drainInput();
+
+    const FirmwareKind kind = connection.lcdBoxMode == 1                  ? FirmwareKind::Xut
+                              : olderV1CommandSet(connection.replyLength) ? FirmwareKind::Hgm
+                                                                          : FirmwareKind::Xup;
+    const std::optional<std::string> path = m_host.chooseFirmwareFile(kind);
+    // Cancelling the LCD box's dialog leaves the transfer timer stopped; for the controllers a
+    // cancelled dialog is a file that cannot be opened.
+    if (!path && kind == FirmwareKind::Xut)
+        return;
+    // A file that cannot be read resumes polling as a cancelled dialog does.
+    if (!path) {
+        resumePollingAfterFailedLoad(kind);
+        return;
+    }
+    FirmwareLoadResult load = loadFirmwareImage(kind, *path);
+    if (load.unreadable) {
+        resumePollingAfterFailedLoad(kind);
+        return;
+    }
+    if (load.ok())
+        if (const std::optional<std::string> problem = blockLengthProblem(kind, *path, load.image.size()))
+            load.error = *problem;
+    if (!load.ok()) {
+        // Flashing a misread image could leave the device unusable: nothing is sent.
+        m_host.messageBox("The firmware was not sent to the device.\n" + load.error, kApplicationTitle,
+                          MessageIcon::Warning, MessageButtons::Ok);
+        resumePollingAfterFailedLoad(kind);
+        return;
+    }
+
+    connection.retryCounter = 0;
+    std::copy(load.image.begin(), load.image.end(), m_imageBuffer.begin());
+    m_imageLength = load.image.size();
+    // A new image is sent from its first byte, even when an earlier update stopped part-way.
+    m_imageOffset = 0;
+
+    switch (kind) {
+    case FirmwareKind::Xut:
+        m_host.startTimer(TimerId::Transfer, kBlockHandshakePeriodMs);
+        sendCommand(Cmd::LcdUpdateMode);
+        setStep(TransferStep::LcdHandshake);
+        connection.lcdUpdateStarted = 1;
+        connection.progressPosition = 0;
+        m_host.progressSetCaption(kCaptionSend);
+        m_host.progressSetPercent(progressPercent());
+        m_host.progressSetCaption(dataTransferringText(progressPercent()));
+        m_host.progressRepaint();
+        m_host.progressShow();
+        m_host.refreshControls();
+        break;
+    case FirmwareKind::Hgm:
+        if (connection.deviceKind == DeviceKind::Current)
+            prepareUpdateProgress();
+        sendCommand(Cmd::EscUpdateMode);
+        setStep(TransferStep::LcdHandshake);
+        m_host.startTimer(TimerId::Transfer, kBlockHandshakePeriodMs);
+        break;
+    case FirmwareKind::Xup:
+        if (connection.deviceKind == DeviceKind::Current)
+            prepareUpdateProgress();
+        sendCommand(Cmd::EscUpdateMode);
+        setStep(TransferStep::RecordHandshake);
+        m_host.startTimer(TimerId::Transfer, kRecordHandshakePeriodMs);
+        break;
+    }
+}
+
+void TransferEngine::resumePollingAfterFailedLoad(FirmwareKind kind) {
+    m_host.startTimer(TimerId::Transfer, kTransferPeriodMs);
+    sendCommand(kind == FirmwareKind::Xup ? Cmd::PollB : Cmd::PollA);
+    setStep(TransferStep::Poll);
+}
+
+void TransferEngine::prepareUpdateProgress() {
+    ConnectionState& connection = m_state.connection;
+    connection.progressMaximum = static_cast<std::uint32_t>(m_imageLength);
+    connection.progressPosition = kProgressStart;
+    m_host.progressSetCaption(kCaptionSend);
+    m_host.progressShow();
+    m_host.progressSetPercent(progressPercent());
+    m_host.progressRepaint();
+    m_host.progressSetCaption(transferringText(progressPercent()));
+}
+
+void TransferEngine::resetAfterUpdate() {
+    enterStartUpState(m_state.connection, m_state.pages);
+    m_host.progressSetCaption(kCaptionRead);
+    m_host.startTimer(TimerId::Port, kReconnectAfterUpdatePeriodMs);
+    m_host.startTimer(TimerId::Reconnect, kReconnectAfterUpdatePeriodMs);
+    m_host.refreshControls();
+}
+
+bool TransferEngine::collectAck(std::span<const std::uint8_t> bytes) {
+    for (const std::uint8_t byte : bytes) {
+        if (m_ackCount >= m_ackCollector.size())
+            break;
+        m_ackCollector[m_ackCount++] = byte;
+    }
+    return m_ackCount == m_ackCollector.size() && m_ackCollector == Answer::Ok;
+}
+
+void TransferEngine::lcdHandshake() {
+    ConnectionState& connection = m_state.connection;
+    m_host.startTimer(TimerId::Transfer, kBlockHandshakePeriodMs);
+    if (m_received > 0 && firstByte() == Answer::Version) {
+        clearAck();
+        m_imageOffset = 0;
+        send(Cmd::BlockOpen);
+    } else if (m_received > 0 && collectAck(received())) {
+        const std::array<std::uint8_t, 2> length{static_cast<std::uint8_t>(m_imageLength >> 8),
+                                                 static_cast<std::uint8_t>(m_imageLength & 0xFF)};
+        send(length);
+        setStep(TransferStep::BlockHeader);
+    }
+    ++connection.retryCounter;
+    if (connection.retryCounter >= kHandshakeResendTicks) {
+        connection.retryCounter = 0;
+        sendCommand(Cmd::LcdUpdateMode);
+    }
+}
+
+void TransferEngine::blockHeader() {
+    ConnectionState& connection = m_state.connection;
+    if (m_imageOffset >= m_imageLength)
+        return;
+    connection.retryCounter = 0;
+    connection.progressMaximum = static_cast<std::uint32_t>(m_imageLength);
+    send(kFullBlockLength);
+    connection.progressPosition = static_cast<std::uint32_t>(m_imageOffset);
+    progressUpdate();
+    // A first-generation controller has no progress window: its screen's status line shows it.
+    if (connection.deviceKind == DeviceKind::V1)
+        m_host.setV1Status(transferringText(progressPercent()));
+    setStep(TransferStep::BlockData);
+    m_host.refreshControls();
+}
+
+void TransferEngine::blockData() {
+    clearAck();
+    // Only blocks that lie wholly inside the image get here: the image is longer than one block
+    // and a block goes out in full only while another one follows it.
+    send({m_imageBuffer.data() + m_imageOffset, kImageBlockSize});
+    setStep(TransferStep::BlockAck);
+    m_host.startTimer(TimerId::Transfer, kBlockDataPeriodMs);
+}
+
+void TransferEngine::blockAck() {
+    ConnectionState& connection = m_state.connection;
+    if (m_received == 0) {
+        ++connection.retryCounter;
+        if (connection.retryCounter > kBlockAckTicks)
+            failUpdate();
+        return;
+    }
+    if (!collectAck(received()))
+        return;
+    connection.retryCounter = 0;
+    m_imageOffset += kImageBlockSize;
+    if (m_imageOffset + kImageBlockSize < m_imageLength) {
+        setStep(TransferStep::BlockHeader);
+    } else {
+        setStep(TransferStep::LastBlock);
+        m_host.startTimer(TimerId::Transfer, kLastBlockPeriodMs);
+    }
+}
+
+void TransferEngine::lastBlock() {
+    ConnectionState& connection = m_state.connection;
+    if (m_imageOffset == m_imageLength)
+        return;
+    clearAck();
+    const std::size_t remaining = m_imageLength - m_imageOffset;
+    const std::array<std::uint8_t, 2> length{static_cast<std::uint8_t>(remaining >> 8),
+                                             static_cast<std::uint8_t>(remaining & 0xFF)};
+    send(length);
+    m_host.busyWaitMs(kLastBlockHeaderWaitMs);
+    send({m_imageBuffer.data() + m_imageOffset, remaining});
+    setStep(TransferStep::ImageEnd);
+    connection.progressPosition = static_cast<std::uint32_t>(m_imageOffset);
+    m_host.progressSetCaption(transferringText(100));
+    m_host.progressSetPercent(100);
+    if (connection.deviceKind == DeviceKind::V1)
+        m_host.setV1Status(transferringText(100));
+    m_host.refreshControls();
+}
+
+void TransferEngine::imageEnd() {
+    ConnectionState& connection = m_state.connection;
+    if (m_received == 0 || !collectAck(received()))
+        return;
+    clearAck();
+    m_imageOffset = m_imageLength;
+    send(Cmd::BlockAllSent);
+    setStep(TransferStep::BlockFinish);
+    connection.progressPosition = static_cast<std::uint32_t>(m_imageOffset);
+    m_host.progressSetCaption(dataTransferringText(progressPercent()));
+    m_host.progressSetPercent(0);
+    m_host.progressClose();
+    m_host.refreshControls();
+}
+
+void TransferEngine::blockFinish() {
+    ConnectionState& connection = m_state.connection;
+    if (m_received == 0) {
+        setStep(TransferStep::Poll);
+        return;
+    }
+    if (collectAck(received())) {
+        send(Cmd::BlockClose);
+        connection.settingsRead = 0;
+        m_host.sleepMs(kBlockFinishWaitMs);
+        sendCommand(Cmd::PollA);
+        setStep(TransferStep::Poll);
+        m_host.startTimer(TimerId::Transfer, kTransferPeriodMs);
+    }
+    connection.transferBusy = 0;
+    connection.progressPosition = 0;
+    m_state.pages.activeCommand = Command::None;
+    m_host.refreshControls();
+    connection.skinReloadPending = 1;
+    m_host.showIndicators(false);
+    m_host.sleepMs(kBlockFinishWaitMs);
+    // Shown with the transfer timer running: ticks of the poll step go on behind the box.
+    m_host.messageBox(kUpdateComplete, kUpdateCompleteCaption, MessageIcon::None, MessageButtons::Ok);
+}
+
+void TransferEngine::failUpdate() {
+    m_host.stopTimer(TimerId::Transfer);
+    m_host.messageBox("", kApplicationTitle, MessageIcon::Warning, MessageButtons::Ok);
+}
+
+void TransferEngine::recordHandshake() {
+    ConnectionState& connection = m_state.connection;
+    if (m_received == 0)
+        return;
+    if (firstByte() == Answer::UpdateMode) {
+        sendCommand(Cmd::EscUpdateMode);
+    } else if (firstByte() == Answer::Version) {
+        connection.retryCounter = 0;
+        m_imageOffset = 0;
+        setStep(TransferStep::NextRecord);
+        m_host.startTimer(TimerId::Transfer, kRecordPeriodMs);
+    }
+}
+
+void TransferEngine::nextRecord() {
+    ConnectionState& connection = m_state.connection;
+    if (m_imageOffset > m_imageLength)
+        return;
+    if (m_imageOffset == m_imageLength) {
+        finishRecordUpdate();
+        return;
+    }
+    // Loaded images are checked to be whole records; should a length ever point past the image,
+    // the step waits rather than send bytes that are not part of it.
+    if (m_imageLength - m_imageOffset < kRecordHeaderSize)
+        return;
+    const std::size_t recordLength =
+        (std::size_t{m_imageBuffer[m_imageOffset]} << 8 | m_imageBuffer[m_imageOffset + 1]) +
+        kRecordHeaderSize;
+    if (recordLength > m_imageLength - m_imageOffset)
+        return;
+    m_recordLength = recordLength;
+    send({m_imageBuffer.data() + m_imageOffset, m_recordLength});
+    setStep(TransferStep::RecordAnswer);
+    const int percent = percentOf(m_imageOffset, m_imageLength);
+    if (connection.deviceKind == DeviceKind::V1) {
+        m_host.setV1Status(transferringText(percent));
+    } else if (connection.deviceKind == DeviceKind::Current) {
+        connection.progressPosition = static_cast<std::uint32_t>(m_imageOffset);
+        progressUpdate();
+        m_host.refreshControls();
+    }
+}
+
+void TransferEngine::finishRecordUpdate() {
+    ConnectionState& connection = m_state.connection;
+    PageState& pages = m_state.pages;
+    if (connection.deviceKind == DeviceKind::V1)
+        m_host.setV1Status(transferringText(100));
+    const DeviceKind updated = connection.deviceKind;
+    resetAfterUpdate();
+    connection.transferBusy = 0;
+    connection.progressPosition = 0;
+    pages.activeCommand = Command::None;
+    if (updated == DeviceKind::Current)
+        m_host.progressClose();
+    connection.deviceKind = DeviceKind::None;
+    connection.skinReloadPending = 1;
+    pages.previousPage = 0;
+    pages.currentPage = Page::NoPrevious;
+    m_host.reloadSkin();
+    m_host.repaintWindow();
+    m_host.refreshControls();
+    m_host.startTimer(TimerId::Transfer, kTransferPeriodMs);
+    // The controller restarts with its new firmware; the reconnect timer opens the adaptor anew.
+    m_link.closeDevice();
+    m_host.sleepMs(kAdaptorCloseWaitMs);
+    connection.settingsRead = 0;
+    setStep(TransferStep::Poll);
+}
+
+void TransferEngine::recordAnswer() {
+    ConnectionState& connection = m_state.connection;
+    if (m_received == 0)
+        return;
+    switch (firstByte()) {
+    case Answer::RecordAccepted:
+        m_imageOffset += m_recordLength;
+        connection.retryCounter = 0;
+        setStep(TransferStep::NextRecord);
+        return;
+    case Answer::RecordRefused:
+        failUpdate();
+        return;
+    default:
+        ++connection.retryCounter;
+        if (connection.retryCounter < kRecordTries)
+            setStep(TransferStep::NextRecord);
+        else
+            failUpdate();
+        return;
+    }
+}
+
+} // namespace tunerhub

@@ -1,0 +1,105 @@
+#include "core/files/FileAccess.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+#include <random>
+#include <system_error>
+
+namespace tunerhub {
+namespace {
+
+std::string reason(int error) {
+    return std::generic_category().message(error != 0 ? error : EIO);
+}
+
+std::string describeFailure(const char* what, const std::filesystem::path& path, const std::string& why) {
+    return std::string(what) + " \"" + path.string() + "\": " + why;
+}
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+// A fresh name in the target's folder; "x" makes the open fail rather than reuse another's file.
+std::FILE* createTemporary(const std::filesystem::path& target, std::filesystem::path& temporary,
+                           int& error) {
+    std::random_device random;
+    constexpr int kAttempts = 16;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        char suffix[32];
+        std::snprintf(suffix, sizeof suffix, ".%08x.tmp", static_cast<unsigned>(random()));
+        temporary = target.parent_path() / (target.filename().string() + suffix);
+        errno = 0;
+        if (std::FILE* file = std::fopen(temporary.string().c_str(), "wbx"))
+            return file;
+        error = errno;
+        if (error != EEXIST)
+            break;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+FileReadResult readFileLimited(const std::filesystem::path& path, std::size_t limit) {
+    FileReadResult result;
+    errno = 0;
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.string().c_str(), "rb"));
+    if (!file) {
+        result.error = describeFailure("Cannot open", path, reason(errno));
+        return result;
+    }
+    result.bytes.resize(limit);
+    const std::size_t count = std::fread(result.bytes.data(), 1, limit, file.get());
+    result.bytes.resize(count);
+    if (count == limit && std::fgetc(file.get()) != EOF)
+        result.longerThanLimit = true;
+    if (std::ferror(file.get())) {
+        result.error = describeFailure("Cannot read", path, reason(errno));
+        result.bytes.clear();
+    }
+    return result;
+}
+
+TextReadResult readSettingsText(const std::filesystem::path& path) {
+    constexpr std::size_t kLimit = 1 << 20;
+    const FileReadResult read = readFileLimited(path, kLimit);
+    if (!read.ok())
+        return {{}, read.error};
+    if (read.longerThanLimit)
+        return {{}, "\"" + path.string() + "\" is larger than 1 MiB, too large for a settings text"};
+    return {std::string(read.bytes.begin(), read.bytes.end()), {}};
+}
+
+FileWriteResult writeFileAtomically(const std::filesystem::path& target,
+                                    std::span<const std::uint8_t> bytes) {
+    std::filesystem::path temporary;
+    int error = 0;
+    std::FILE* file = createTemporary(target, temporary, error);
+    if (!file)
+        return {describeFailure("Cannot write", target, reason(error))};
+
+    errno = 0;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size())
+        error = errno != 0 ? errno : EIO;
+    if (std::fflush(file) != 0 && error == 0)
+        error = errno;
+    if (std::fclose(file) != 0 && error == 0)
+        error = errno;
+
+    std::error_code ignored;
+    if (error != 0) {
+        std::filesystem::remove(temporary, ignored);
+        return {describeFailure("Cannot write", target, reason(error))};
+    }
+    std::error_code renamed;
+    std::filesystem::rename(temporary, target, renamed);
+    if (renamed) {
+        std::filesystem::remove(temporary, ignored);
+        return {describeFailure("Cannot write", target, renamed.message())};
+    }
+    return {};
+}
+
+} // namespace tunerhub

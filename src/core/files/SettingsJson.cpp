@@ -1,0 +1,288 @@
+#include "core/files/SettingsJson.h"
+
+#include "core/files/JsonValue.h"
+#include "core/model/CurveSampling.h"
+#include "core/model/ParameterTable.h"
+#include "core/model/SettingsModel.h"
+
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+
+namespace tunerhub {
+namespace {
+
+constexpr std::size_t kMaxCurvePoints = 40; // the points a curve block and the editor carry
+constexpr std::size_t kMinCurvePoints = 2;
+constexpr std::uint8_t kCurveMax = 100;
+
+struct CurveSlot {
+    const char* name;
+    CurveData SettingsFileContents::*curve;
+};
+// The order people read them in: the throttle first, as on the pages.
+constexpr std::array kCurveSlots{CurveSlot{"throttle", &SettingsFileContents::throttle},
+                                 CurveSlot{"brake", &SettingsFileContents::brake},
+                                 CurveSlot{"boost", &SettingsFileContents::boost}};
+
+bool isRunLog(const FieldDescriptor& field) {
+    return field.options.empty();
+}
+
+std::uint32_t runLogLimit(const FieldDescriptor& field) {
+    // The top speed is the one 16-bit field of the file; the others are single bytes.
+    return field.field == &EscSettings::maxMotorRpm ? 0xFFFF : 0xFF;
+}
+
+// The Data page pads the voltage to a width; the copy shows the bare reading.
+std::string runLogText(const FieldDescriptor& field, std::uint32_t value) {
+    std::string text = formatRunLog(field.field, value);
+    text.erase(0, text.find_first_not_of(' '));
+    return text;
+}
+
+std::optional<std::string> settingText(const FieldDescriptor& field, std::uint32_t value) {
+    if (isRunLog(field))
+        return runLogText(field, value);
+    if (value >= field.optionCount())
+        return std::nullopt;
+    return field.options[value];
+}
+
+void writeGroup(std::string& out, const char* name, const SettingsFileContents& contents, bool runLog) {
+    out += "  " + jsonQuoted(name) + ": {\n";
+    bool first = true;
+    for (const FieldDescriptor& field : parameterOrder()) {
+        if (isRunLog(field) != runLog)
+            continue;
+        if (!first)
+            out += ",\n";
+        first = false;
+        const std::uint32_t value = contents.settings.*field.field;
+        const std::optional<std::string> text = settingText(field, value);
+        out += "    " + jsonQuoted(field.name) + ": {\"value\": " + std::to_string(value) +
+               ", \"text\": " + (text ? jsonQuoted(*text) : std::string("null")) + "}";
+    }
+    out += "\n  }";
+}
+
+std::size_t storedPointCount(const CurveData& curve) {
+    for (std::size_t i = 0; i < kMaxCurvePoints; ++i)
+        if (curve.pointX[i] == kCurveMax && curve.pointY[i] == kCurveMax)
+            return i + 1;
+    return kMaxCurvePoints;
+}
+
+void writeCurve(std::string& out, const char* name, const CurveData& curve) {
+    out += "    " + jsonQuoted(name) + ": [";
+    const std::size_t count = storedPointCount(curve);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0)
+            out += ", ";
+        out += "[" + std::to_string(curve.pointX[i]) + ", " + std::to_string(curve.pointY[i]) + "]";
+    }
+    out += "]";
+}
+
+// Checks walk the document; the first problem found is the one reported, by its path.
+class Reader {
+public:
+    bool fail(const std::string& path, const std::string& why) {
+        m_error = path + ": " + why;
+        return false;
+    }
+    const std::string& error() const { return m_error; }
+
+    bool onlyMembers(const JsonValue& object, const std::string& path,
+                     std::initializer_list<std::string_view> allowed) {
+        for (const std::string& key : object.keys)
+            if (std::find(allowed.begin(), allowed.end(), key) == allowed.end())
+                return fail(path, "unknown member \"" + key + "\"");
+        return true;
+    }
+
+    const JsonValue* requireObject(const JsonValue& parent, const std::string& key, const std::string& path) {
+        const JsonValue* value = parent.member(key);
+        if (!value) {
+            fail(path, "\"" + key + "\" is missing");
+            return nullptr;
+        }
+        if (value->kind != JsonValue::Kind::Object) {
+            fail(join(path, key), "must be an object");
+            return nullptr;
+        }
+        return value;
+    }
+
+    static std::string join(const std::string& path, const std::string& key) {
+        return path.empty() ? key : path + "." + key;
+    }
+
+    bool readField(const JsonValue& group, const FieldDescriptor& field, const std::string& groupPath,
+                   EscSettings& settings) {
+        const std::string path = join(groupPath, field.name);
+        const JsonValue* entry = group.member(field.name);
+        if (!entry)
+            return fail(groupPath, "\"" + std::string(field.name) + "\" is missing");
+        if (entry->kind != JsonValue::Kind::Object)
+            return fail(path, "must be an object with \"value\" and \"text\"");
+        if (!onlyMembers(*entry, path, {"value", "text"}))
+            return false;
+        const JsonValue* value = entry->member("value");
+        if (!value || value->kind != JsonValue::Kind::Integer)
+            return fail(path, "needs a whole-number \"value\"");
+        const std::int64_t limit =
+            isRunLog(field) ? runLogLimit(field) : static_cast<std::int64_t>(field.optionCount()) - 1;
+        if (value->integer < 0 || value->integer > limit)
+            return fail(path + ".value",
+                        std::to_string(value->integer) + " is not between 0 and " + std::to_string(limit));
+        const auto number = static_cast<std::uint32_t>(value->integer);
+        if (const JsonValue* text = entry->member("text")) {
+            const std::string expected = *settingText(field, number);
+            if (text->kind != JsonValue::Kind::String || text->string != expected)
+                return fail(path + ".text", "does not match value " + std::to_string(number) + ", which is " +
+                                                jsonQuoted(expected));
+        }
+        settings.*field.field = number;
+        return true;
+    }
+
+    bool readGroup(const JsonValue& root, const char* name, bool runLog, EscSettings& settings) {
+        const JsonValue* group = requireObject(root, name, "");
+        if (!group)
+            return false;
+        for (const std::string& key : group->keys) {
+            bool known = false;
+            for (const FieldDescriptor& field : parameterOrder())
+                known = known || (isRunLog(field) == runLog && key == field.name);
+            if (!known)
+                return fail(name, "unknown member \"" + key + "\"");
+        }
+        for (const FieldDescriptor& field : parameterOrder())
+            if (isRunLog(field) == runLog && !readField(*group, field, name, settings))
+                return false;
+        return true;
+    }
+
+    bool readCurve(const JsonValue& curves, const char* name, CurveData& curve) {
+        const std::string path = join("curves", name);
+        const JsonValue* points = curves.member(name);
+        if (!points)
+            return fail("curves", "\"" + std::string(name) + "\" is missing");
+        if (points->kind != JsonValue::Kind::Array)
+            return fail(path, "must be a list of [x, y] points");
+        const std::size_t count = points->elements.size();
+        if (count < kMinCurvePoints || count > kMaxCurvePoints)
+            return fail(path, "has " + std::to_string(count) + " points; a curve has 2 to 40");
+        curve = CurveData{};
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::string pointPath = path + "[" + std::to_string(i) + "]";
+            const JsonValue& point = points->elements[i];
+            if (point.kind != JsonValue::Kind::Array || point.elements.size() != 2)
+                return fail(pointPath, "must be a pair [x, y]");
+            for (const JsonValue& coordinate : point.elements)
+                if (coordinate.kind != JsonValue::Kind::Integer || coordinate.integer < 0 ||
+                    coordinate.integer > kCurveMax)
+                    return fail(pointPath, "x and y are whole numbers from 0 to 100");
+            curve.pointX[i] = static_cast<std::uint8_t>(point.elements[0].integer);
+            curve.pointY[i] = static_cast<std::uint8_t>(point.elements[1].integer);
+            const bool end = curve.pointX[i] == kCurveMax && curve.pointY[i] == kCurveMax;
+            if (i == 0 && (curve.pointX[0] != 0 || curve.pointY[0] != 0))
+                return fail(pointPath, "a curve starts at [0, 0]");
+            if (end != (i + 1 == count))
+                return fail(pointPath, "a curve ends at its first [100, 100]");
+            if (i > 0 && curve.pointX[i] < curve.pointX[i - 1])
+                return fail(pointPath, "x must not fall from one point to the next");
+        }
+        sampleCurve(curve.pointX, curve.pointY, static_cast<std::uint32_t>(count), curve.table);
+        return true;
+    }
+
+    std::optional<SettingsFileContents> read(const JsonValue& root) {
+        if (root.kind != JsonValue::Kind::Object) {
+            fail("the text", "must be one object");
+            return std::nullopt;
+        }
+        if (!onlyMembers(root, "the text", {"format", "settings", "runLog", "curves"}))
+            return std::nullopt;
+        const JsonValue* format = root.member("format");
+        if (!format) {
+            fail("the text", "\"format\" is missing");
+            return std::nullopt;
+        }
+        if (format->kind != JsonValue::Kind::Integer || format->integer != kSettingsJsonFormat) {
+            fail("format", "only format 1 is known");
+            return std::nullopt;
+        }
+        SettingsFileContents contents;
+        if (!readGroup(root, "settings", false, contents.settings) ||
+            !readGroup(root, "runLog", true, contents.settings))
+            return std::nullopt;
+        const JsonValue* curves = requireObject(root, "curves", "");
+        if (!curves || !onlyMembers(*curves, "curves", {"throttle", "brake", "boost"}))
+            return std::nullopt;
+        for (const CurveSlot& slot : kCurveSlots)
+            if (!readCurve(*curves, slot.name, contents.*slot.curve))
+                return std::nullopt;
+        return contents;
+    }
+
+private:
+    std::string m_error;
+};
+
+} // namespace
+
+std::string settingsToJson(const SettingsFileContents& contents) {
+    std::string out = "{\n  \"format\": " + std::to_string(kSettingsJsonFormat) + ",\n";
+    writeGroup(out, "settings", contents, false);
+    out += ",\n";
+    writeGroup(out, "runLog", contents, true);
+    out += ",\n  \"curves\": {\n";
+    for (std::size_t i = 0; i < kCurveSlots.size(); ++i) {
+        if (i > 0)
+            out += ",\n";
+        writeCurve(out, kCurveSlots[i].name, contents.*kCurveSlots[i].curve);
+    }
+    out += "\n  }\n}\n";
+    return out;
+}
+
+SettingsJsonResult settingsFromJson(std::string_view text) {
+    SettingsJsonResult result;
+    const JsonParseResult parsed = parseJson(text);
+    if (!parsed.ok()) {
+        result.error = parsed.error;
+        return result;
+    }
+    Reader reader;
+    result.contents = reader.read(*parsed.value);
+    if (!result.ok())
+        result.error = reader.error();
+    return result;
+}
+
+std::filesystem::path jsonCopyPath(const std::filesystem::path& dataPath) {
+    // The same rule as the .DATA name: the file name loses everything from its last '.'.
+    std::string name = dataPath.filename().string();
+    if (const auto dot = name.rfind('.'); dot != std::string::npos)
+        name.erase(dot);
+    return dataPath.parent_path() / (name + ".json");
+}
+
+FileWriteResult writeSettingsJson(const std::filesystem::path& path, const SettingsFileContents& contents) {
+    const std::string text = settingsToJson(contents);
+    return writeFileAtomically(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+}
+
+SettingsJsonResult readSettingsJson(const std::filesystem::path& path) {
+    const TextReadResult read = readSettingsText(path);
+    if (!read.ok()) {
+        SettingsJsonResult result;
+        result.error = read.error;
+        return result;
+    }
+    return settingsFromJson(read.text);
+}
+
+} // namespace tunerhub

@@ -1,0 +1,334 @@
+#include "core/model/ParameterTable.h"
+
+#include "core/model/HelpTexts.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace tunerhub {
+namespace {
+
+using Options = std::vector<std::string>;
+
+std::string withMarker(std::string text, bool isDefault) {
+    return isDefault ? text + kDefaultMarker : text;
+}
+
+// "first".."last" in steps, each written by `format`, the entry equal to `marked` flagged.
+template <typename Format> Options numbered(int first, int last, int step, int marked, Format format) {
+    Options options;
+    for (int v = first; v <= last; v += step)
+        options.push_back(withMarker(format(v), v == marked));
+    return options;
+}
+
+std::string decimal(int v) {
+    return std::to_string(v);
+}
+
+Options suffixed(int first, int last, int step, int marked, const char* suffix) {
+    return numbered(first, last, step, marked, [suffix](int v) { return decimal(v) + suffix; });
+}
+
+Options cutoffVoltages() {
+    Options options{"Disable", "Auto(*)"};
+    for (int tenths = 30; tenths <= 111; ++tenths) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%d.%dv", tenths / 10, tenths % 10);
+        options.emplace_back(text);
+    }
+    return options;
+}
+
+Options heatProtection() {
+    return {"85 degree Celsius", "105 degree Celsius(*)", "125 degree Celsius", "Disable"};
+}
+
+std::vector<FieldDescriptor> buildParameterOrder() {
+    using enum ChoiceEffect;
+    const Options noOptions;
+    // Name, field, caption, options, help text, when a choice reaches the record, the curve editor
+    // behind "Custom", the controller's tag and the width in a .DATA file.
+    std::vector<FieldDescriptor> table{
+        {"runningMode",
+         &EscSettings::runningMode,
+         "RUN MODE",
+         {"Forward/Brake(*)", "Forward/Brake/Reverse", "Forward/Reverse"},
+         help::runningMode,
+         WaitsForCollect,
+         {},
+         0xA4},
+        {"reverseSpeed",
+         &EscSettings::reverseSpeed,
+         "THREVERSE SPD",
+         {"25%(*)", "50%", "75%", "100%"},
+         help::reverseSpeed,
+         CollectsPage,
+         {},
+         0xE8},
+        {"cutoffVoltage",
+         &EscSettings::cutoffVoltage,
+         "VOLTAGE CUTOFF",
+         cutoffVoltages(),
+         help::cutoffVoltage,
+         WaitsForCollect,
+         {},
+         0xEC},
+        {"escOverheatProtection",
+         &EscSettings::escOverheatProtection,
+         "ESC HEAT PROTECT",
+         heatProtection(),
+         help::escOverheatProtection,
+         WaitsForCollect,
+         {},
+         0xEF},
+        {"motorOverheatProtection",
+         &EscSettings::motorOverheatProtection,
+         "MOT HEAT PROTECT",
+         heatProtection(),
+         help::motorOverheatProtection,
+         WaitsForCollect,
+         {},
+         0xE7},
+        {"throttleSwitchPoint",
+         &EscSettings::throttleSwitchPoint,
+         "SWITCHPOINT",
+         suffixed(1, 99, 1, 50, "%"),
+         help::throttleSwitchPoint,
+         CollectsPage,
+         {},
+         0xEA},
+        {"punchRate1",
+         &EscSettings::punchRate1,
+         "PUNCH RATE1",
+         suffixed(1, 30, 1, 15, ""),
+         help::punchRate1,
+         CollectsPage,
+         {},
+         0xE6},
+        {"punchRate2",
+         &EscSettings::punchRate2,
+         "PUNCH RATE2",
+         suffixed(1, 30, 1, 15, ""),
+         help::punchRate2,
+         CollectsPage,
+         {},
+         0xEB},
+        {"throttleCurve",
+         &EscSettings::throttleCurve,
+         "THCURVE",
+         {"Linear(*)", "Custom"},
+         help::throttleCurve,
+         CollectsPage,
+         CurveId::Throttle,
+         0xE9},
+        {"dragBrake",
+         &EscSettings::dragBrake,
+         "DRAG BRAKE",
+         suffixed(0, 100, 1, 10, "%"),
+         help::dragBrake,
+         CollectsPage,
+         {},
+         0xE4},
+        {"brakeStrength",
+         &EscSettings::brakeStrength,
+         "BRAKE STRENGTH",
+         {"0%", "12.5%", "25%", "37.5%", "50%", "62.5%", "75%(*)", "87.5%", "100%"},
+         help::brakeStrength,
+         CollectsPage,
+         {},
+         0xE3},
+        {"initialBrake",
+         &EscSettings::initialBrake,
+         "INITIAL BRAKE",
+         {"=Drag Brake(*)", "0%", "20%", "30%", "40%"},
+         help::initialBrake,
+         CollectsPage,
+         {},
+         0xED},
+        {"brakeSwitchPoint",
+         &EscSettings::brakeSwitchPoint,
+         "SWITCH POINT",
+         suffixed(1, 99, 1, 50, "%"),
+         help::brakeSwitchPoint,
+         CollectsPage,
+         {},
+         0xEE},
+        {"brakeRate1",
+         &EscSettings::brakeRate1,
+         "BRAKE RATE1",
+         suffixed(1, 20, 1, 20, ""),
+         help::brakeRate1,
+         CollectsPage,
+         {},
+         0xA6},
+        {"brakeRate2",
+         &EscSettings::brakeRate2,
+         "BRAKE RATE2",
+         suffixed(1, 20, 1, 20, ""),
+         help::brakeRate2,
+         CollectsPage,
+         {},
+         0xA7},
+        {"brakeCurve",
+         &EscSettings::brakeCurve,
+         "BRAKE CURVE",
+         {"Liner(*)", "Custom"},
+         help::brakeCurve,
+         CollectsPage,
+         CurveId::Brake,
+         0xE1},
+        {"boostTiming",
+         &EscSettings::boostTiming,
+         "BOOST TIMING",
+         suffixed(0, 64, 1, 0, "deg"),
+         help::boostTiming,
+         CollectsPage,
+         {},
+         0xE5},
+        {"boostStartRpm",
+         &EscSettings::boostStartRpm,
+         "START RPM",
+         suffixed(1000, 35000, 500, 15000, "rpm"),
+         help::boostStartRpm,
+         CollectsPage,
+         {},
+         0xA3},
+        {"boostEndRpm",
+         &EscSettings::boostEndRpm,
+         "END RPM",
+         suffixed(3000, 60000, 500, 25000, "rpm"),
+         help::boostEndRpm,
+         CollectsPage,
+         {},
+         0xA8},
+        {"boostSlope",
+         &EscSettings::boostSlope,
+         "SLOPE",
+         {"Liner(*)", "Custom"},
+         help::boostSlope,
+         CollectsPage,
+         CurveId::Boost,
+         0xA9},
+        {"stabilityAssist",
+         &EscSettings::stabilityAssist,
+         "STABLITY ASSSIST",
+         {"Yes(*)", "No"},
+         help::stabilityAssist,
+         CollectsPage,
+         {},
+         0xAA},
+        {"turboTiming",
+         &EscSettings::turboTiming,
+         "TURBO TIMING",
+         suffixed(0, 64, 1, 10, "deg"),
+         help::turboTiming,
+         CollectsPage,
+         {},
+         0xA1},
+        {"turboActivation",
+         &EscSettings::turboActivation,
+         "ACTIVATION METHOD",
+         {"Full TH(*)", "RPM", "Full TH+RPM"},
+         help::turboActivation,
+         CollectsPage,
+         {},
+         0xAB},
+        {"turboDelay",
+         &EscSettings::turboDelay,
+         "TURBO DELAY",
+         {"Instant", "0.05S", "0.1S", "0.15S", "0.2S", "0.25S", "0.3S(*)", "0.35S", "0.4S", "0.45S", "0.5S",
+          "0.6S", "0.7S", "0.8S", "0.9S", "1.0S"},
+         help::turboDelay,
+         WaitsForCollect,
+         {},
+         0xA2},
+        {"turboStartRpm",
+         &EscSettings::turboStartRpm,
+         "START RPM",
+         suffixed(8000, 50000, 1000, 20000, "rpm"),
+         help::turboStartRpm,
+         WaitsForCollect,
+         {},
+         0xAC},
+        {"turboSlopeOn",
+         &EscSettings::turboSlopeOn,
+         "TURBO SLOPE \"ON\"",
+         {"3deg/0.1S", "6deg/0.1S", "9deg/0.1S", "12deg/0.1S", "15deg/0.1S(*)", "18deg/0.1S", "21deg/0.1S",
+          "24deg/0.1S", "27deg/0.1S", "30deg/0.1S", "Instant"},
+         help::turboSlopeOn,
+         WaitsForCollect,
+         {},
+         0xAD},
+        {"turboSlopeOff",
+         &EscSettings::turboSlopeOff,
+         "TURBO SLOPE \"OFF\"",
+         {"6deg/0.1S", "12deg/0.1S", "18deg/0.1S", "24deg/0.1S(*)", "30deg/0.1S", "Instant"},
+         help::turboSlopeOff,
+         WaitsForCollect,
+         {},
+         0xA5},
+        // The run log: shown, saved and loaded, never sent. The top speed takes two bytes in a file.
+        {"minBatteryVoltage", &EscSettings::minBatteryVoltage, "BATT MIN VOLTAGE", noOptions,
+         help::minBatteryVoltage},
+        {"maxEscTemperature", &EscSettings::maxEscTemperature, "ESC MAX TEMP", noOptions,
+         help::maxEscTemperature},
+        {"maxMotorTemperature", &EscSettings::maxMotorTemperature, "MOT MAX TEMP", noOptions,
+         help::maxMotorTemperature},
+        {"maxMotorRpm",
+         &EscSettings::maxMotorRpm,
+         "MOT MAX RPM",
+         noOptions,
+         help::maxMotorRpm,
+         CollectsPage,
+         {},
+         0,
+         2},
+    };
+    if (table.size() != kFieldCount)
+        throw std::logic_error("parameter table out of step with the record");
+    return table;
+}
+
+} // namespace
+
+std::uint32_t FieldDescriptor::defaultIndex() const {
+    for (std::size_t i = 0; i < options.size(); ++i)
+        if (options[i].find('*') != std::string::npos)
+            return static_cast<std::uint32_t>(i);
+    return 0;
+}
+
+std::span<const FieldDescriptor> parameterOrder() {
+    static const std::vector<FieldDescriptor> table = buildParameterOrder();
+    return table;
+}
+
+const FieldDescriptor& profileDescriptor() {
+    // Choosing a profile collects the General page and then applies the preset.
+    static const FieldDescriptor profile{"profile",
+                                         &EscSettings::profile,
+                                         "PROMODE",
+                                         {"Modify", "Zero Timing", "Practice", "Sport", "Stock 10.5T",
+                                          "Stock 13.5T", "Stock17.5T", "Buggy&SCT", "Crawler", "Drift"},
+                                         help::profile};
+    return profile;
+}
+
+std::uint32_t EscSettings::*curveTypeField(CurveId curve) {
+    for (const FieldDescriptor& descriptor : parameterOrder())
+        if (descriptor.customOpens == curve)
+            return descriptor.field;
+    throw std::invalid_argument("no field opens this curve");
+}
+
+const FieldDescriptor& describe(std::uint32_t EscSettings::*field) {
+    if (field == &EscSettings::profile)
+        return profileDescriptor();
+    for (const FieldDescriptor& descriptor : parameterOrder())
+        if (descriptor.field == field)
+            return descriptor;
+    throw std::invalid_argument("field is not part of the settings record");
+}
+
+} // namespace tunerhub

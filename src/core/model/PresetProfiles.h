@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/model/EscSettings.h"
+#include "core/model/ParameterTable.h"
+
+#include <array>
+#include <cstdint>
+
+namespace tunerhub {
+
+inline constexpr std::uint32_t kProfileCount = 10;
+
+// One factory preset: a value for each of the 27 parameters, in parameter order.
+using PresetRow = std::array<std::uint8_t, kParameterCount>;
+
+// The ten presets, indexed by `profile`: "Modify", "Zero Timing", "Practice", "Sport",
+// "Stock 10.5T", "Stock 13.5T", "Stock17.5T", "Buggy&SCT", "Crawler", "Drift".
+extern const std::array<PresetRow, kProfileCount> presetProfiles;
+
+// Writes the preset row that `settings.profile` selects into the 27 parameters. Leaves `profile`,
+// `appliedProfile` and the run log alone; a profile outside 0..9 writes nothing.
+void applyProfile(EscSettings& settings);
+
+} // namespace tunerhub

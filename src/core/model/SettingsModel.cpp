@@ -1,0 +1,73 @@
+#include "core/model/SettingsModel.h"
+
+#include "core/layout/PageLayouts.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace tunerhub {
+
+std::vector<const FieldDescriptor*> fieldsOfPage(SettingsPage page) {
+    std::vector<const FieldDescriptor*> fields;
+    for (const FieldLayout& field : pageLayout(page).fields)
+        fields.push_back(&describe(field.field));
+    return fields;
+}
+
+EscSettings factoryDefaults() {
+    EscSettings settings;
+    for (const FieldDescriptor& descriptor : parameterOrder())
+        settings.*(descriptor.field) = descriptor.defaultIndex();
+    settings.profile = 0;
+    settings.appliedProfile = 0;
+    return settings;
+}
+
+void clampPage(EscSettings& settings, SettingsPage page) {
+    for (const FieldDescriptor* descriptor : fieldsOfPage(page)) {
+        const std::size_t count = descriptor->optionCount();
+        std::uint32_t& value = settings.*(descriptor->field);
+        if (count > 0 && value >= count)
+            value = static_cast<std::uint32_t>(count - 1);
+    }
+}
+
+bool isCurveType(std::uint32_t EscSettings::*field) {
+    return field == &EscSettings::throttleCurve || field == &EscSettings::brakeCurve ||
+           field == &EscSettings::boostSlope;
+}
+
+void loadPageDefaults(EscSettings& settings, EscSettings& defaults, SettingsPage page) {
+    for (const FieldDescriptor* descriptor : fieldsOfPage(page)) {
+        if (descriptor->optionCount() == 0)
+            continue; // the run log has no defaults
+        if (isCurveType(descriptor->field))
+            defaults.*(descriptor->field) = 0;
+        settings.*(descriptor->field) = defaults.*(descriptor->field);
+    }
+    clampPage(settings, page);
+}
+
+const std::string& optionText(const FieldDescriptor& field, std::uint32_t value) {
+    if (field.options.empty())
+        throw std::invalid_argument("run-log fields have no option texts");
+    const std::size_t last = field.options.size() - 1;
+    return field.options[value > last ? last : value];
+}
+
+std::string formatRunLog(std::uint32_t EscSettings::*field, std::uint32_t value) {
+    char text[48];
+    if (field == &EscSettings::minBatteryVoltage) {
+        const float volts = static_cast<float>(value) / 10.0f;
+        std::snprintf(text, sizeof text, "%5.2fV", static_cast<double>(volts));
+    } else if (field == &EscSettings::maxEscTemperature || field == &EscSettings::maxMotorTemperature) {
+        std::snprintf(text, sizeof text, "%01ddegree celsius", static_cast<int>(value));
+    } else if (field == &EscSettings::maxMotorRpm) {
+        std::snprintf(text, sizeof text, "%01drpm", static_cast<int>(value * 1000));
+    } else {
+        throw std::invalid_argument("not a run-log field");
+    }
+    return text;
+}
+
+} // namespace tunerhub

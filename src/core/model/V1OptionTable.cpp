@@ -1,0 +1,76 @@
+#include "core/model/V1OptionTable.h"
+
+namespace tunerhub {
+
+std::uint32_t V1FieldDescriptor::defaultIndex() const {
+    for (std::size_t i = 0; i < options.size(); ++i)
+        if (options[i].find("(*)") != std::string::npos)
+            return static_cast<std::uint32_t>(i);
+    return 0;
+}
+
+bool V1FieldDescriptor::appliesTo(std::uint32_t subtype) const {
+    return field != &V1Settings::v1BecVoltage || subtype == kV1SubtypeWithBec;
+}
+
+std::span<const V1FieldDescriptor> v1Fields() {
+    static const std::vector<V1FieldDescriptor> table{
+        {&V1Settings::v1RunningMode,
+         "v1RunningMode",
+         "Running Mode",
+         1158,
+         {"Forward w/o Reverse", "Forward with pause then Reverse(*)", "Forward/Reverse"}},
+        {&V1Settings::v1MotorTiming,
+         "v1MotorTiming",
+         "Motor Timing",
+         1201,
+         {"Very Low", "Low", "Normal(*)", "High", "Very High"}},
+        {&V1Settings::v1InitialAcceleration,
+         "v1InitialAcceleration",
+         "Initial Acceleration",
+         1138,
+         {"Very Soft", "Soft", "High(*)", "Very High"}},
+        {&V1Settings::v1MotorRotation, "v1MotorRotation", "Motor Rotation", 1140, {"Normal(*)", "Reverse"}},
+        {&V1Settings::v1ReversePercent,
+         "v1ReversePercent",
+         "Throttle Percent Reverse",
+         1159,
+         {"20%", "30%", "40%", "50%", "60%(*)", "70%", "80%", "90%", "100%"}},
+        {&V1Settings::v1ThrottleLimit,
+         "v1ThrottleLimit",
+         "Throttle Limit",
+         1210,
+         {"0%(*)", "20%", "30%", "40%", "50%", "60%", "70%", "80%", "90%"}},
+        {&V1Settings::v1NeutralRange,
+         "v1NeutralRange",
+         "Neutral range",
+         1141,
+         {"2%", "3%", "4%(*)", "5%", "6%", "10%"}},
+        {&V1Settings::v1BrakePercent,
+         "v1BrakePercent",
+         "Percentage Braking",
+         1143,
+         {"10%", "20%", "30%", "40%", "50%(*)", "60%", "70%", "80%", "100%"}},
+        {&V1Settings::v1DragBrake,
+         "v1DragBrake",
+         "Percentage Drag Brake",
+         1144,
+         {"0%(*)", "4%", "8%", "12%", "15%", "20%", "25%", "30%"}},
+        {&V1Settings::v1CutoffVoltage,
+         "v1CutoffVoltage",
+         "Cut-off Voltage",
+         1145,
+         {"2.6V/Cell", "2.8V/Cell", "3.0V/Cell(*)", "3.2V/Cell", "3.4V/Cell", "NOCut-Off"}},
+        {&V1Settings::v1BecVoltage, "v1BecVoltage", "BEC", 1147, {"6.0V(*)", "8.4V"}},
+    };
+    return table;
+}
+
+V1Settings v1Defaults() {
+    V1Settings settings;
+    for (const V1FieldDescriptor& field : v1Fields())
+        settings.*(field.field) = field.defaultIndex();
+    return settings;
+}
+
+} // namespace tunerhub

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/model/V1Settings.h"
+
+#include <string>
+
+namespace tunerhub {
+
+// What the V1 screen's model needs of the widget that shows it.
+class V1ScreenView {
+public:
+    virtual ~V1ScreenView() = default;
+
+    // The lists show these indexes (the data pushed to the controls).
+    virtual void showValues(const V1Settings& values) = 0;
+    // The lists' current selections; `v1Subtype` is not a list and is left at its default.
+    virtual V1Settings selections() const = 0;
+    virtual void setBecShown(bool shown) = 0;
+    // The status box is hidden, given the text, shown again and repainted.
+    virtual void showStatus(const std::string& text) = 0;
+};
+
+} // namespace tunerhub

@@ -1,0 +1,63 @@
+#include "core/present/ViewRules.h"
+
+namespace tunerhub {
+
+bool isBusy(const ConnectionState& connection, const PageState& pages) {
+    const bool free = connection.transferBusy == 0 && pages.curveEditorOpen == 0 &&
+                      connection.linkType == LinkType::HidAdaptor && connection.adaptorState != 0 &&
+                      connection.escState != 0;
+    return !free;
+}
+
+bool v1IsBusy(const ConnectionState& connection, const PageState& pages) {
+    if (connection.transferBusy != 0 || pages.curveEditorOpen != 0)
+        return true;
+    switch (connection.linkType) {
+    case LinkType::SerialPort:
+        // Free only with both states at 2, which nothing ever sets.
+        return !(connection.adaptorState == 2 && connection.escState == 2);
+    case LinkType::HidAdaptor:
+        return !(connection.adaptorState != 0 && connection.escState != 0);
+    case LinkType::None:
+        break;
+    }
+    return false;
+}
+
+bool lampOn(const ConnectionState& connection, Lamp lamp) {
+    const bool serialPort = connection.linkType == LinkType::SerialPort;
+    if (lamp == Lamp::Esc)
+        return !serialPort && (connection.escState == 1 || connection.lcdBoxMode == 1);
+    return serialPort ? connection.lcdBoxMode == 1 : connection.adaptorState == 1;
+}
+
+SkinChoice chooseSkinFiles(const ConnectionState& connection, const std::string& lastHomeBackgroundFile) {
+    static const std::string back = "Back.bmp";
+    static const std::string v3Menu = "V3Menu.bmp";
+    std::string deviceFile = back;
+    if (connection.deviceKind == DeviceKind::V1)
+        deviceFile = "V1Menu.bmp";
+    else if (connection.deviceKind == DeviceKind::Current)
+        deviceFile = v3Menu;
+    const std::string& lcdOrBack = connection.lcdBoxMode == 1 ? v3Menu : back;
+
+    SkinChoice choice;
+    switch (connection.linkType) {
+    case LinkType::HidAdaptor:
+        choice.pageBackgroundFile = connection.connected() ? deviceFile : lcdOrBack;
+        choice.homeBackgroundFile =
+            (connection.escState != 0 && connection.adaptorState != 0) ? deviceFile : back;
+        break;
+    case LinkType::SerialPort:
+        choice.pageBackgroundFile = lcdOrBack;
+        choice.homeBackgroundFile = back;
+        break;
+    case LinkType::None:
+        choice.pageBackgroundFile = back;
+        choice.homeBackgroundFile = lastHomeBackgroundFile;
+        break;
+    }
+    return choice;
+}
+
+} // namespace tunerhub

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/state/ConnectionState.h"
+#include "core/state/HostEnums.h"
+#include "core/state/PageState.h"
+
+#include <string>
+
+namespace tunerhub {
+
+// The main window's busy rule: the user may switch pages and send only while the HID adaptor is
+// open, adaptor and controller answer, no transfer runs and no curve editor is open.
+bool isBusy(const ConnectionState& connection, const PageState& pages);
+
+// The V1 screen's own rule: like isBusy(), but it lets a command through when no link is open.
+bool v1IsBusy(const ConnectionState& connection, const PageState& pages);
+
+// Whether a connection lamp shows "on" (blue) or "off" (orange).
+bool lampOn(const ConnectionState& connection, Lamp lamp);
+
+// The two background files for the current device state.
+struct SkinChoice {
+    std::string pageBackgroundFile;
+    std::string homeBackgroundFile;
+};
+// `lastHomeBackgroundFile` is kept while no link is open, so that after a disconnection the home
+// background still shows the last device picture.
+SkinChoice chooseSkinFiles(const ConnectionState& connection, const std::string& lastHomeBackgroundFile);
+
+} // namespace tunerhub

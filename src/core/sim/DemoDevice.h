@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/sim/SimulatedAdaptor.h"
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+namespace tunerhub {
+
+// What a simulated adaptor has behind it when the program runs without hardware.
+enum class DemoDevice {
+    Current,     // a current controller (what the DemoMode menu item plugs in)
+    V1Subtype10, // a first-generation controller without BEC setting, older command set
+    V1Subtype11, // a first-generation controller with BEC setting, newer command set
+    LcdBox,      // the LCD programme box
+    None,        // the adaptor alone
+};
+
+// First-generation controllers answer a settings read with this many bytes: 12 selects the
+// older command set (block firmware, ".hgm"), 18 the newer one (record firmware, ".xup").
+inline constexpr std::size_t kV1Subtype10ReplyLength = 12;
+inline constexpr std::size_t kV1Subtype11ReplyLength = 18;
+
+// Puts the device `device` names behind the adaptor (nothing for None).
+void attachDemoDevice(SimulatedAdaptor& adaptor, DemoDevice device);
+
+// The kinds by their command-line names: current, v1-10, v1-11, lcd, none.
+std::optional<DemoDevice> demoDeviceFromName(std::string_view name);
+
+} // namespace tunerhub

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "core/state/AppConstants.h"
+
+#include <cstdint>
+#include <string>
+
+namespace tunerhub {
+
+enum class LinkType : std::uint8_t {
+    None = 0,
+    SerialPort = 1, // a serial port appeared; transfers are refused until it goes again
+    HidAdaptor = 2, // the HID programming adaptor is open
+};
+
+enum class DeviceKind : std::uint8_t {
+    None = 0,
+    V1 = 1,      // a first-generation controller
+    Current = 3, // a current controller, or the LCD programme box
+};
+
+// The connection and transfer state that the main window, the pages, the V1 screen and the
+// transfer engine share. One instance, owned by the application's state object.
+struct ConnectionState {
+    LinkType linkType = LinkType::None;
+    std::uint8_t adaptorState = 0; // 1 once the adaptor's version message arrived (USB lamp)
+    std::uint8_t escState = 0;     // 1 while a controller answers the poll (ESC lamp)
+    DeviceKind deviceKind = DeviceKind::None;
+    std::uint8_t lcdBoxMode = 0;
+    std::uint8_t lcdUpdateStarted = 0; // never cleared while the program runs
+    std::uint8_t settingsRead = 0;
+    std::uint8_t transferBusy = 0;
+    std::uint8_t firstReadPending = 0;
+    std::uint8_t sendStarted = 0; // set by every send request, never cleared
+    std::uint8_t skinReloadPending = 0;
+    std::uint8_t transferStep = 0; // the engine's step, 0..17
+    std::uint8_t retryCounter = 0; // 255 marks a controller declared gone
+    std::uint32_t progressPosition = 0;
+    std::uint32_t progressMaximum = kProgressMaximumIdle;
+    std::uint32_t replyLength = 0; // length of the V1 controller's settings reply; 0 until one arrived
+
+    std::string adaptorVersionText; // from the adaptor's version message
+
+    // The captions above the two lamps: "ESC" ("LCD" in LCD programme box mode) and "USB".
+    std::string escLabelText = "ESC";
+    std::string usbLabelText = "USB";
+
+    // Connected: the adaptor is open, it and a controller both answer.
+    bool connected() const { return linkType == LinkType::HidAdaptor && adaptorState == 1 && escState == 1; }
+};
+
+// Page numbers used by `currentPage` and `previousPage`; any other value means no page.
+namespace Page {
+inline constexpr std::uint32_t Firmware = 1;
+inline constexpr std::uint32_t General = 2;
+inline constexpr std::uint32_t Throttle = 3;
+inline constexpr std::uint32_t Brake = 4;
+inline constexpr std::uint32_t Boost = 5;
+inline constexpr std::uint32_t Turbo = 6;
+inline constexpr std::uint32_t Data = 7;
+inline constexpr std::uint32_t NoneChosen = 255; // start-up: nothing chosen yet
+inline constexpr std::uint32_t NoPrevious = 240; // no previous page; also "refresh only"
+} // namespace Page
+
+// Commands recorded in `activeCommand`.
+namespace Command {
+inline constexpr std::uint32_t Apply = 8;
+inline constexpr std::uint32_t Default = 9;
+inline constexpr std::uint32_t None = 255;
+} // namespace Command
+
+} // namespace tunerhub

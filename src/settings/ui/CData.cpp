@@ -1,8 +1,0 @@
-#include "settings/ui/CData.h"
-
-namespace tunerhub {
-
-CData::CData(AppState& state, const SkinLibrary& skins, QWidget* parent)
-    : SettingsPageWidget(SettingsPage::Data, state, skins, parent) {}
-
-} // namespace tunerhub

@@ -1,0 +1,37 @@
+#include "ui/app/CKrvProApp.h"
+#include "ui/app/CommandLine.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+
+#include <cstdio>
+
+namespace {
+
+void nameTheProgram() {
+    QCoreApplication::setApplicationName(QStringLiteral("Tuner Hub"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TUNERHUB_VERSION));
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    using tunerhub::CommandLine;
+    CommandLine options;
+    {
+        // Help and version need no display: the options are read before any window system is.
+        QCoreApplication reading(argc, argv);
+        nameTheProgram();
+        options = CommandLine::parse(QCoreApplication::arguments());
+    }
+    if (options.outcome != CommandLine::Outcome::Run) {
+        std::fputs(qPrintable(options.output), stdout);
+        std::fputs(qPrintable(options.error), stderr);
+        return options.outcome == CommandLine::Outcome::ExitOk ? 0 : 1;
+    }
+
+    QApplication application(argc, argv);
+    nameTheProgram();
+    tunerhub::CKrvProApp program;
+    return program.run(options.demo, options.measureStartUp);
+}

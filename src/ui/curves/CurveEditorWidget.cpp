@@ -1,0 +1,269 @@
+#include "ui/curves/CurveEditorWidget.h"
+
+#include "core/curves/CurveGeometry.h"
+#include "core/layout/CurveEditorLayouts.h"
+#include "core/model/BoostAxis.h"
+#include "ui/curves/CurveGraph.h"
+#include "ui/kit/CCownerDrawBton.h"
+#include "ui/kit/DialogUnits.h"
+#include "ui/kit/SkinLabel.h"
+#include "ui/kit/SkinLibrary.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace tunerhub {
+namespace {
+
+// One text size for every label of the editor templates.
+constexpr int kTextPixels = 12;
+
+QRect toPixels(const EditorRect& rect) {
+    return duRect(rect.x, rect.y, rect.width, rect.height);
+}
+
+Qt::Alignment toQt(LabelAlignment alignment) {
+    switch (alignment) {
+    case LabelAlignment::Left:
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    case LabelAlignment::Right:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case LabelAlignment::Centre:
+        break;
+    }
+    return Qt::AlignCenter;
+}
+
+QFont editorFont(const QFont& base, int letterSpacing) {
+    QFont font = base;
+    font.setPixelSize(kTextPixels);
+    if (letterSpacing != 0)
+        font.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
+    return font;
+}
+
+} // namespace
+
+CurveEditorWidget::CurveEditorWidget(const CurveEditorLayout& layout, CurveEditorModel& model,
+                                     EscSettings& settings, const SkinLibrary& skins,
+                                     const ButtonContext& buttons, QWidget* parent)
+    : QWidget(parent), m_layout(layout), m_model(model), m_settings(settings),
+      m_background(skins, QString::fromLatin1(layout.backgroundFile)) {
+    setObjectName(QString::fromLatin1(layout.className));
+    setGeometry(toPixels(layout.window));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // A boost drag follows the mouse even when the button is no longer held.
+    setMouseTracking(true);
+    m_graph = new CurveGraph(layout, model, this);
+    buildControls(buttons);
+    setFocusProxy(m_graph);
+    m_model.setChangeListener([this](CurveEditorModel::Change change) { onModelChange(change); });
+    refreshReadouts();
+}
+
+CurveEditorWidget::~CurveEditorWidget() {
+    // The model outlives its window.
+    m_model.setChangeListener({});
+}
+
+void CurveEditorWidget::buildControls(const ButtonContext& buttons) {
+    auto addLabel = [&](const EditorLabel& entry) {
+        auto* label = new QLabel(QString::fromLatin1(entry.text), this);
+        label->setGeometry(toPixels(entry.rect).adjusted(0, -2, 0, 2));
+        label->setAlignment(toQt(entry.alignment));
+        putOnSkin(*label);
+        label->setFont(editorFont(font(), 0));
+        m_labels[entry.id] = label;
+    };
+    for (const EditorLabel& entry : m_layout.valueAxis)
+        addLabel(entry);
+    for (const EditorLabel& entry : m_layout.otherLabels)
+        addLabel(entry);
+
+    auto addReadout = [&](const EditorReadout& entry) {
+        auto* readout = new QLabel(this);
+        readout->setGeometry(toPixels(entry.rect));
+        readout->setAlignment(Qt::AlignCenter);
+        // White on black in a sunken box.
+        readout->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        readout->setLineWidth(2);
+        readout->setAutoFillBackground(true);
+        const QColor edge(0x7a, 0x80, 0x88);
+        QPalette colours = readout->palette();
+        colours.setColor(QPalette::Window, Qt::black);
+        colours.setColor(QPalette::WindowText, Qt::white);
+        colours.setColor(QPalette::Dark, edge.darker(150));
+        colours.setColor(QPalette::Light, edge.lighter(130));
+        readout->setPalette(colours);
+        readout->setFont(editorFont(font(), m_layout.readoutLetterSpacing));
+        readout->setAccessibleName(QString::fromLatin1(entry.accessibleName));
+        m_labels[entry.id] = readout;
+        return readout;
+    };
+    m_countReadout = addReadout(m_layout.countReadout);
+    m_pointReadout = addReadout(m_layout.pointReadout);
+
+    for (const EditorButton& entry : m_layout.buttons) {
+        auto* button = new CCownerDrawBton(entry.id, buttons, this);
+        button->setGeometry(toPixels(entry.rect));
+        // Tab reaches the buttons, Space presses them.
+        button->setFocusPolicy(Qt::TabFocus);
+        button->setAccessibleName(QString::fromLatin1(entry.caption));
+        m_buttons[entry.id] = button;
+    }
+    const std::array<void (CurveEditorWidget::*)(), 3> actions{
+        &CurveEditorWidget::pressReset, &CurveEditorWidget::pressOk, &CurveEditorWidget::pressCancel};
+    for (std::size_t i = 0; i < actions.size(); ++i)
+        connect(m_buttons[m_layout.buttons[i].id], &QAbstractButton::clicked, this, actions[i]);
+    setTabOrder(m_graph, m_buttons[m_layout.buttons[0].id]);
+    for (std::size_t i = 1; i < m_layout.buttons.size(); ++i)
+        setTabOrder(m_buttons[m_layout.buttons[i - 1].id], m_buttons[m_layout.buttons[i].id]);
+}
+
+QWidget* CurveEditorWidget::graph() const {
+    return m_graph;
+}
+
+QLabel* CurveEditorWidget::label(int controlId) const {
+    const auto found = m_labels.find(controlId);
+    return found == m_labels.end() ? nullptr : found->second;
+}
+
+CCownerDrawBton* CurveEditorWidget::button(int controlId) const {
+    const auto found = m_buttons.find(controlId);
+    return found == m_buttons.end() ? nullptr : found->second;
+}
+
+void CurveEditorWidget::onModelChange(CurveEditorModel::Change change) {
+    switch (change) {
+    case CurveEditorModel::Change::ReadoutsRefreshed:
+        refreshReadouts();
+        break;
+    case CurveEditorModel::Change::DisplayRefreshed:
+    case CurveEditorModel::Change::RepaintRequested:
+        // The graph places the points from the model at each paint.
+        m_graph->describeCurve();
+        m_graph->update();
+        break;
+    }
+}
+
+void CurveEditorWidget::refreshReadouts() {
+    m_pointReadout->setText(QString::fromStdString(m_model.pointReadout()));
+    m_countReadout->setText(QString::fromStdString(m_model.countReadout()));
+    m_graph->describeCurve();
+}
+
+void CurveEditorWidget::refresh() {
+    refreshReadouts();
+    m_graph->update();
+}
+
+void CurveEditorWidget::openEditor() {
+    m_model.loadCurve();
+    raise();
+    show();
+    refresh();
+    m_graph->setFocus(Qt::OtherFocusReason);
+}
+
+void CurveEditorWidget::updateBoostAxisLabels() {
+    if (!m_layout.limitedByBoostTiming)
+        return;
+    const std::array<std::string, 5> texts = tunerhub::updateBoostAxisLabels(m_settings);
+    // The axis runs top to bottom, the texts bottom to top.
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        m_labels[m_layout.valueAxis[texts.size() - 1 - i].id]->setText(QString::fromStdString(texts[i]));
+}
+
+void CurveEditorWidget::pressReset() {
+    m_model.resetCurve();
+}
+
+void CurveEditorWidget::pressOk() {
+    m_model.ok();
+    finishClosing();
+}
+
+void CurveEditorWidget::pressCancel() {
+    m_model.cancel();
+    finishClosing();
+}
+
+void CurveEditorWidget::finishClosing() {
+    hide();
+    refresh();
+    // The page brings its controls back when it next paints.
+    if (QWidget* page = parentWidget())
+        page->update();
+    emit closed();
+}
+
+void CurveEditorWidget::closeForPageSwitch() {
+    if (m_model.state() == CurveEditorState::Open) {
+        pressCancel();
+        return;
+    }
+    hide();
+}
+
+void CurveEditorWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (m_background.image().isNull())
+        painter.fillRect(rect(), Qt::black);
+    else
+        painter.drawImage(rect(), m_background.image());
+    // The graph's border, just outside its client area.
+    painter.setPen(QPen(QColor(96, 102, 110), 1));
+    painter.drawRect(m_graph->geometry().adjusted(-1, -1, 0, 0));
+}
+
+CurvePoint CurveEditorWidget::curveUnitsAt(const QPoint& pixel) const {
+    const CurveGeometry geometry(m_layout.kind, m_graph->width(), m_graph->height());
+    return geometry.fromMouse(pixel.x(), pixel.y());
+}
+
+void CurveEditorWidget::mousePressEvent(QMouseEvent* event) {
+    const CurvePoint at = curveUnitsAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton) {
+        m_graph->setFocus(Qt::MouseFocusReason);
+        m_model.leftPress(at.x, at.y);
+    } else if (event->button() == Qt::RightButton) {
+        m_graph->setFocus(Qt::MouseFocusReason);
+        m_model.rightPress(at.x, at.y);
+    }
+    event->accept();
+}
+
+void CurveEditorWidget::mouseMoveEvent(QMouseEvent* event) {
+    const CurvePoint at = curveUnitsAt(event->position().toPoint());
+    m_model.mouseMove(at.x, at.y, (event->buttons() & Qt::LeftButton) != 0);
+    event->accept();
+}
+
+void CurveEditorWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        m_model.leftRelease();
+    event->accept();
+}
+
+void CurveEditorWidget::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        pressOk();
+        break;
+    case Qt::Key_Escape:
+        pressCancel();
+        break;
+    default:
+        // Everything else goes on to the page and the main window.
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+} // namespace tunerhub

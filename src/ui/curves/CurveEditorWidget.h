@@ -1,0 +1,85 @@
+#pragma once
+
+#include "core/curves/CurveEditorModel.h"
+
+#include "ui/kit/SkinPicture.h"
+
+#include <QWidget>
+
+#include <map>
+
+class QLabel;
+
+namespace tunerhub {
+
+class CCownerDrawBton;
+class CurveGraph;
+class SkinLibrary;
+struct ButtonContext;
+struct CurveEditorLayout;
+struct EscSettings;
+
+// One curve editor window over its page: the graph, the two readouts, the axis labels and RESET,
+// OK and CANCEL, all placed from the editor's layout table. Editing happens in the model; the
+// window maps the mouse and the keyboard onto it and shows the result.
+class CurveEditorWidget : public QWidget {
+    Q_OBJECT
+public:
+    CurveEditorWidget(const CurveEditorLayout& layout, CurveEditorModel& model, EscSettings& settings,
+                      const SkinLibrary& skins, const ButtonContext& buttons, QWidget* parent);
+    ~CurveEditorWidget() override;
+
+    const CurveEditorLayout& layout() const { return m_layout; }
+    CurveEditorModel& model() { return m_model; }
+    QWidget* graph() const;
+    QLabel* pointReadout() const { return m_pointReadout; }
+    QLabel* countReadout() const { return m_countReadout; }
+    QLabel* label(int controlId) const;
+    CCownerDrawBton* button(int controlId) const;
+
+    // Shows what the model holds now: after the main window or the transfer changed the curve.
+    void refresh();
+    // A page switch: an editor still open is closed as by CANCEL, so its page gets its controls back.
+    void closeForPageSwitch();
+
+public slots:
+    // The page has set the editor's state to open: show the stored curve over the page, keyboard
+    // in the graph.
+    void openEditor();
+    // The boost editor's rpm labels from the record's start and end speeds (this may raise the
+    // end speed); the other editors have no such labels.
+    void updateBoostAxisLabels();
+    void pressReset();
+    void pressOk();
+    void pressCancel();
+
+signals:
+    // OK or CANCEL closed the editor.
+    void closed();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void buildControls(const ButtonContext& buttons);
+    void onModelChange(CurveEditorModel::Change change);
+    void refreshReadouts();
+    void finishClosing();
+    CurvePoint curveUnitsAt(const QPoint& pixel) const;
+
+    const CurveEditorLayout& m_layout;
+    CurveEditorModel& m_model;
+    EscSettings& m_settings;
+    SkinPicture m_background;
+    CurveGraph* m_graph = nullptr;
+    QLabel* m_pointReadout = nullptr;
+    QLabel* m_countReadout = nullptr;
+    std::map<int, QLabel*> m_labels;
+    std::map<int, CCownerDrawBton*> m_buttons;
+};
+
+} // namespace tunerhub

@@ -1,0 +1,56 @@
+#include "ui/firmware/CEscProcessDlg.h"
+
+#include "core/state/AppConstants.h"
+#include "ui/kit/DialogUnits.h"
+
+#include <QProgressBar>
+
+namespace tunerhub {
+
+CEscProcessDlg::CEscProcessDlg(QWidget* owner)
+    : QWidget(owner,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowDoesNotAcceptFocus) {
+    setWindowTitle(QString::fromUtf8(kProgressTitle));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setEnabled(false);
+
+    m_bar = new QProgressBar(this);
+    m_bar->setGeometry(duRect(0, 6, 340, 14));
+    m_bar->setRange(0, 100);
+    m_bar->setValue(0);
+    m_bar->setTextVisible(false);
+    placeOnScreen();
+    hide();
+}
+
+void CEscProcessDlg::showEvent(QShowEvent* event) {
+    // A smooth bar: one continuous block rather than segments. Styled when first shown, so a
+    // start that never transfers does not pay for the style sheet.
+    if (!m_styled) {
+        m_styled = true;
+        m_bar->setStyleSheet(QStringLiteral(
+            "QProgressBar { border: 1px solid #6b7785; border-radius: 3px; background: #e8ecf0; }"
+            "QProgressBar::chunk { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #5fa8ff, "
+            "stop:1 #1f5fbf); border-radius: 2px; }"));
+    }
+    QWidget::showEvent(event);
+}
+
+void CEscProcessDlg::placeOnScreen() {
+    setFixedSize(kWidth, kHeight);
+    move(kScreenX, kScreenY);
+}
+
+void CEscProcessDlg::setCaption(const QString& caption) {
+    setWindowTitle(caption);
+}
+
+void CEscProcessDlg::setPercent(int percent) {
+    m_bar->setValue(percent);
+}
+
+int CEscProcessDlg::percent() const {
+    return m_bar->value();
+}
+
+} // namespace tunerhub

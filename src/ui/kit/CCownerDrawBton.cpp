@@ -1,0 +1,42 @@
+#include "ui/kit/CCownerDrawBton.h"
+
+#include "core/layout/ButtonPictures.h"
+#include "core/state/PageState.h"
+#include "ui/kit/PictureLibrary.h"
+
+#include <QPainter>
+
+namespace tunerhub {
+
+CCownerDrawBton::CCownerDrawBton(int controlId, const ButtonContext& context, QWidget* parent)
+    : QAbstractButton(parent), m_controlId(controlId), m_context(context) {
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    connect(this, &QAbstractButton::pressed, this, &CCownerDrawBton::onPressed);
+}
+
+void CCownerDrawBton::onPressed() {
+    if (!m_context.isBusy())
+        recordButtonPress(m_controlId, m_context.pages);
+    update();
+}
+
+void CCownerDrawBton::paintEvent(QPaintEvent*) {
+    const bool pressed = isDown();
+    // While busy a press changes nothing: the button keeps what it showed.
+    int picture = m_shownPicture;
+    if (!(pressed && m_context.isBusy()) || picture == 0)
+        picture = pictureFor(m_controlId, pressed, m_context.pages, m_context.lampOn(true),
+                             m_context.lampOn(false));
+    if (picture == 0)
+        return;
+    m_shownPicture = picture;
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, PictureLibrary::picture(picture, size()));
+    if (hasFocus()) { // where the keyboard is
+        painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
+}
+
+} // namespace tunerhub

@@ -1,0 +1,86 @@
+#include "ui/pages/CBoost.h"
+
+#include "core/appstate/AppState.h"
+#include "core/model/BoostAxis.h"
+
+#include <QTimer>
+
+namespace tunerhub {
+
+CBoost::CBoost(AppState& state, const SkinLibrary& skins, QWidget* parent)
+    : SettingsPageWidget(SettingsPage::Boost, state, skins, parent) {
+    // The captions start hidden and come with the value boxes; the timing rule holds from the start.
+    showValueBoxes();
+    collectSettings();
+}
+
+void CBoost::showValueBoxes() {
+    showLabels(true);
+    SettingsPageWidget::showValueBoxes();
+}
+
+void CBoost::hideValueBoxes() {
+    showLabels(false);
+    SettingsPageWidget::hideValueBoxes();
+    hideOptionLists();
+}
+
+void CBoost::beforePageSwitch() {
+    hideValueBoxes();
+}
+
+void CBoost::afterPageSwitch() {
+    if (state().pages.boostCurveEditorState == CurveEditorState::Open)
+        hideValueBoxes();
+    else
+        showValueBoxes();
+}
+
+void CBoost::onChosen(Row& chosen) {
+    const Field field = chosen.descriptor->field;
+    if (field == &EscSettings::boostSlope) {
+        SettingsPageWidget::onChosen(chosen);
+        return;
+    }
+    collectSettings();
+    if (field == &EscSettings::boostTiming)
+        state().boostCurve.applyDefaultCurve(); // the default curve for the new timing, no repaint
+    else if (field == &EscSettings::boostStartRpm || field == &EscSettings::boostEndRpm)
+        updateBoostAxisLabels(state().settings); // keeps the end speed above the start speed
+    showSettings();
+}
+
+void CBoost::afterCollect() {
+    const bool boosting = state().settings.boostTiming != 0;
+    for (Field field : {&EscSettings::boostStartRpm, &EscSettings::boostEndRpm, &EscSettings::stabilityAssist,
+                        &EscSettings::boostSlope})
+        setRowEnabled(row(field), boosting);
+    setRowEnabled(row(&EscSettings::boostTiming), true);
+}
+
+void CBoost::openCurveEditor(Row& slope) {
+    updateBoostAxisLabels(state().settings);
+    showSettings();
+    SettingsPageWidget::openCurveEditor(slope);
+}
+
+void CBoost::blankHelp() {
+    if (helpText() != QStringLiteral(" "))
+        setHelpText(QStringLiteral(" "));
+}
+
+void CBoost::helpBoxEdited() {
+    // Typing replaces the text with a blank; the box must not be rewritten while it handles the key.
+    QTimer::singleShot(0, this, [this] { blankHelp(); });
+}
+
+void CBoost::helpBoxLostFocus() {
+    blankHelp();
+}
+
+void CBoost::valueTextChanged(Row& changed) {
+    if (changed.descriptor->field == &EscSettings::boostTiming)
+        blankHelp();
+}
+
+} // namespace tunerhub

@@ -1,0 +1,8 @@
+#include "ui/pages/CData.h"
+
+namespace tunerhub {
+
+CData::CData(AppState& state, const SkinLibrary& skins, QWidget* parent)
+    : SettingsPageWidget(SettingsPage::Data, state, skins, parent) {}
+
+} // namespace tunerhub

@@ -1,0 +1,26 @@
+#include "ui/pages/CGeneral.h"
+
+#include "core/appstate/AppState.h"
+#include "core/model/PresetProfiles.h"
+
+namespace tunerhub {
+
+CGeneral::CGeneral(AppState& state, const SkinLibrary& skins, QWidget* parent)
+    : SettingsPageWidget(SettingsPage::General, state, skins, parent) {
+    // No profile carries the marker: "Modify" is chosen and applied, its box stays empty until
+    // the page first shows the record.
+    state.settings.profile = 0;
+    state.settingDefaults.profile = 0;
+    state.settings.appliedProfile = 0;
+}
+
+void CGeneral::onChosen(Row& row) {
+    if (row.descriptor->field != &EscSettings::profile) {
+        SettingsPageWidget::onChosen(row); // the other four wait for the next collect
+        return;
+    }
+    collectSettings();
+    applyProfile(state().settings);
+}
+
+} // namespace tunerhub

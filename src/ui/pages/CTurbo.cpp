@@ -1,0 +1,42 @@
+#include "ui/pages/CTurbo.h"
+
+#include "core/appstate/AppState.h"
+
+namespace tunerhub {
+namespace {
+
+enum Activation : std::uint32_t { FullThrottle = 0, Rpm = 1, FullThrottleAndRpm = 2 };
+
+} // namespace
+
+// All six boxes start enabled: the enabling rule first runs with the first collect.
+CTurbo::CTurbo(AppState& state, const SkinLibrary& skins, QWidget* parent)
+    : SettingsPageWidget(SettingsPage::Turbo, state, skins, parent) {}
+
+void CTurbo::enableDependents(bool delay, bool startRpm, bool others) {
+    setRowEnabled(row(&EscSettings::turboDelay), delay);
+    setRowEnabled(row(&EscSettings::turboStartRpm), startRpm);
+    for (Field field :
+         {&EscSettings::turboActivation, &EscSettings::turboSlopeOn, &EscSettings::turboSlopeOff})
+        setRowEnabled(row(field), others);
+    setRowEnabled(row(&EscSettings::turboTiming), true);
+}
+
+void CTurbo::afterCollect() {
+    const EscSettings& settings = state().settings;
+    if (settings.turboTiming == 0) {
+        enableDependents(false, false, false);
+        return;
+    }
+    const std::uint32_t activation = settings.turboActivation;
+    enableDependents(activation != Rpm, activation != FullThrottle, true);
+}
+
+void CTurbo::loadDefaults() {
+    SettingsPageWidget::loadDefaults();
+    // After defaults every dependent box follows the timing alone, whatever the activation.
+    const bool timing = state().settings.turboTiming != 0;
+    enableDependents(timing, timing, timing);
+}
+
+} // namespace tunerhub

@@ -1,0 +1,553 @@
+#include "ui/pages/SettingsPageWidget.h"
+
+#include "core/appstate/AppState.h"
+#include "core/model/SettingsModel.h"
+#include "ui/kit/DialogUnits.h"
+#include "ui/kit/SkinLabel.h"
+#include "ui/kit/SkinLibrary.h"
+#include "ui/kit/ValueBox.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace tunerhub {
+namespace {
+
+QRect toPixels(const DuRect& rect) {
+    return duRect(rect.x, rect.y, rect.width, rect.height);
+}
+
+// The help box breaks lines where the texts carry "\r\n".
+QString displayText(const char* text) {
+    return QString::fromUtf8(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+} // namespace
+
+SettingsPageWidget::SettingsPageWidget(SettingsPage page, AppState& state, const SkinLibrary& skins,
+                                       QWidget* parent)
+    : QWidget(parent), m_page(page), m_state(state), m_layout(pageLayout(page)),
+      m_background(skins, QString::fromLatin1(m_layout.backgroundFile)) {
+    setGeometry(toPixels(m_layout.pageRect));
+    setFixedSize(size());
+    // A click on the background takes the focus, which closes every list.
+    setFocusPolicy(Qt::ClickFocus);
+    QFont pageFont = font();
+    pageFont.setPixelSize(13);
+    setFont(pageFont);
+
+    m_rows.reserve(m_layout.fields.size());
+    for (const FieldLayout& field : m_layout.fields)
+        buildRow(field);
+    for (std::size_t i = 1; i < m_rows.size(); ++i)
+        setTabOrder(m_rows[i - 1].valueBox, m_rows[i].valueBox);
+
+    m_helpBox = new QPlainTextEdit(this);
+    m_helpBox->setGeometry(toPixels(m_layout.helpBoxRect));
+    m_helpBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_helpBox->setFocusPolicy(Qt::ClickFocus); // the value boxes describe themselves to screen readers
+    QPalette helpColours = m_helpBox->palette();
+    helpColours.setColor(QPalette::Text, Qt::black);
+    m_helpBox->setPalette(helpColours);
+    m_helpBox->setAccessibleName(QStringLiteral("Help"));
+    m_helpBox->installEventFilter(this);
+    connect(m_helpBox, &QPlainTextEdit::textChanged, this, [this] {
+        if (!m_settingHelp)
+            helpBoxEdited();
+    });
+
+    // The lists start at the record's values (the marked defaults, put in just above).
+    for (Row& row : m_rows)
+        if (hasList(row)) {
+            const std::size_t last = row.descriptor->optionCount() - 1;
+            const std::uint32_t value = m_state.settings.*(row.descriptor->field);
+            selectQuietly(row, static_cast<int>(value > last ? last : value));
+        }
+    setHelpText(QString());
+    m_helpBox->show();
+    putValueTexts();
+    showValueBoxes();
+}
+
+void SettingsPageWidget::buildRow(const FieldLayout& layout) {
+    Row row{&describe(layout.field), &layout};
+    const QString caption = QString::fromUtf8(row.descriptor->label);
+
+    row.label = new QLabel(caption, this);
+    QRect labelRect = toPixels(layout.labelRect);
+    labelRect.setHeight(labelRect.height() + 4);
+    // The desktop font runs wider than the template's: a caption may use the room up to its box.
+    labelRect.setRight(std::max(labelRect.right(), toPixels(layout.valueBoxRect).left() - 3));
+    row.label->setGeometry(labelRect);
+    putOnSkin(*row.label);
+    QFont captionFont = row.label->font();
+    captionFont.setPixelSize(12);
+    row.label->setFont(captionFont);
+
+    row.valueBox = new ValueBox(this, QColor(0x70, 0x70, 0x70), ValueBox::FocusFrame::Dotted);
+    row.valueBox->setGeometry(toPixels(layout.valueBoxRect));
+    row.valueBox->setAlignment(Qt::AlignCenter);
+    row.valueBox->setFocusPolicy(Qt::StrongFocus);
+    row.valueBox->setContextMenuPolicy(Qt::NoContextMenu);
+    row.valueBox->setAccessibleName(caption);
+    row.valueBox->setAccessibleDescription(displayText(row.descriptor->helpText));
+    row.valueBox->installEventFilter(this);
+    row.valueBox->hide();
+    row.label->setBuddy(row.valueBox);
+
+    // Each option text with "(*)" is the field's default: it goes into the record and the defaults.
+    const std::uint32_t marked = row.descriptor->defaultIndex();
+    if (row.descriptor->optionCount() > 0 &&
+        row.descriptor->options[marked].find(kDefaultMarker) != std::string::npos) {
+        m_state.settings.*(row.descriptor->field) = marked;
+        m_state.settingDefaults.*(row.descriptor->field) = marked;
+        row.valueText = QString::fromStdString(row.descriptor->options[marked]);
+    }
+
+    m_rows.push_back(row);
+}
+
+bool SettingsPageWidget::hasList(const Row& row) {
+    return row.descriptor->optionCount() > 0;
+}
+
+// Most lists are never opened in a session, and 28 hidden lists cost the start a good part of
+// its time: each is made when first needed, at the selection the page has kept for it.
+QListWidget& SettingsPageWidget::makeList(Row& row) {
+    if (row.list != nullptr)
+        return *row.list;
+    auto* list = new QListWidget(this);
+    list->hide();
+    list->setGeometry(toPixels(row.layout->optionListRect));
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The list never takes the focus by a click: the value box keeps it, as a drop-down's would.
+    list->setFocusPolicy(Qt::NoFocus);
+    list->setAccessibleName(QString::fromUtf8(row.descriptor->label) + QStringLiteral(" options"));
+    for (const std::string& option : row.descriptor->options)
+        list->addItem(QString::fromStdString(option));
+    list->installEventFilter(this);
+    row.list = list;
+    selectQuietly(row, row.position);
+    const std::size_t index = static_cast<std::size_t>(&row - m_rows.data());
+    connect(list, &QListWidget::currentRowChanged, this, [this, index](int position) {
+        if (position >= 0)
+            choose(m_rows[index]);
+    });
+    // A click on the entry already chosen chooses it again.
+    connect(list, &QListWidget::itemPressed, this, [this, index] { choose(m_rows[index]); });
+    return *list;
+}
+
+int SettingsPageWidget::selectedPosition(const Row& row) {
+    return row.list != nullptr ? row.list->currentRow() : row.position;
+}
+
+SettingsPageWidget::Row& SettingsPageWidget::row(Field field) {
+    for (Row& candidate : m_rows)
+        if (candidate.descriptor->field == field)
+            return candidate;
+    throw std::invalid_argument("field is not on this page");
+}
+
+SettingsPageWidget::Row* SettingsPageWidget::rowOf(QObject* object) {
+    for (Row& candidate : m_rows)
+        if (candidate.valueBox == object || (candidate.list && candidate.list == object))
+            return &candidate;
+    return nullptr;
+}
+
+const SettingsPageWidget::Row* SettingsPageWidget::curveRow() const {
+    for (const Row& candidate : m_rows)
+        if (candidate.descriptor->customOpens)
+            return &candidate;
+    return nullptr;
+}
+
+CurveEditorState& SettingsPageWidget::editorState(CurveId curve) {
+    PageState& pages = m_state.pages;
+    switch (curve) {
+    case CurveId::Boost:
+        return pages.boostCurveEditorState;
+    case CurveId::Brake:
+        return pages.brakeCurveEditorState;
+    case CurveId::Throttle:
+        break;
+    }
+    return pages.throttleCurveEditorState;
+}
+
+void SettingsPageWidget::selectQuietly(Row& row, int position) {
+    // A position the list does not have leaves it without a selection.
+    const bool inList = position >= 0 && static_cast<std::size_t>(position) < row.descriptor->optionCount();
+    row.position = inList ? position : -1;
+    if (row.list == nullptr)
+        return;
+    const QSignalBlocker blocker(row.list);
+    row.list->setCurrentRow(position);
+}
+
+void SettingsPageWidget::collectSettings() {
+    for (Row& row : m_rows) {
+        // Every list has a selection; a list without one leaves the record as it is.
+        if (hasList(row) && selectedPosition(row) >= 0)
+            m_state.settings.*(row.descriptor->field) = static_cast<std::uint32_t>(selectedPosition(row));
+    }
+    putValueTexts();
+    afterCollect();
+    for (Row& row : m_rows)
+        row.valueBox->update();
+}
+
+void SettingsPageWidget::showSettings() {
+    clampPage(m_state.settings, m_page);
+    for (Row& row : m_rows) {
+        const std::uint32_t value = m_state.settings.*(row.descriptor->field);
+        if (hasList(row)) {
+            selectQuietly(row, static_cast<int>(value));
+            row.valueText = QString::fromStdString(optionText(*row.descriptor, value));
+        } else {
+            row.valueText = QString::fromStdString(formatRunLog(row.descriptor->field, value));
+        }
+    }
+    putValueTexts();
+    collectSettings();
+}
+
+void SettingsPageWidget::loadDefaults() {
+    loadPageDefaults(m_state.settings, m_state.settingDefaults, m_page);
+    showSettings();
+    putValueTexts();
+}
+
+void SettingsPageWidget::putValueTexts() {
+    for (Row& row : m_rows) {
+        if (row.valueBox->text() == row.valueText)
+            continue;
+        row.valueBox->setText(row.valueText);
+        valueTextChanged(row);
+    }
+}
+
+void SettingsPageWidget::hideOptionLists() {
+    closeListsExcept(nullptr);
+}
+
+void SettingsPageWidget::closeListsExcept(const Row* keep) {
+    for (Row& row : m_rows)
+        if (&row != keep && row.list)
+            closeList(row);
+}
+
+void SettingsPageWidget::closeList(Row& row) {
+    if (row.list == nullptr || row.list->isHidden())
+        return;
+    if (row.list->hasFocus()) {
+        // Back to its value box without opening the list again.
+        m_quietFocus = true;
+        row.valueBox->setFocus(Qt::OtherFocusReason);
+        m_quietFocus = false;
+    }
+    row.list->hide();
+}
+
+void SettingsPageWidget::openList(Row& row) {
+    closeListsExcept(&row);
+    if (hasList(row)) {
+        QListWidget& list = makeList(row);
+        list.show();
+        list.raise();
+        list.scrollToItem(list.currentItem(), QAbstractItemView::PositionAtCenter);
+    }
+    setHelpText(displayText(row.descriptor->helpText));
+}
+
+void SettingsPageWidget::choose(Row& row) {
+    if (row.list == nullptr || !row.list->isVisible() || row.list->currentItem() == nullptr)
+        return; // a pressed entry that the keyboard already chose, or a list the page is filling
+    row.valueText = row.list->currentItem()->text();
+    putValueTexts();
+    closeList(row);
+    onChosen(row);
+}
+
+void SettingsPageWidget::onChosen(Row& row) {
+    if (row.descriptor->customOpens) {
+        chooseCurve(row);
+        return;
+    }
+    if (row.descriptor->choice == ChoiceEffect::CollectsPage)
+        collectSettings();
+}
+
+void SettingsPageWidget::chooseCurve(Row& row) {
+    collectSettings();
+    const CurveId curve = *row.descriptor->customOpens;
+    if (row.valueText == QStringLiteral("Custom")) {
+        openCurveEditor(row);
+    } else {
+        m_state.settings.*(row.descriptor->field) = 0;
+        m_state.settingDefaults.*(row.descriptor->field) = 0;
+        m_state.curve(curve).resetCurve();
+        showSettings();
+    }
+    putValueTexts();
+}
+
+void SettingsPageWidget::openCurveEditor(Row& row) {
+    const CurveId curve = *row.descriptor->customOpens;
+    hideOptionLists();
+    editorState(curve) = CurveEditorState::Open;
+    m_state.pages.curveEditorOpen = 1;
+    hideValueBoxes();
+    hideHelpBox();
+    emit curveEditorRequested(curve);
+}
+
+void SettingsPageWidget::restoreAfterCurveEditor() {
+    const Row* curve = curveRow();
+    if (curve == nullptr)
+        return;
+    CurveEditorState& editor = editorState(*curve->descriptor->customOpens);
+    if (editor != CurveEditorState::JustClosed)
+        return;
+    editor = CurveEditorState::Closed;
+    if (m_curveEditor)
+        m_curveEditor->hide();
+    if (m_state.pages.pageButtonPressed) {
+        showValueBoxes();
+        showHelpBox();
+    } else {
+        // Nobody has chosen a page yet: the page ends as a cancelled dialog would, out of sight.
+        QMetaObject::invokeMethod(this, &QWidget::hide, Qt::QueuedConnection);
+    }
+}
+
+void SettingsPageWidget::showValueBoxes() {
+    for (Row& row : m_rows)
+        row.valueBox->show();
+}
+
+void SettingsPageWidget::hideValueBoxes() {
+    parkFocus();
+    for (Row& row : m_rows)
+        row.valueBox->hide();
+}
+
+void SettingsPageWidget::showLabels(bool show) {
+    for (Row& row : m_rows)
+        row.label->setVisible(show);
+}
+
+void SettingsPageWidget::beforePageSwitch() {
+    hideOptionLists();
+}
+
+void SettingsPageWidget::afterPageSwitch() {}
+
+void SettingsPageWidget::parkFocus() {
+    QWidget* focused = focusWidget();
+    if (focused == nullptr || focused == this || !isAncestorOf(focused) || focused == m_helpBox)
+        return;
+    m_quietFocus = true;
+    setFocus(Qt::OtherFocusReason);
+    m_quietFocus = false;
+}
+
+void SettingsPageWidget::setRowEnabled(Row& row, bool enabled) {
+    if (!enabled && row.valueBox->hasFocus())
+        parkFocus();
+    row.valueBox->setEnabled(enabled);
+}
+
+void SettingsPageWidget::setHelpText(const QString& text) {
+    m_helpText = text;
+    m_settingHelp = true;
+    m_helpBox->setPlainText(text);
+    m_settingHelp = false;
+}
+
+QString SettingsPageWidget::helpText() const {
+    return m_helpText;
+}
+
+void SettingsPageWidget::clearHelpBox() {
+    m_helpBox->hide();
+    setHelpText(QStringLiteral(" "));
+    m_helpBox->show();
+}
+
+void SettingsPageWidget::hideHelpBox() {
+    m_helpBox->hide();
+}
+
+void SettingsPageWidget::showHelpBox() {
+    m_helpBox->show();
+}
+
+QString SettingsPageWidget::valueText(Field field) const {
+    for (const Row& candidate : m_rows)
+        if (candidate.descriptor->field == field)
+            return candidate.valueBox->text();
+    return {};
+}
+
+QLineEdit* SettingsPageWidget::valueBox(Field field) const {
+    for (const Row& candidate : m_rows)
+        if (candidate.descriptor->field == field)
+            return candidate.valueBox;
+    return nullptr;
+}
+
+QListWidget* SettingsPageWidget::optionList(Field field) {
+    for (Row& candidate : m_rows)
+        if (candidate.descriptor->field == field)
+            return hasList(candidate) ? &makeList(candidate) : nullptr;
+    return nullptr;
+}
+
+QLabel* SettingsPageWidget::label(Field field) const {
+    for (const Row& candidate : m_rows)
+        if (candidate.descriptor->field == field)
+            return candidate.label;
+    return nullptr;
+}
+
+void SettingsPageWidget::paintEvent(QPaintEvent*) {
+    restoreAfterCurveEditor();
+    QPainter painter(this);
+    if (m_background.image().isNull())
+        painter.fillRect(rect(), QColor(24, 28, 36));
+    else
+        painter.drawImage(QPoint(0, 0), m_background.image()); // 1:1 from the top-left corner, not stretched
+}
+
+void SettingsPageWidget::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !reactsToBackgroundClicks()) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    // The focus leaves the value boxes, so each reacts to its next click again.
+    setFocus(Qt::MouseFocusReason);
+    hideOptionLists();
+    putValueTexts();
+}
+
+bool SettingsPageWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_helpBox) {
+        if (event->type() == QEvent::FocusIn)
+            hideOptionLists(); // the help box belongs to no field
+        else if (event->type() == QEvent::FocusOut)
+            helpBoxLostFocus();
+        else if (event->type() == QEvent::KeyPress)
+            return helpBoxKey(static_cast<QKeyEvent*>(event));
+        return QWidget::eventFilter(watched, event);
+    }
+    Row* owner = rowOf(watched);
+    if (owner == nullptr)
+        return QWidget::eventFilter(watched, event);
+
+    if (watched == owner->valueBox) {
+        switch (event->type()) {
+        case QEvent::FocusIn: {
+            closeListsExcept(owner);
+            // The window coming back to the front returns the focus; that opens nothing.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (!m_quietFocus && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                openList(*owner);
+            break;
+        }
+        case QEvent::MouseButtonPress:
+            // A box that kept the focus after a choice opens its list again when clicked.
+            if (owner->valueBox->hasFocus() && !(owner->list && owner->list->isVisible()))
+                openList(*owner);
+            break;
+        case QEvent::KeyPress:
+            return valueBoxKey(*owner, static_cast<QKeyEvent*>(event));
+        default:
+            break;
+        }
+    } else if (event->type() == QEvent::KeyPress) {
+        return listKey(*owner, static_cast<QKeyEvent*>(event));
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool SettingsPageWidget::valueBoxKey(Row& row, QKeyEvent* key) {
+    switch (key->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (key->modifiers() & Qt::AltModifier)
+            break;
+        [[fallthrough]];
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        if (!hasList(row))
+            return false;
+        if (!(row.list && row.list->isVisible()))
+            openList(row);
+        // The list moves its selection, which chooses (and closes it).
+        QCoreApplication::sendEvent(row.list, key);
+        return true;
+    case Qt::Key_Escape:
+        closeList(row);
+        return true; // never closes the window from a value box
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+    case Qt::Key_F4:
+        break;
+    default:
+        return false;
+    }
+    // Enter, Space, F4 and Alt+Down: into the list.
+    if (!hasList(row))
+        return true;
+    if (!(row.list && row.list->isVisible()))
+        openList(row);
+    row.list->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+bool SettingsPageWidget::listKey(Row& row, QKeyEvent* key) {
+    switch (key->key()) {
+    case Qt::Key_Escape:
+        closeList(row); // without a change; the focus returns to the value box
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        choose(row);
+        return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        closeList(row);
+        QCoreApplication::sendEvent(row.valueBox, key);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool SettingsPageWidget::helpBoxKey(QKeyEvent* key) {
+    if (m_layout.helpInput == HelpInput::AnyCharacter || key->text().isEmpty())
+        return false;
+    const QChar typed = key->text().front();
+    if (!typed.isPrint())
+        return false;
+    return !typed.isDigit(); // other characters are swallowed
+}
+
+} // namespace tunerhub

@@ -1,0 +1,145 @@
+#pragma once
+
+#include "core/layout/PageLayouts.h"
+#include "core/model/ParameterTable.h"
+#include "core/state/PageState.h"
+#include "ui/kit/SkinPicture.h"
+
+#include <QWidget>
+
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+
+namespace tunerhub {
+
+struct AppState;
+class SkinLibrary;
+
+// One settings page built from its layout and the fields' descriptors: a read-only value box per
+// field with its caption, an option list beside it that opens when the box takes the focus, and
+// a help box that explains the field last focused. Choosing an option shows its text, closes the
+// list and, as the field's descriptor says, writes the record at once or at the next collect.
+// The pages add only what is their own through the protected hooks.
+//
+// Keyboard: Tab and Shift+Tab go from value box to value box in page order; a focused box opens
+// its list; the arrow, page and Home/End keys choose in it; Enter, Space or F4 take the focus into
+// the list, where the arrow keys choose and Escape closes it without a change.
+class SettingsPageWidget : public QWidget {
+    Q_OBJECT
+public:
+    using Field = std::uint32_t EscSettings::*;
+
+    SettingsPageWidget(SettingsPage page, AppState& state, const SkinLibrary& skins, QWidget* parent);
+
+    SettingsPage page() const { return m_page; }
+
+    // The list selections into the record, the value texts into the boxes.
+    virtual void collectSettings();
+    // The record, clamped to each field's options, into the lists and boxes; then collects.
+    virtual void showSettings();
+    // The page's defaults into the record (curve types linear), then shows them.
+    virtual void loadDefaults();
+    void hideOptionLists();
+    // The main window empties the help box (to a single space) whenever it switches pages.
+    void clearHelpBox();
+    virtual void showValueBoxes();
+    virtual void hideValueBoxes();
+
+    // The main window's steps around a page switch to this page: before the view changes, and after.
+    virtual void beforePageSwitch();
+    virtual void afterPageSwitch();
+
+    // The curve editor window over this page, hidden again when the page sees it just closed.
+    void setCurveEditorWindow(QWidget* editor) { m_curveEditor = editor; }
+    // What the page does at its next paint after its curve editor has closed.
+    void restoreAfterCurveEditor();
+
+    QString valueText(Field field) const;
+    QLineEdit* valueBox(Field field) const;
+    // A field's option list, made when first opened or asked for; null on the Data page.
+    QListWidget* optionList(Field field);
+    QLabel* label(Field field) const;
+    QPlainTextEdit* helpBox() const { return m_helpBox; }
+    QString helpText() const;
+
+signals:
+    // "Custom" was chosen: the page has handed the screen to this curve's editor.
+    void curveEditorRequested(tunerhub::CurveId curve);
+
+protected:
+    struct Row {
+        const FieldDescriptor* descriptor;
+        const FieldLayout* layout;
+        QLabel* label = nullptr;
+        QLineEdit* valueBox = nullptr;
+        QListWidget* list = nullptr; // made when first opened; none on the Data page
+        int position = -1;           // the list's selection while the list is not made
+        QString valueText{};
+    };
+
+    // After a choice has been shown and its list closed: what the record does with it.
+    virtual void onChosen(Row& row);
+    // The end of `collectSettings()`: the pages' enabling rules.
+    virtual void afterCollect() {}
+    // "Custom" chosen in a curve field: the page gives way to the editor.
+    virtual void openCurveEditor(Row& row);
+    // The help box's text was typed into by the user.
+    virtual void helpBoxEdited() {}
+    virtual void helpBoxLostFocus() {}
+    // A value box's text changed.
+    virtual void valueTextChanged(Row& /*row*/) {}
+    // The background takes a click only where the page reacts to it.
+    virtual bool reactsToBackgroundClicks() const { return true; }
+
+    Row& row(Field field);
+    std::vector<Row>& rows() { return m_rows; }
+    AppState& state() { return m_state; }
+    CurveEditorState& editorState(CurveId curve);
+
+    void setHelpText(const QString& text);
+    void putValueTexts();
+    void setRowEnabled(Row& row, bool enabled);
+    void showLabels(bool show);
+    void hideHelpBox();
+    void showHelpBox();
+    // Moves the focus off the value boxes and lists before they hide, so no other list opens.
+    void parkFocus();
+
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildRow(const FieldLayout& layout);
+    static bool hasList(const Row& row);
+    QListWidget& makeList(Row& row);
+    static int selectedPosition(const Row& row);
+    void openList(Row& row);
+    void closeList(Row& row);
+    void closeListsExcept(const Row* keep);
+    void choose(Row& row);
+    void chooseCurve(Row& row);
+    void selectQuietly(Row& row, int position);
+    bool valueBoxKey(Row& row, QKeyEvent* key);
+    bool listKey(Row& row, QKeyEvent* key);
+    bool helpBoxKey(QKeyEvent* key);
+    Row* rowOf(QObject* object);
+    const Row* curveRow() const;
+
+    SettingsPage m_page;
+    AppState& m_state;
+    const PageLayout& m_layout;
+    SkinPicture m_background;
+    std::vector<Row> m_rows;
+    QPlainTextEdit* m_helpBox = nullptr;
+    QWidget* m_curveEditor = nullptr;
+    QString m_helpText;
+    bool m_settingHelp = false; // the page itself writes the help box
+    bool m_quietFocus = false;  // focus moved by the page: a value box does not open its list
+};
+
+} // namespace tunerhub

@@ -1,0 +1,217 @@
+#include "ui/v1/CV1Dlg.h"
+
+#include "core/layout/ButtonPictures.h"
+#include "core/layout/V1ScreenLayout.h"
+#include "core/model/V1OptionTable.h"
+#include "ui/kit/CCownerDrawBton.h"
+#include "ui/kit/DialogUnits.h"
+#include "ui/kit/SkinLabel.h"
+#include "ui/kit/SkinLibrary.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace tunerhub {
+namespace {
+
+// One text size for every control of this template.
+constexpr int kFontPixelSize = 12;
+
+QRect placeOf(const V1Rect& rect) {
+    return duRect(rect.x, rect.y, rect.width, rect.height);
+}
+
+const V1FieldDescriptor& describeV1(std::uint32_t V1Settings::*field) {
+    for (const V1FieldDescriptor& descriptor : v1Fields())
+        if (descriptor.field == field)
+            return descriptor;
+    return v1Fields().front();
+}
+
+QLabel* whiteLabel(const QString& text, const V1Rect& place, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(placeOf(place));
+    // Labels stand directly on the skin, so a click on one is a click on the background.
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    putOnSkin(*label);
+    return label;
+}
+
+} // namespace
+
+CV1Dlg::CV1Dlg(AppState& state, TransferEngine& engine, EngineHost& host, SerialLink& serial,
+               const SkinLibrary& skins, const ButtonContext& buttons, QWidget* parent)
+    : QWidget(parent), m_background(skins, QStringLiteral("V1.bmp")),
+      m_model(state, engine, host, serial, *this) {
+    const V1ScreenLayout& layout = v1ScreenLayout();
+    setFixedSize(du(layout.screen.width), du(layout.screen.height));
+    QFont screenFont = font();
+    screenFont.setPixelSize(kFontPixelSize);
+    setFont(screenFont);
+    setAccessibleName(QStringLiteral("First-generation controller settings"));
+
+    whiteLabel(QStringLiteral("Connection"), layout.connectionCaption, this);
+    whiteLabel(QStringLiteral("ESC"), layout.escLabel, this);
+    whiteLabel(QStringLiteral("USB"), layout.usbLabel, this);
+    m_escLamp = new CCownerDrawBton(ButtonId::EscLamp, buttons, this);
+    m_escLamp->setGeometry(placeOf(layout.escLamp));
+    m_escLamp->setAccessibleName(QStringLiteral("ESC"));
+    m_usbLamp = new CCownerDrawBton(ButtonId::UsbLamp, buttons, this);
+    m_usbLamp->setGeometry(placeOf(layout.usbLamp));
+    m_usbLamp->setAccessibleName(QStringLiteral("USB"));
+
+    QWidget* previous = nullptr;
+    for (const V1FieldPlace& place : layout.fields) {
+        const V1FieldDescriptor& descriptor = describeV1(place.field);
+        const QString caption = QString::fromUtf8(descriptor.label);
+        QLabel* label = whiteLabel(caption, place.label, this);
+        auto* list = new QComboBox(this);
+        list->setObjectName(QString::number(place.listId));
+        list->setGeometry(placeOf(place.list));
+        for (const std::string& option : descriptor.options)
+            list->addItem(QString::fromStdString(option));
+        list->setAccessibleName(caption);
+        label->setBuddy(list);
+        m_lists.emplace_back(place.field, list);
+        if (previous)
+            setTabOrder(previous, list);
+        previous = list;
+        if (place.field == &V1Settings::v1BecVoltage) {
+            m_becLabel = label;
+            m_becList = list;
+        }
+    }
+    whiteLabel(QStringLiteral("Settings Control"), layout.groupCaption, this);
+
+    m_readButton = commandButton(ButtonId::ReadSettings, QStringLiteral("Read Settings"), buttons);
+    m_readButton->setGeometry(placeOf(layout.readButton));
+    m_sendButton = commandButton(ButtonId::SendSettings, QStringLiteral("Send Settings"), buttons);
+    m_sendButton->setGeometry(placeOf(layout.sendButton));
+    m_updateButton = commandButton(ButtonId::UpdateFirmware, QStringLiteral("Update Firmware"), buttons);
+    m_updateButton->setGeometry(placeOf(layout.updateButton));
+    for (QWidget* next : {static_cast<QWidget*>(m_readButton), static_cast<QWidget*>(m_sendButton),
+                          static_cast<QWidget*>(m_updateButton)}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
+    connect(m_readButton, &QAbstractButton::clicked, this, [this] { m_model.readSettings(); });
+    connect(m_sendButton, &QAbstractButton::clicked, this, [this] { m_model.sendSettings(); });
+    connect(m_updateButton, &QAbstractButton::clicked, this, [this] { m_model.updateFirmware(); });
+
+    m_status = new QLineEdit(this);
+    m_status->setGeometry(placeOf(layout.statusBox));
+    m_status->setReadOnly(true);
+    m_status->setAccessibleName(QStringLiteral("Status"));
+    QPalette statusColours = m_status->palette();
+    statusColours.setColor(QPalette::Text, Qt::black);
+    m_status->setPalette(statusColours);
+    setTabOrder(previous, m_status);
+
+    m_model.showStartDefaults();
+}
+
+CCownerDrawBton* CV1Dlg::commandButton(int controlId, const QString& caption, const ButtonContext& buttons) {
+    auto* button = new CCownerDrawBton(controlId, buttons, this);
+    // The picture carries the caption; keyboard and screen-reader users get it as the name.
+    button->setAccessibleName(caption);
+    button->setFocusPolicy(Qt::StrongFocus);
+    button->installEventFilter(this);
+    return button;
+}
+
+bool CV1Dlg::eventFilter(QObject* watched, QEvent* event) {
+    // Enter on a focused push button presses it, as in any dialog, instead of closing the window.
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (auto* button = qobject_cast<CCownerDrawBton*>(watched)) {
+                button->click();
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CV1Dlg::showValues(const V1Settings& values) {
+    m_lastShown = values;
+    for (const auto& [field, list] : m_lists) {
+        const std::uint32_t value = values.*field;
+        // An index the list does not have shows as an empty selection, as the controller sent it.
+        list->setCurrentIndex(value < static_cast<std::uint32_t>(list->count()) ? static_cast<int>(value)
+                                                                                : -1);
+    }
+}
+
+V1Settings CV1Dlg::selections() const {
+    V1Settings selected;
+    for (const auto& [field, list] : m_lists) {
+        const int index = list->currentIndex();
+        // An empty list keeps the value it was given, so an unknown setting goes back unchanged.
+        selected.*field = index < 0 ? m_lastShown.*field : static_cast<std::uint32_t>(index);
+    }
+    return selected;
+}
+
+void CV1Dlg::setBecShown(bool shown) {
+    m_becLabel->setVisible(shown);
+    m_becList->setVisible(shown);
+}
+
+void CV1Dlg::showStatus(const std::string& text) {
+    m_status->hide();
+    m_status->setText(QString::fromStdString(text));
+    m_status->show();
+    m_status->repaint();
+}
+
+void CV1Dlg::setStatus(const QString& text) {
+    m_model.setStatus(text.toStdString());
+}
+
+void CV1Dlg::repaintLamps() {
+    m_escLamp->update();
+    m_usbLamp->update();
+}
+
+QString CV1Dlg::status() const {
+    return m_status->text();
+}
+
+QComboBox* CV1Dlg::list(std::uint32_t V1Settings::*field) const {
+    for (const auto& [shownField, list] : m_lists)
+        if (shownField == field)
+            return list;
+    return nullptr;
+}
+
+QString CV1Dlg::valueText(std::uint32_t V1Settings::*field) const {
+    const QComboBox* shown = list(field);
+    return shown ? shown->currentText() : QString();
+}
+
+bool CV1Dlg::becShown() const {
+    return !m_becList->isHidden();
+}
+
+void CV1Dlg::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        m_usbLamp->setFocus();
+        m_model.dropUnsentChoices();
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void CV1Dlg::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (m_background.image().isNull())
+        painter.fillRect(rect(), QColor(20, 24, 32));
+    else
+        painter.drawImage(rect(), m_background.image()); // stretched over the screen
+}
+
+} // namespace tunerhub

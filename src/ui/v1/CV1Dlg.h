@@ -1,0 +1,86 @@
+#pragma once
+
+#include "core/model/V1Settings.h"
+#include "core/present/V1ScreenModel.h"
+
+#include "ui/kit/SkinPicture.h"
+
+#include <QWidget>
+
+#include <utility>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+namespace tunerhub {
+
+class CCownerDrawBton;
+class EngineHost;
+class SerialLink;
+class SkinLibrary;
+class TransferEngine;
+struct AppState;
+struct ButtonContext;
+
+// The screen of a first-generation controller: its ten or eleven settings as drop-down lists,
+// Read Settings, Send Settings and Update Firmware, a status line and its own pair of connection
+// lamps. The model behind it keeps the values the screen last showed; this widget shows them and
+// passes the user's actions on.
+class CV1Dlg : public QWidget, private V1ScreenView {
+    Q_OBJECT
+public:
+    CV1Dlg(AppState& state, TransferEngine& engine, EngineHost& host, SerialLink& serial,
+           const SkinLibrary& skins, const ButtonContext& buttons, QWidget* parent);
+
+    void loadV1Defaults() { m_model.loadV1Defaults(); }
+    void showV1Settings() { m_model.showV1Settings(); }
+    void collectV1Settings() { m_model.collectV1Settings(); }
+    void v1SendDone() { m_model.v1SendDone(); }
+    bool v1IsBusy() const { return m_model.v1IsBusy(); }
+    // The send steps the main window's Reset Default runs after loadV1Defaults().
+    void startSending() { m_model.startSending(); }
+    void setStatus(const QString& text);
+    void repaintLamps();
+
+    // Parts of the screen, for the main window and the tests.
+    V1ScreenModel& model() { return m_model; }
+    QString status() const;
+    QComboBox* list(std::uint32_t V1Settings::*field) const;
+    QString valueText(std::uint32_t V1Settings::*field) const;
+    bool becShown() const;
+    CCownerDrawBton* readButton() const { return m_readButton; }
+    CCownerDrawBton* sendButton() const { return m_sendButton; }
+    CCownerDrawBton* updateButton() const { return m_updateButton; }
+    CCownerDrawBton* usbLamp() const { return m_usbLamp; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // V1ScreenView
+    void showValues(const V1Settings& values) override;
+    V1Settings selections() const override;
+    void setBecShown(bool shown) override;
+    void showStatus(const std::string& text) override;
+
+    CCownerDrawBton* commandButton(int controlId, const QString& caption, const ButtonContext& buttons);
+
+    SkinPicture m_background;
+    std::vector<std::pair<std::uint32_t V1Settings::*, QComboBox*>> m_lists;
+    V1Settings m_lastShown; // what the lists were last told to show
+    QLabel* m_becLabel = nullptr;
+    QComboBox* m_becList = nullptr;
+    QLineEdit* m_status = nullptr;
+    CCownerDrawBton* m_escLamp = nullptr;
+    CCownerDrawBton* m_usbLamp = nullptr;
+    CCownerDrawBton* m_readButton = nullptr;
+    CCownerDrawBton* m_sendButton = nullptr;
+    CCownerDrawBton* m_updateButton = nullptr;
+    V1ScreenModel m_model; // last: it talks to the controls above from its first call
+};
+
+} // namespace tunerhub

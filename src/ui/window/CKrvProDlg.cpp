@@ -1,0 +1,392 @@
+#include "ui/window/CKrvProDlg.h"
+
+#include "core/appstate/AppState.h"
+#include "core/device/HidLink.h"
+#include "core/engine/DeviceChangeHandler.h"
+#include "core/engine/SerialLink.h"
+#include "core/engine/TransferEngine.h"
+#include "core/layout/ButtonPictures.h"
+#include "core/layout/WindowLayouts.h"
+#include "core/model/SettingsModel.h"
+#include "core/present/V1ScreenModel.h"
+#include "core/present/ViewRules.h"
+#include "core/state/AppConstants.h"
+#include "core/state/StartUpState.h"
+#include "ui/firmware/CEscProcessDlg.h"
+#include "ui/firmware/CFirmware.h"
+#include "ui/kit/BackgroundArea.h"
+#include "ui/kit/DialogUnits.h"
+#include "ui/kit/PictureLibrary.h"
+#include "ui/kit/SkinLibrary.h"
+#include "ui/pages/SettingsPageWidget.h"
+#include "ui/pages/SettingsPages.h"
+#include "ui/udev/DeviceMonitor.h"
+#include "ui/v1/CV1Dlg.h"
+#include "ui/window/AdaptorAccessFix.h"
+#include "ui/window/CAboutDlg.h"
+#include "ui/window/DemoAdaptor.h"
+#include "ui/window/HelpGuide.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QThread>
+#include <QTimer>
+
+#include <cstdio>
+#include <ranges>
+
+namespace tunerhub {
+namespace {
+
+const QString kBack = QStringLiteral("Back.bmp");
+
+} // namespace
+
+CKrvProDlg::CKrvProDlg(AppState& state, HidDeviceLibrary& hidLibrary, const SkinLibrary& skins,
+                       QWidget* parent)
+    : QMainWindow(parent), m_state(state), m_hidLibrary(hidLibrary),
+      m_skins(skins), m_buttonContext{state.pages, [this] { return isBusy(); },
+                                      [this](bool escLamp) {
+                                          return lampOn(m_state.connection, escLamp ? Lamp::Esc : Lamp::Usb);
+                                      }} {
+    setWindowTitle(QString::fromUtf8(kApplicationTitle));
+    // A fixed dialog: minimise box, no maximise box, not resizable.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+
+    auto* client = new BackgroundArea(this);
+    client->setFixedSize(duRect(kMainWindowLayout.client).size());
+    m_client = client;
+    setCentralWidget(m_client);
+
+    for (TimerId id : {TimerId::Port, TimerId::Transfer, TimerId::Reconnect}) {
+        auto* timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this, [this, id] { onTimeout(id); });
+        m_timers[id] = timer;
+    }
+
+    m_link = std::make_unique<HidLink>(m_hidLibrary);
+    m_link->setAccessFix(adaptorAccessFix());
+    m_engine = std::make_unique<TransferEngine>(m_state, *m_link, *this);
+    m_serial = std::make_unique<SerialLink>(m_state.connection, *this);
+    m_deviceChanges = std::make_unique<DeviceChangeHandler>(*m_link, m_state, *this);
+
+    buildControls();
+    makeButtonsKeyboardReachable();
+    buildMenu();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    initialise();
+}
+
+CKrvProDlg::~CKrvProDlg() {
+    // Close the adaptor before the demo transport beneath it goes away.
+    m_engine->closeAdaptor();
+    if (m_demo)
+        m_demo->unplugFrom(m_hidLibrary);
+}
+
+void CKrvProDlg::createPages() {
+    // Each page puts its fields' defaults into the record as it is created.
+    const std::array pages{SettingsPage::General, SettingsPage::Throttle, SettingsPage::Brake,
+                           SettingsPage::Boost,   SettingsPage::Turbo,    SettingsPage::Data};
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        SettingsPageWidget* page = createSettingsPage(pages[i], m_state, m_skins, m_client);
+        page->move(duRect(kMainWindowLayout.pageArea).topLeft());
+        page->hide();
+        m_settingsPages[i] = page;
+    }
+    createCurveEditors();
+}
+
+void CKrvProDlg::initialise() {
+    setWindowIcon(PictureLibrary::programIcon());
+
+    if (!loadBackground(kBack, m_pageBackground, m_pageBackgroundFile) ||
+        !loadBackground(kBack, m_homeBackground, m_homeBackgroundFile))
+        closeForMissingSkin(kBack);
+
+    showPageButtons(true);
+    createPages();
+
+    m_progress = new CEscProcessDlg(this);
+    m_progress->hide();
+
+    // The V1 screen itself is made when first shown or used.
+    V1ScreenModel::enterStartUp(m_state, *this);
+    // The second V1 screen has no device state that shows it; it is kept as an empty, hidden child.
+    m_secondV1Screen = new QWidget(m_client);
+    m_secondV1Screen->setGeometry(duRect(kMainWindowLayout.secondV1Screen));
+    m_secondV1Screen->hide();
+
+    m_state.boostCurve.initialise();
+    m_state.brakeCurve.initialise();
+    m_state.throttleCurve.initialise();
+
+    enterStartUpState(m_state.connection, m_state.pages);
+    showIndicators(true);
+    updatePageView(m_state.pages.currentPage);
+    pushWindowData();
+    repaintLamp(Lamp::Esc);
+    repaintLamp(Lamp::Usb);
+    m_link->setAdaptorPath(m_link->listAdaptorPath());
+    connectDeviceNotifications();
+    m_progress->setCaption(QString::fromUtf8(kCaptionRead));
+    startTimer(TimerId::Reconnect, kReconnectPeriodMs);
+}
+
+void CKrvProDlg::connectDeviceNotifications() {
+    m_deviceMonitor = new DeviceMonitor(this);
+    m_link->registerAdaptorNotification(*m_deviceMonitor);
+    connect(m_deviceMonitor, &DeviceMonitor::adaptorArrived, this,
+            [this] { m_deviceChanges->adaptorArrived(); });
+    connect(m_deviceMonitor, &DeviceMonitor::adaptorRemoved, this,
+            [this](const QString& name) { m_deviceChanges->adaptorRemoved(name.toStdString()); });
+    connect(m_deviceMonitor, &DeviceMonitor::serialPortArrived, this,
+            [this] { m_deviceChanges->serialPortArrived(); });
+    connect(m_deviceMonitor, &DeviceMonitor::serialPortRemoved, this,
+            [this] { m_deviceChanges->serialPortRemoved(); });
+}
+
+bool CKrvProDlg::loadBackground(const QString& fileName, QImage& image, QString& loadedFile) {
+    QImage loaded = m_skins.load(fileName);
+    if (loaded.isNull())
+        return false; // the previous bitmap stays until the window is gone
+    image = loaded;
+    loadedFile = fileName;
+    return true;
+}
+
+void CKrvProDlg::closeForMissingSkin(const QString& fileName) {
+    if (m_closing)
+        return;
+    m_closing = true;
+    const QString message =
+        QStringLiteral("The skin file \"%1\" was found neither in the current folder (%2) "
+                       "nor in the program's skin folders (%3).")
+            .arg(fileName, QDir::currentPath(), m_skins.fallbackFolders().join(QStringLiteral(", ")));
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+    // Closing from inside a handler: leave it to the event loop so the current step can finish.
+    QTimer::singleShot(0, this, &QWidget::close);
+}
+
+const QString& CKrvProDlg::shownBackgroundFile() const {
+    return m_state.pages.pageButtonPressed ? m_pageBackgroundFile : m_homeBackgroundFile;
+}
+
+void CKrvProDlg::reloadSkin() {
+    ConnectionState& connection = m_state.connection;
+    if (connection.skinReloadPending != 1)
+        return;
+    connection.skinReloadPending = 0;
+    const SkinChoice choice = chooseSkinFiles(connection, m_homeBackgroundFile.toStdString());
+    const QString pageFile = QString::fromStdString(choice.pageBackgroundFile);
+    if (!loadBackground(pageFile, m_pageBackground, m_pageBackgroundFile))
+        closeForMissingSkin(pageFile);
+    const QString homeFile = QString::fromStdString(choice.homeBackgroundFile);
+    if (!loadBackground(homeFile, m_homeBackground, m_homeBackgroundFile))
+        closeForMissingSkin(homeFile);
+    repaintWindow();
+}
+
+void CKrvProDlg::repaintWindow() {
+    static_cast<BackgroundArea*>(m_client)->setBackground(m_state.pages.pageButtonPressed ? m_pageBackground
+                                                                                          : m_homeBackground);
+    m_client->update();
+}
+
+void CKrvProDlg::showIndicators(bool show) {
+    if (!show && m_state.connection.deviceKind == DeviceKind::Current)
+        return;
+    m_escLabel->setVisible(show);
+    m_buttons[ButtonId::EscLamp]->setVisible(show);
+    m_usbLabel->setVisible(show);
+    m_buttons[ButtonId::UsbLamp]->setVisible(show);
+}
+
+void CKrvProDlg::pushWindowData() {
+    m_escLabel->setText(QString::fromStdString(m_state.connection.escLabelText));
+    m_usbLabel->setText(QString::fromStdString(m_state.connection.usbLabelText));
+    refreshCurveEditors();
+}
+
+CCownerDrawBton* CKrvProDlg::button(int controlId) const {
+    const auto found = m_buttons.find(controlId);
+    return found == m_buttons.end() ? nullptr : found->second;
+}
+
+QWidget* CKrvProDlg::page(std::uint32_t number) {
+    if (number == Page::Firmware)
+        return firmwarePage();
+    return settingsPage(number);
+}
+
+QWidget* CKrvProDlg::madePage(std::uint32_t number) const {
+    if (number == Page::Firmware)
+        return m_firmware;
+    return settingsPage(number);
+}
+
+SettingsPageWidget* CKrvProDlg::settingsPage(std::uint32_t number) const {
+    if (number >= Page::General && number <= Page::Data)
+        return m_settingsPages[number - Page::General];
+    return nullptr;
+}
+
+bool CKrvProDlg::isBusy() const {
+    return tunerhub::isBusy(m_state.connection, m_state.pages);
+}
+
+bool CKrvProDlg::demoModeOn() const {
+    return m_demo != nullptr && m_demo->plugged();
+}
+
+void CKrvProDlg::restoreAndRaise() {
+    setWindowState((windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized)) | Qt::WindowActive);
+    showNormal();
+    raise();
+    activateWindow();
+}
+
+void CKrvProDlg::keyPressEvent(QKeyEvent* event) {
+    // The window is a dialog without a default button: Enter accepts it and Escape cancels it,
+    // and both end the program.
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        close();
+        return;
+    default:
+        QMainWindow::keyPressEvent(event);
+    }
+}
+
+void CKrvProDlg::closeEvent(QCloseEvent* event) {
+    for (QTimer* timer : m_timers | std::views::values)
+        timer->stop();
+    m_progress->hide();
+    QMainWindow::closeEvent(event);
+}
+
+// The progress window
+
+void CKrvProDlg::progressSetCaption(const std::string& caption) {
+    m_progress->setCaption(QString::fromStdString(caption));
+}
+
+void CKrvProDlg::progressSetPercent(int percent) {
+    m_progress->setPercent(percent);
+}
+
+void CKrvProDlg::progressShow() {
+    // Placed once when it was made; a window the user has moved stays where it was put.
+    m_progress->show();
+}
+
+void CKrvProDlg::progressClose() {
+    m_progress->hide();
+}
+
+void CKrvProDlg::progressRepaint() {
+    m_progress->repaint();
+}
+
+// Lamps, buttons, pages and the V1 screen
+
+void CKrvProDlg::repaintLamp(Lamp lamp) {
+    m_buttons[lamp == Lamp::Esc ? ButtonId::EscLamp : ButtonId::UsbLamp]->update();
+    if (m_v1Screen)
+        m_v1Screen->repaintLamps();
+}
+
+void CKrvProDlg::refreshControls() {
+    pushWindowData();
+}
+
+void CKrvProDlg::repaintCommandButton(std::uint32_t command) {
+    if (command == Command::Apply)
+        m_buttons[ButtonId::Apply]->update();
+    else if (command == Command::Default)
+        m_buttons[ButtonId::Default]->update();
+}
+
+void CKrvProDlg::showSettingsOnPages(bool includeDataPage) {
+    for (SettingsPageWidget* page : m_settingsPages)
+        if (includeDataPage || page->page() != SettingsPage::Data)
+            page->showSettings();
+    refreshCurveEditors();
+}
+
+void CKrvProDlg::setSoftwareText(const std::string& text) {
+    firmwarePage()->setSoftwareText(QString::fromStdString(text));
+}
+
+void CKrvProDlg::enableSoftwareBox() {
+    firmwarePage()->enableSoftwareBox();
+}
+
+void CKrvProDlg::showV1Screen() {
+    v1Screen()->show();
+    m_v1Screen->update();
+}
+
+void CKrvProDlg::hideV1Screens() {
+    if (m_v1Screen)
+        m_v1Screen->hide();
+    m_secondV1Screen->hide();
+}
+
+void CKrvProDlg::showV1Settings() {
+    v1Screen()->showV1Settings();
+}
+
+void CKrvProDlg::collectV1Settings() {
+    v1Screen()->collectV1Settings();
+}
+
+void CKrvProDlg::v1SendDone() {
+    v1Screen()->v1SendDone();
+}
+
+void CKrvProDlg::setV1Status(const std::string& text) {
+    v1Screen()->setStatus(QString::fromStdString(text));
+}
+
+// DemoMode
+
+void CKrvProDlg::toggleDemoMode() {
+    // The menu item always brings a current controller, whatever the start asked for.
+    if (!m_demo || (!m_demo->plugged() && m_demo->device() != DemoDevice::Current))
+        m_demo = std::make_unique<DemoAdaptor>(DemoDevice::Current);
+    if (m_demo->plugged()) {
+        const std::string path = m_demo->path();
+        m_demo->unplug();
+        m_deviceChanges->adaptorRemoved(path);
+        m_demo->unplugFrom(m_hidLibrary);
+    } else {
+        m_demo->plugInto(m_hidLibrary);
+        m_deviceChanges->adaptorArrived();
+    }
+    m_menu.demoMode->setChecked(m_demo->plugged());
+}
+
+void CKrvProDlg::plugInDemo(DemoDevice device) {
+    if (m_demo && m_demo->plugged())
+        toggleDemoMode();
+    m_demo = std::make_unique<DemoAdaptor>(device);
+    m_demo->plugInto(m_hidLibrary);
+    m_deviceChanges->adaptorArrived();
+    m_menu.demoMode->setChecked(true);
+}
+
+} // namespace tunerhub

@@ -1,0 +1,210 @@
+#pragma once
+
+#include "core/engine/EngineHost.h"
+#include "core/model/CurveData.h"
+#include "ui/kit/CCownerDrawBton.h"
+
+#include <QImage>
+#include <QMainWindow>
+
+#include <array>
+#include <map>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QTimer;
+
+namespace tunerhub {
+
+struct AppState;
+class CEscProcessDlg;
+class CFirmware;
+class CV1Dlg;
+class CurveEditorWidget;
+class DemoAdaptor;
+enum class DemoDevice;
+class DeviceChangeHandler;
+class DeviceMonitor;
+class HidDeviceLibrary;
+class HidLink;
+class SerialLink;
+class SettingsPageWidget;
+class SkinLibrary;
+class TransferEngine;
+
+// The program's only top-level window: the skinned client area under the menu bar with the page
+// buttons, the lamps, the pages and the V1 screen; it runs the timers and is the transfer
+// engine's way to the user.
+class CKrvProDlg : public QMainWindow, public EngineHost {
+    Q_OBJECT
+public:
+    CKrvProDlg(AppState& state, HidDeviceLibrary& hidLibrary, const SkinLibrary& skins,
+               QWidget* parent = nullptr);
+    ~CKrvProDlg() override;
+
+    // A later start of the program asked this copy to come to the front.
+    void restoreAndRaise();
+
+    // The menu commands, for the parts of the program that act on them.
+    struct Menu {
+        QAction* importSettings = nullptr; // "Inport ESC Data"
+        QAction* exportSettings = nullptr; // "Export Esc Data"
+        QAction* exit = nullptr;
+        QAction* resetDefault = nullptr;
+        QAction* escSpeedController = nullptr;
+        QAction* lcdProgramBox = nullptr;
+        QAction* demoMode = nullptr;
+        QAction* help = nullptr;
+        QAction* about = nullptr; // "&About KrvPro..."
+    };
+    const Menu& menu() const { return m_menu; }
+
+    // Part of the window, for the tests that look at it.
+    QWidget* clientArea() const { return m_client; }
+    CCownerDrawBton* button(int controlId) const;
+    QLabel* escLabel() const { return m_escLabel; }
+    QLabel* usbLabel() const { return m_usbLabel; }
+    // The Firmware page and the V1 screen are made when first shown or used, like the curve
+    // editors; asking for one makes it.
+    CFirmware* firmwarePage();
+    CEscProcessDlg* progressWindow() const { return m_progress; }
+    CV1Dlg* v1Screen();
+    QWidget* page(std::uint32_t number);
+    SettingsPageWidget* settingsPage(std::uint32_t number) const;
+    // The throttle, brake and boost editors, hidden children of their pages, made when first needed.
+    CurveEditorWidget* curveEditor(CurveId curve);
+    const QString& homeBackgroundFile() const { return m_homeBackgroundFile; }
+    const QString& pageBackgroundFile() const { return m_pageBackgroundFile; }
+    const QString& shownBackgroundFile() const;
+    TransferEngine& engine() { return *m_engine; }
+    HidLink& link() { return *m_link; }
+    DeviceChangeHandler& deviceChanges() { return *m_deviceChanges; }
+    bool demoModeOn() const;
+    // Plugs the simulated adaptor in with `device` behind it, as at a start with --demo.
+    void plugInDemo(DemoDevice device);
+
+    // The busy rule of the page buttons and commands.
+    bool isBusy() const;
+    void updatePageView(std::uint32_t page) override;
+    void reloadSkin() override;
+    void showIndicators(bool show) override;
+    void clearHelpBoxes();
+    // `collectSettings()` on the five setting pages, then `loadCurve` on the three curves: what
+    // APPLY, Reset Default and Export send or save.
+    void collectPagesAndCurves();
+    void redrawPreviousPageButton();
+
+    // EngineHost
+    void startTimer(TimerId id, int periodMs) override;
+    void stopTimer(TimerId id) override;
+    void sleepMs(int ms) override;
+    void busyWaitMs(int ms) override;
+    MessageAnswer messageBox(const std::string& text, const std::string& caption, MessageIcon icon,
+                             MessageButtons buttons) override;
+    void beep() override;
+    void progressSetCaption(const std::string& caption) override;
+    void progressSetPercent(int percent) override;
+    void progressShow() override;
+    void progressClose() override;
+    void progressRepaint() override;
+    std::optional<std::string> chooseFirmwareFile(FirmwareKind kind) override;
+    void repaintLamp(Lamp lamp) override;
+    void repaintWindow() override;
+    void refreshControls() override;
+    void repaintCommandButton(std::uint32_t command) override;
+    void showSettingsOnPages(bool includeDataPage) override;
+    void setSoftwareText(const std::string& text) override;
+    void enableSoftwareBox() override;
+    void showV1Screen() override;
+    void hideV1Screens() override;
+    void showV1Settings() override;
+    void collectV1Settings() override;
+    void v1SendDone() override;
+    void setV1Status(const std::string& text) override;
+
+    bool isTimerRunning(TimerId id) const;
+    int timerPeriod(TimerId id) const;
+
+public slots:
+    // Page and command buttons, and the device-mode commands.
+    void onFirmwareClicked();
+    // GENERAL to DATA: the six settings pages' buttons.
+    void onSettingsPageClicked(std::uint32_t pageNumber);
+    void onApplyClicked();
+    void onDefaultClicked();
+    void onEscSpeedController();
+    void onLcdProgramBox();
+    void onUpdateClicked();
+    // Saves the settings before an update; false when none could be saved and the user stops.
+    bool backUpBeforeUpdate();
+    void toggleDemoMode();
+    void showHelp();
+    // The whole-settings menu commands.
+    void onResetDefault();
+    void onExportEscData();
+    void onImportEscData();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenu();
+    void buildControls();
+    void makeButtonsKeyboardReachable();
+    void createPages();
+    void createCurveEditors();
+    void hideCurveEditors();
+    void refreshCurveEditors();
+    void initialise();
+    void connectDeviceNotifications();
+    void showAbout();
+    bool loadBackground(const QString& fileName, QImage& image, QString& loadedFile);
+    void closeForMissingSkin(const QString& fileName);
+    void onTimeout(TimerId id);
+    void showPageButtons(bool withFirmware);
+    void showPage(std::uint32_t number, bool show);
+    // The page if it has been made; a page never made needs no hiding.
+    QWidget* madePage(std::uint32_t number) const;
+    void hideAllPages();
+    void pushWindowData();
+    void pageButtonClicked(std::uint32_t page);
+    void startSend();
+    // The settings-file dialogs; both open in the folder last used by either.
+    std::optional<QString> chooseSettingsFile(bool forSaving);
+
+    AppState& m_state;
+    HidDeviceLibrary& m_hidLibrary;
+    const SkinLibrary& m_skins;
+    ButtonContext m_buttonContext;
+
+    QWidget* m_client = nullptr;
+    Menu m_menu;
+    std::map<int, CCownerDrawBton*> m_buttons;
+    QLabel* m_escLabel = nullptr;
+    QLabel* m_usbLabel = nullptr;
+    CFirmware* m_firmware = nullptr;
+    std::array<SettingsPageWidget*, 6> m_settingsPages{};
+    std::array<CurveEditorWidget*, 3> m_curveEditors{}; // by CurveId: boost, brake, throttle; null until made
+    CEscProcessDlg* m_progress = nullptr;
+    CV1Dlg* m_v1Screen = nullptr;
+    QWidget* m_secondV1Screen = nullptr;
+
+    QImage m_homeBackground;
+    QString m_homeBackgroundFile;
+    QImage m_pageBackground;
+    QString m_pageBackgroundFile;
+
+    std::map<TimerId, QTimer*> m_timers;
+
+    std::unique_ptr<HidLink> m_link;
+    std::unique_ptr<TransferEngine> m_engine;
+    std::unique_ptr<SerialLink> m_serial;
+    std::unique_ptr<DeviceChangeHandler> m_deviceChanges;
+    DeviceMonitor* m_deviceMonitor = nullptr;
+    std::unique_ptr<DemoAdaptor> m_demo;
+    bool m_closing = false;
+};
+
+} // namespace tunerhub

@@ -1,0 +1,38 @@
+// The settings backup taken before a firmware update replaces a controller's firmware.
+
+#include "ui/window/CKrvProDlg.h"
+
+#include "core/appstate/AppState.h"
+#include "core/engine/TransferEngine.h"
+#include "core/files/SettingsBackup.h"
+#include "ui/firmware/CFirmware.h"
+
+#include <cstdlib>
+#include <ctime>
+
+namespace tunerhub {
+
+bool CKrvProDlg::backUpBeforeUpdate() {
+    const ConnectionState& connection = m_state.connection;
+    // Only a current controller whose settings were read has settings to lose.
+    if (!connection.connected() || connection.deviceKind != DeviceKind::Current ||
+        connection.lcdBoxMode != 0 || connection.settingsRead != 1)
+        return true;
+    SettingsFileContents contents;
+    contents.settings = m_state.settings;
+    contents.boost = m_state.boostCurve.data();
+    contents.brake = m_state.brakeCurve.data();
+    contents.throttle = m_state.throttleCurve.data();
+    const BackupResult backup =
+        writeSettingsBackup(backupFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")), contents,
+                            firmwarePage()->softwareText().toStdString(), std::time(nullptr));
+    if (backup.ok()) {
+        messageBox("The controller's settings were saved before the update:\n" + backup.dataPath.string(),
+                   kApplicationTitle, MessageIcon::None, MessageButtons::Ok);
+        return true;
+    }
+    return messageBox(backup.error + "\n\nUpdate the firmware without a backup of the settings?",
+                      kApplicationTitle, MessageIcon::Warning, MessageButtons::YesNo) == MessageAnswer::Yes;
+}
+
+} // namespace tunerhub

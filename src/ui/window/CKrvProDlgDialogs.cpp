@@ -1,0 +1,101 @@
+// The platform's dialogs: message boxes, the firmware and settings file dialogs, About and help.
+
+#include "ui/window/CKrvProDlg.h"
+
+#include "ui/firmware/FirmwareFileDialog.h"
+#include "ui/window/CAboutDlg.h"
+#include "ui/window/HelpGuide.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSettings>
+
+namespace tunerhub {
+namespace {
+
+// Racers keep a folder of set-ups per track: both settings-file dialogs start where the last one
+// ended, in this run and the next.
+const QString kLastSettingsFolderKey = QStringLiteral("settingsFiles/lastFolder");
+
+} // namespace
+
+MessageAnswer CKrvProDlg::messageBox(const std::string& text, const std::string& caption, MessageIcon icon,
+                                     MessageButtons buttons) {
+    QMessageBox box(icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon,
+                    QString::fromStdString(caption), QString::fromStdString(text), QMessageBox::NoButton,
+                    this);
+    switch (buttons) {
+    case MessageButtons::Ok:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case MessageButtons::OkCancel:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
+    case MessageButtons::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
+    case MessageButtons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    }
+    // Timers that run keep ticking while the box is open.
+    switch (box.exec()) {
+    case QMessageBox::Ok:
+        return MessageAnswer::Ok;
+    case QMessageBox::Yes:
+        return MessageAnswer::Yes;
+    case QMessageBox::No:
+        return MessageAnswer::No;
+    default:
+        return MessageAnswer::Cancel;
+    }
+}
+
+void CKrvProDlg::beep() {
+    QApplication::beep();
+}
+
+std::optional<std::string> CKrvProDlg::chooseFirmwareFile(FirmwareKind kind) {
+    FirmwareFileDialog dialog(kind, this);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().front().toStdString();
+}
+
+std::optional<QString> CKrvProDlg::chooseSettingsFile(bool forSaving) {
+    // Each entry's trailing pattern in parentheses is what the dialog filters by; the label keeps
+    // the rest.
+    const QStringList filters{QStringLiteral("(*.DATA) (*.DATA)"), QStringLiteral("All File (*.*) (*)")};
+    QFileDialog dialog(this);
+    dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // The export asks its own question about an existing file, under the name it will really use.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setNameFilters(filters);
+    QSettings settings;
+    const QString lastFolder = settings.value(kLastSettingsFolderKey).toString();
+    if (!lastFolder.isEmpty() && QDir(lastFolder).exists())
+        dialog.setDirectory(lastFolder);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const QString chosen = dialog.selectedFiles().front();
+    settings.setValue(kLastSettingsFolderKey, QFileInfo(chosen).absolutePath());
+    return chosen;
+}
+
+void CKrvProDlg::showAbout() {
+    CAboutDlg about(this);
+    about.exec();
+}
+
+void CKrvProDlg::showHelp() {
+    HelpGuide guide(this);
+    guide.exec();
+}
+
+} // namespace tunerhub

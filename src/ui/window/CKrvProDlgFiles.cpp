@@ -1,0 +1,141 @@
+// The commands that work on the settings as a whole: Reset Default, and export and import of
+// .DATA files (each export also leaves a readable NAME.json beside the file).
+
+#include "ui/window/CKrvProDlg.h"
+
+#include "core/appstate/AppState.h"
+#include "core/device/HidLink.h"
+#include "core/engine/TransferEngine.h"
+#include "core/files/SettingsFile.h"
+#include "core/files/SettingsJson.h"
+#include "core/model/SettingsModel.h"
+#include "core/state/AppConstants.h"
+#include "ui/v1/CV1Dlg.h"
+
+#include <QFile>
+
+#include <filesystem>
+
+namespace tunerhub {
+namespace {
+
+const std::string kSaveAsCaption = "Save as...";
+const std::string kOverwriteQuestion = "This file exists,do you want overwrite it?";
+const QString kSendingStatus = QStringLiteral("Esc Sending......");
+
+const std::array kDefaultPages{SettingsPage::General, SettingsPage::Throttle, SettingsPage::Brake,
+                               SettingsPage::Boost, SettingsPage::Turbo};
+
+std::filesystem::path localPath(const QString& path) {
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+// Whether the export must ask first: a file is there and holds something.
+bool holdsData(const std::filesystem::path& path) {
+    QFile file(QFile::decodeName(path.string().c_str()));
+    return file.open(QIODevice::ReadOnly) && file.size() != 0;
+}
+
+} // namespace
+
+void CKrvProDlg::onResetDefault() {
+    ConnectionState& connection = m_state.connection;
+    if (isBusy())
+        return;
+    const DeviceKind kind = connection.deviceKind;
+    if (kind == DeviceKind::Current) {
+        const std::uint32_t current = m_state.pages.currentPage;
+        // Only once a page has been chosen; page and command numbers run from 1 to 9.
+        if (current < Page::Firmware || current > Command::Default)
+            return;
+        clearHelpBoxes();
+        updatePageView(current);
+        for (SettingsPage page : kDefaultPages)
+            loadPageDefaults(m_state.settings, m_state.settingDefaults, page);
+        showSettingsOnPages(false);
+        for (CurveEditorModel* curve : {&m_state.boostCurve, &m_state.brakeCurve, &m_state.throttleCurve})
+            curve->resetCurve();
+        for (CurveEditorModel* curve : {&m_state.boostCurve, &m_state.brakeCurve, &m_state.throttleCurve})
+            curve->storeCurve();
+        connection.progressPosition = 0;
+        connection.progressMaximum = kProgressMaximumIdle;
+        m_link->drainInput();
+    } else if (kind == DeviceKind::V1) {
+        v1Screen()->loadV1Defaults();
+    } else {
+        return;
+    }
+    connection.progressPosition = 0;
+    connection.progressMaximum = kProgressMaximumIdle;
+
+    v1Screen()->collectV1Settings();
+    v1Screen()->setStatus(kSendingStatus);
+    pushWindowData();
+    m_engine->sendSettings();
+    v1Screen()->setStatus(kSendingStatus);
+
+    if (kind == DeviceKind::Current) {
+        showIndicators(false);
+        clearHelpBoxes();
+        updatePageView(m_state.pages.currentPage);
+        pushWindowData();
+        collectPagesAndCurves();
+    }
+    // The second start begins the send anew, now with the busy flag up.
+    startSend();
+}
+
+void CKrvProDlg::onExportEscData() {
+    if (isBusy() || m_state.connection.deviceKind != DeviceKind::Current)
+        return;
+    const std::optional<QString> chosen = chooseSettingsFile(true);
+    if (!chosen)
+        return;
+    const std::filesystem::path path = withDataExtension(localPath(*chosen));
+    if (holdsData(path) && messageBox(kOverwriteQuestion, kSaveAsCaption, MessageIcon::None,
+                                      MessageButtons::YesNo) != MessageAnswer::Yes)
+        return;
+
+    pushWindowData();
+    collectPagesAndCurves();
+    SettingsFileContents contents;
+    contents.settings = m_state.settings;
+    contents.boost = m_state.boostCurve.data();
+    contents.brake = m_state.brakeCurve.data();
+    contents.throttle = m_state.throttleCurve.data();
+
+    // Written beside the target and renamed over it: a failure leaves any older file as it was.
+    FileWriteResult written =
+        writeSettingsFile(path, contents.settings, contents.boost, contents.brake, contents.throttle);
+    if (written.ok())
+        written = writeSettingsJson(jsonCopyPath(path), contents);
+    if (!written.ok())
+        messageBox(written.error, windowTitle().toStdString(), MessageIcon::Warning, MessageButtons::Ok);
+    pushWindowData();
+}
+
+void CKrvProDlg::onImportEscData() {
+    if (isBusy() || m_state.connection.deviceKind != DeviceKind::Current)
+        return;
+    const std::optional<QString> chosen = chooseSettingsFile(false);
+    if (!chosen)
+        return;
+    // Every check runs before anything is stored, so a refused file changes nothing.
+    const SettingsFileResult read = readSettingsFile(localPath(*chosen));
+    if (!read.ok()) {
+        messageBox(kImportErrorText, kImportErrorCaption, MessageIcon::None, MessageButtons::OkCancel);
+        return;
+    }
+    read.contents->storeFieldsInto(m_state.settings);
+    m_state.boostCurve.data() = read.contents->boost;
+    m_state.brakeCurve.data() = read.contents->brake;
+    m_state.throttleCurve.data() = read.contents->throttle;
+
+    m_state.boostCurve.loadCurve();
+    m_state.brakeCurve.loadCurve();
+    m_state.throttleCurve.loadCurve();
+    showSettingsOnPages(true);
+    pushWindowData();
+}
+
+} // namespace tunerhub

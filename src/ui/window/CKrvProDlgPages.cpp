@@ -1,0 +1,260 @@
+// Page switching and device modes: which page, V1 screen or button row the main window shows,
+// the page and command buttons, and the two device-mode menu commands.
+
+#include "ui/window/CKrvProDlg.h"
+
+#include "core/appstate/AppState.h"
+#include "core/device/HidLink.h"
+#include "core/engine/SerialLink.h"
+#include "core/engine/TransferEngine.h"
+#include "core/layout/ButtonPictures.h"
+#include "core/model/SettingsModel.h"
+#include "core/state/AppConstants.h"
+#include "ui/firmware/CFirmware.h"
+#include "ui/pages/SettingsPageWidget.h"
+#include "ui/v1/CV1Dlg.h"
+
+#include <QLabel>
+
+namespace tunerhub {
+namespace {
+
+// The eight buttons shown and hidden together, in their order; FIRMWARE follows them.
+constexpr std::array kRowWithoutFirmware{ButtonId::Apply,    ButtonId::Default, ButtonId::Turbo,
+                                         ButtonId::Throttle, ButtonId::General, ButtonId::Data,
+                                         ButtonId::Brake,    ButtonId::Boost};
+
+} // namespace
+
+void CKrvProDlg::showPageButtons(bool withFirmware) {
+    for (int id : kRowWithoutFirmware)
+        m_buttons[id]->show();
+    if (withFirmware)
+        m_buttons[ButtonId::Firmware]->show();
+}
+
+void CKrvProDlg::showPage(std::uint32_t number, bool show) {
+    if (QWidget* shown = show ? page(number) : madePage(number))
+        shown->setVisible(show);
+}
+
+void CKrvProDlg::hideAllPages() {
+    for (std::uint32_t number = Page::Firmware; number <= Page::Data; ++number)
+        showPage(number, false);
+}
+
+void CKrvProDlg::updatePageView(std::uint32_t pageNumber) {
+    ConnectionState& connection = m_state.connection;
+    PageState& pages = m_state.pages;
+    if (pages.curveEditorOpen != 0)
+        return;
+    // Choosing the page already shown changes nothing.
+    if (connection.lcdBoxMode == 0 && pages.previousPage == pages.currentPage)
+        return;
+    if (connection.linkType == LinkType::SerialPort)
+        connection.deviceKind = DeviceKind::None;
+
+    if (connection.connected() || connection.lcdBoxMode == 1) {
+        if (connection.deviceKind == DeviceKind::V1) {
+            for (int id :
+                 {ButtonId::Apply, ButtonId::Default, ButtonId::Turbo, ButtonId::Throttle, ButtonId::General,
+                  ButtonId::Data, ButtonId::Brake, ButtonId::Boost, ButtonId::Firmware})
+                m_buttons[id]->hide();
+            showV1Screen();
+            m_secondV1Screen->hide();
+            return;
+        }
+        if (connection.deviceKind == DeviceKind::Current) {
+            if (connection.lcdBoxMode == 0) {
+                showPageButtons(false);
+                showPage(Page::Firmware, false);
+            } else {
+                showPage(Page::Firmware, true);
+            }
+            m_buttons[ButtonId::Firmware]->show();
+            for (std::uint32_t number = Page::General; number <= Page::Data; ++number)
+                showPage(number, false);
+            hideCurveEditors();
+            showIndicators(true);
+            connection.skinReloadPending = 1;
+            clearHelpBoxes();
+            reloadSkin();
+            repaintLamp(Lamp::Esc);
+            repaintLamp(Lamp::Usb);
+            showPage(pageNumber, true);
+            if (pages.previousPage != pageNumber)
+                showPage(pages.previousPage, false);
+            m_secondV1Screen->hide();
+            if (m_v1Screen)
+                m_v1Screen->hide();
+            redrawPreviousPageButton();
+        }
+        return;
+    }
+
+    showPageButtons(true);
+    hideAllPages();
+    hideCurveEditors();
+    hideV1Screens();
+    showIndicators(true);
+    connection.skinReloadPending = 1;
+    clearHelpBoxes();
+    reloadSkin();
+    repaintLamp(Lamp::Esc);
+    repaintLamp(Lamp::Usb);
+}
+
+void CKrvProDlg::clearHelpBoxes() {
+    for (SettingsPageWidget* page : m_settingsPages)
+        if (page->page() != SettingsPage::Data)
+            page->clearHelpBox();
+}
+
+void CKrvProDlg::collectPagesAndCurves() {
+    for (SettingsPageWidget* page : m_settingsPages)
+        if (page->page() != SettingsPage::Data)
+            page->collectSettings();
+    // The curves the editors hold go into their stored form, boost, brake, throttle.
+    m_state.boostCurve.loadCurve();
+    m_state.brakeCurve.loadCurve();
+    m_state.throttleCurve.loadCurve();
+}
+
+void CKrvProDlg::redrawPreviousPageButton() {
+    const PageState& pages = m_state.pages;
+    if (pages.previousPage == pages.currentPage)
+        return;
+    if (const int id = buttonOfPage(pages.previousPage))
+        m_buttons[id]->update();
+}
+
+// One page button's click: the page that the press made current replaces the one shown.
+void CKrvProDlg::pageButtonClicked(std::uint32_t pageNumber) {
+    PageState& pages = m_state.pages;
+    if (pageNumber == Page::Firmware || pageNumber == Page::General)
+        showIndicators(false);
+    clearHelpBoxes();
+    SettingsPageWidget* chosen = settingsPage(pageNumber);
+    // The page being left must not hand its focus to a value box of the next one.
+    if (QWidget* focused = focusWidget())
+        for (SettingsPageWidget* page : m_settingsPages)
+            if (page->isAncestorOf(focused))
+                focused->clearFocus();
+    if (chosen)
+        chosen->beforePageSwitch();
+    updatePageView(pages.currentPage);
+    pages.previousPage = pages.currentPage;
+    pages.pageButtonPressed = true;
+    pushWindowData();
+    reloadSkin();
+    repaintWindow();
+    if (chosen)
+        chosen->afterPageSwitch();
+    if (pageNumber == Page::Firmware)
+        firmwarePage()->refreshFirmwarePage();
+    if (QWidget* shown = page(pageNumber))
+        shown->update();
+}
+
+void CKrvProDlg::onFirmwareClicked() {
+    // In LCD programme box mode the Firmware page is all there is, busy or not.
+    if (isBusy() && m_state.connection.lcdBoxMode != 1)
+        return;
+    pageButtonClicked(Page::Firmware);
+}
+
+void CKrvProDlg::onSettingsPageClicked(std::uint32_t pageNumber) {
+    if (!isBusy())
+        pageButtonClicked(pageNumber);
+}
+
+void CKrvProDlg::onApplyClicked() {
+    if (isBusy())
+        return;
+    clearHelpBoxes();
+    updatePageView(m_state.pages.currentPage);
+    pushWindowData();
+    collectPagesAndCurves();
+    startSend();
+}
+
+void CKrvProDlg::onDefaultClicked() {
+    if (isBusy())
+        return;
+    clearHelpBoxes();
+    updatePageView(m_state.pages.currentPage);
+    for (SettingsPageWidget* page : m_settingsPages)
+        if (page->page() != SettingsPage::Data)
+            page->loadDefaults();
+    for (CurveEditorModel* curve : {&m_state.boostCurve, &m_state.brakeCurve, &m_state.throttleCurve})
+        curve->resetCurve();
+    for (CurveEditorModel* curve : {&m_state.boostCurve, &m_state.brakeCurve, &m_state.throttleCurve})
+        curve->storeCurve();
+    startSend();
+}
+
+// APPLY and DEFAULT: the record goes to the controller; the buttons stay inert until it is done.
+void CKrvProDlg::startSend() {
+    ConnectionState& connection = m_state.connection;
+    connection.progressPosition = 0;
+    connection.transferBusy = 1;
+    connection.sendStarted = 1;
+    connection.progressMaximum = kProgressMaximumIdle;
+    m_engine->sendSettings();
+    pushWindowData();
+}
+
+void CKrvProDlg::onEscSpeedController() {
+    ConnectionState& connection = m_state.connection;
+    PageState& pages = m_state.pages;
+    if (connection.escState == 0 || connection.lcdBoxMode != 1)
+        return;
+    firmwarePage()->setHardwareText(QStringLiteral("TURBO"));
+    firmwarePage()->enableSoftwareBox();
+    connection.lcdBoxMode = 0;
+    connection.escLabelText = "ESC";
+    pages.currentPage = Page::General;
+    pages.previousPage = Page::Firmware;
+    firmwarePage()->hideFirmwareBoxes();
+    firmwarePage()->showFirmwareBoxes();
+    onSettingsPageClicked(Page::General);
+    firmwarePage()->refreshFirmwarePage();
+    pushWindowData();
+}
+
+void CKrvProDlg::onLcdProgramBox() {
+    ConnectionState& connection = m_state.connection;
+    PageState& pages = m_state.pages;
+    if (connection.adaptorState != 1 || connection.escState != 0)
+        return;
+    connection.lcdBoxMode = 1;
+    connection.deviceKind = DeviceKind::Current;
+    firmwarePage()->setHardwareText(QString::fromStdString(connection.adaptorVersionText));
+    firmwarePage()->enableSoftwareBox();
+    pages.currentPage = Page::Firmware;
+    pages.previousPage = Page::NoPrevious;
+    onFirmwareClicked();
+    firmwarePage()->showFirmwareBoxes();
+    connection.escLabelText = "LCD";
+    showIndicators(true);
+    m_escLabel->show();
+    m_usbLabel->show();
+    firmwarePage()->refreshFirmwarePage();
+    for (int id : kRowWithoutFirmware)
+        m_buttons[id]->hide();
+    pushWindowData();
+    repaintWindow();
+}
+
+void CKrvProDlg::onUpdateClicked() {
+    if (m_state.connection.linkType == LinkType::HidAdaptor) {
+        if (!backUpBeforeUpdate())
+            return;
+        m_engine->startFirmwareUpdate();
+        return;
+    }
+    // No HID link: the serial fallback never opens a port, it only restarts the port timer.
+    m_serial->serialUpdateAttempt();
+}
+
+} // namespace tunerhub

@@ -1,0 +1,38 @@
+// The Firmware page and the V1 screen, made when first shown or used: most starts show neither
+// before the first paint, and building them cost start-up time. Each takes the place among its
+// siblings it had when it was made at start-up, so what covers what does not change.
+
+#include "ui/window/CKrvProDlg.h"
+
+#include "core/appstate/AppState.h"
+#include "core/layout/WindowLayouts.h"
+#include "ui/firmware/CFirmware.h"
+#include "ui/kit/DialogUnits.h"
+#include "ui/pages/SettingsPageWidget.h"
+#include "ui/v1/CV1Dlg.h"
+
+namespace tunerhub {
+
+CFirmware* CKrvProDlg::firmwarePage() {
+    if (m_firmware != nullptr)
+        return m_firmware;
+    m_firmware = new CFirmware(m_state.connection, m_skins, m_buttonContext, m_client);
+    m_firmware->move(duRect(kMainWindowLayout.pageArea).topLeft());
+    m_firmware->hide();
+    // Below the settings pages, as when it was made first.
+    m_firmware->stackUnder(m_settingsPages.front());
+    connect(m_firmware, &CFirmware::updateClicked, this, &CKrvProDlg::onUpdateClicked);
+    return m_firmware;
+}
+
+CV1Dlg* CKrvProDlg::v1Screen() {
+    if (m_v1Screen != nullptr)
+        return m_v1Screen;
+    m_v1Screen = new CV1Dlg(m_state, *m_engine, *this, *m_serial, m_skins, m_buttonContext, m_client);
+    m_v1Screen->move(duRect(kMainWindowLayout.v1Screen).topLeft());
+    m_v1Screen->hide();
+    m_v1Screen->stackUnder(m_secondV1Screen);
+    return m_v1Screen;
+}
+
+} // namespace tunerhub

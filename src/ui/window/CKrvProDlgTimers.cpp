@@ -1,0 +1,45 @@
+// The window's three timers and the blocking waits the transfer engine asks for.
+
+#include "ui/window/CKrvProDlg.h"
+
+#include "core/engine/TransferEngine.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+#include <QTimer>
+
+namespace tunerhub {
+
+void CKrvProDlg::onTimeout(TimerId id) {
+    m_engine->onTimer(id);
+}
+
+void CKrvProDlg::startTimer(TimerId id, int periodMs) {
+    m_timers.at(id)->start(periodMs);
+}
+
+void CKrvProDlg::stopTimer(TimerId id) {
+    m_timers.at(id)->stop();
+}
+
+bool CKrvProDlg::isTimerRunning(TimerId id) const {
+    return m_timers.at(id)->isActive();
+}
+
+int CKrvProDlg::timerPeriod(TimerId id) const {
+    return m_timers.at(id)->interval();
+}
+
+void CKrvProDlg::sleepMs(int ms) {
+    // The device needs this quiet time; the window does not process events meanwhile.
+    QThread::msleep(static_cast<unsigned long>(ms));
+}
+
+void CKrvProDlg::busyWaitMs(int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) {
+    }
+}
+
+} // namespace tunerhub

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/sim/DemoDevice.h"
+#include "core/sim/SimulatedBus.h"
+
+#include <QElapsedTimer>
+
+#include <cstddef>
+#include <string>
+
+namespace tunerhub {
+
+class HidDeviceLibrary;
+
+// DemoMode: the built-in simulated adaptor with a device behind it, plugged in beneath the HID
+// layer so the rest of the program runs as it does with real hardware.
+class DemoAdaptor {
+public:
+    explicit DemoAdaptor(DemoDevice device = DemoDevice::Current);
+
+    DemoDevice device() const { return m_device; }
+
+    // Adds the simulated bus to the HID layer's transports and plugs the adaptor in.
+    void plugInto(HidDeviceLibrary& library);
+    // Pulls the adaptor out; the bus stays listed until unplugFrom().
+    void unplug();
+    void unplugFrom(HidDeviceLibrary& library);
+
+    bool plugged() const { return m_bus.plugged(); }
+    const std::string& path() const { return m_bus.path(); }
+    SimulatedBus& bus() { return m_bus; }
+
+private:
+    DemoDevice m_device;
+    QElapsedTimer m_clock;
+    SimulatedBus m_bus;
+};
+
+} // namespace tunerhub

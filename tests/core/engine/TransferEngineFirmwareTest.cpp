@@ -1,0 +1,461 @@
+#include "TransferEngineFixture.h"
+
+#include "core/files/FirmwareImage.h"
+#include "core/wire/Commands.h"
+#include "support/TempFolder.h"
+
+namespace tunerhub {
+namespace {
+
+// An image whose bytes differ from block to block.
+Bytes plainImage(std::size_t size) {
+    Bytes image(size);
+    for (std::size_t i = 0; i < size; ++i)
+        image[i] = static_cast<std::uint8_t>(i * 7 + i / 512);
+    return image;
+}
+
+// As ".xut" and ".hgm" files store it.
+Bytes keyed(const Bytes& image) {
+    Bytes file = image;
+    for (std::uint8_t& byte : file)
+        byte ^= kImageKey;
+    return file;
+}
+
+// A record image: each payload behind its 16-bit big-endian length.
+Bytes recordImage(const std::vector<std::size_t>& payloadSizes) {
+    Bytes image;
+    std::uint8_t value = 0x30;
+    for (std::size_t size : payloadSizes) {
+        image.push_back(static_cast<std::uint8_t>(size >> 8));
+        image.push_back(static_cast<std::uint8_t>(size & 0xFF));
+        for (std::size_t i = 0; i < size; ++i)
+            image.push_back(value++);
+    }
+    return image;
+}
+
+// As ".xup" files store it: upper-case hexadecimal pairs.
+std::string hexText(const Bytes& image) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string text;
+    for (std::uint8_t byte : image) {
+        text.push_back(kDigits[byte >> 4]);
+        text.push_back(kDigits[byte & 0x0F]);
+    }
+    return text;
+}
+
+enum class Target { LcdBox, CurrentController, OlderV1Controller, NewerV1Controller };
+
+class TransferEngineFirmwareTest : public TransferEngineTest {
+protected:
+    // Connects the device as the user would have it before pressing the update button.
+    void connect(Target target) {
+        switch (target) {
+        case Target::LcdBox:
+            rig.attachLcdBox();
+            // The box answers polls but is no controller; the user turns on LCD box mode.
+            ASSERT_TRUE(rig.runUntil(
+                [&] {
+                    return connection().adaptorState == 1 && connection().deviceKind == DeviceKind::Current;
+                },
+                2000));
+            connection().lcdBoxMode = 1;
+            break;
+        case Target::CurrentController:
+            rig.attachCurrentController();
+            ASSERT_TRUE(rig.connectAndRead());
+            break;
+        case Target::OlderV1Controller:
+        case Target::NewerV1Controller:
+            rig.attachV1Controller(10, target == Target::OlderV1Controller ? 12 : 14);
+            ASSERT_TRUE(rig.runUntil(
+                [&] { return connection().settingsRead == 1 && connection().transferBusy == 0; }, 2000));
+            break;
+        }
+        rig.betweenTicks();
+    }
+
+    void update(const std::string& path) {
+        rig.host.setFirmwareFile(path);
+        rig.engine.startFirmwareUpdate();
+    }
+
+    bool completionBoxShown() {
+        return rig.runUntil(
+            [&] {
+                return std::any_of(rig.host.boxes().begin(), rig.host.boxes().end(),
+                                   [](const auto& box) { return box.text == "Up Date Complete!"; });
+            },
+            60000);
+    }
+
+    // Events after the first occurrence of `first`, in order.
+    bool inOrder(const std::vector<std::string>& wanted) const {
+        const auto& events = rig.host.events();
+        auto at = events.begin();
+        for (const std::string& event : wanted) {
+            at = std::find(at, events.end(), event);
+            if (at == events.end())
+                return false;
+            ++at;
+        }
+        return true;
+    }
+
+    TempFolder folder;
+};
+
+struct BlockCase {
+    const char* name;
+    Target target;
+    std::size_t imageSize;
+    std::vector<std::size_t> blocks;
+};
+
+void PrintTo(const BlockCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class TransferEngineBlockUpdateTest : public TransferEngineFirmwareTest,
+                                      public ::testing::WithParamInterface<BlockCase> {};
+
+TEST_P(TransferEngineBlockUpdateTest, ImageGoesOutInBlocksOf512AndALastShorterOne) {
+    const BlockCase& c = GetParam();
+    connect(c.target);
+    const Bytes image = plainImage(c.imageSize);
+    const bool lcd = c.target == Target::LcdBox;
+    rig.host.clearEvents();
+    update(folder.write(lcd ? "box.xut" : "esc.hgm", keyed(image)));
+    EXPECT_TRUE(contains(rig.host.events(), lcd ? "chooseFirmwareFile(xut)" : "chooseFirmwareFile(hgm)"));
+    EXPECT_EQ(rig.lastReport(), Bytes{lcd ? Cmd::LcdUpdateMode : Cmd::EscUpdateMode});
+    EXPECT_EQ(connection().lcdUpdateStarted, lcd ? 1 : 0);
+    ASSERT_TRUE(completionBoxShown());
+
+    const SimBlockReceiver& receiver =
+        lcd ? dynamic_cast<SimLcdBox&>(*rig.bus.adaptor().device()).firmware()
+            : dynamic_cast<SimV1Controller&>(*rig.bus.adaptor().device()).blockFirmware();
+    EXPECT_EQ(receiver.blockLengths(), c.blocks);
+    EXPECT_EQ(receiver.image(), image);
+    EXPECT_EQ(receiver.announcedLength(), c.imageSize);
+    EXPECT_TRUE(receiver.finished());
+
+    // 200 ms for the handshake, 50 ms for the full blocks, 400 ms from the last block on; the
+    // device gets 30 ms between the last block's length and its data.
+    EXPECT_TRUE(inOrder({"startTimer(106,200)", "startTimer(106,50)", "startTimer(106,400)", "busyWaitMs(30)",
+                         "sleepMs(2000)", "sleepMs(2000)", "messageBox(Up Date Complete!|Lcd Update)"}));
+    const ScheduledHost::Box& box = rig.host.boxes().back();
+    EXPECT_EQ(box.caption, "Lcd Update");
+    EXPECT_EQ(box.icon, MessageIcon::None);
+    EXPECT_EQ(connection().transferBusy, 0);
+    EXPECT_EQ(connection().settingsRead, 0);
+    EXPECT_EQ(rig.engine.step(), TransferStep::Poll);
+    EXPECT_EQ(rig.lastReport(), Bytes{Cmd::PollA});
+    EXPECT_EQ(rig.scheduler.period(TimerId::Transfer), 100);
+
+    // The bar shows the start of each full block, then 100 % for the last one.
+    const auto& captions = rig.host.progressCaptions();
+    EXPECT_TRUE(contains(captions, "Transferring.. 0% done."));
+    if (c.blocks.size() > 2) {
+        EXPECT_TRUE(
+            contains(captions, "Transferring.. " + std::to_string(512 * 100 / c.imageSize) + "% done."));
+    }
+    EXPECT_TRUE(contains(captions, "Transferring.. 100% done."));
+    EXPECT_TRUE(contains(captions, "Data Transferring.. 100% done."));
+    EXPECT_FALSE(rig.host.progress().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Images, TransferEngineBlockUpdateTest,
+                         ::testing::Values(BlockCase{"Lcd1500", Target::LcdBox, 1500, {512, 512, 476}},
+                                           BlockCase{"Lcd1024", Target::LcdBox, 1024, {512, 512}},
+                                           BlockCase{"Lcd1025", Target::LcdBox, 1025, {512, 512, 1}},
+                                           BlockCase{
+                                               "OlderV1700", Target::OlderV1Controller, 700, {512, 188}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TransferEngineFirmwareTest, TheLcdBoxProgressWindowOpensWithTheDataCaption) {
+    connect(Target::LcdBox);
+    update(folder.write("box.xut", keyed(plainImage(1500))));
+    EXPECT_TRUE(rig.host.progress().shown);
+    EXPECT_TRUE(
+        inOrder({"progressSetCaption(Send to Esc Process......)",
+                 "progressSetCaption(Data Transferring.. 0% done.)", "progressRepaint", "progressShow"}));
+}
+
+TEST_F(TransferEngineFirmwareTest, AfterAnLcdUpdateTheBoxAnsweringAPollRestartsTheHandshake) {
+    connect(Target::LcdBox);
+    // The user reads the completion box for a while; the transfer timer keeps ticking behind it.
+    rig.host.setBoxOpenMs(1000);
+    update(folder.write("box.xut", keyed(plainImage(1500))));
+    std::uint64_t backToHandshakeAt = 0;
+    rig.setAfterTick([&](TimerId) {
+        if (backToHandshakeAt == 0 && rig.host.boxOpen() && rig.engine.step() == TransferStep::LcdHandshake)
+            backToHandshakeAt = rig.scheduler.nowMs();
+    });
+    ASSERT_TRUE(completionBoxShown());
+    const std::uint64_t boxOpened = rig.host.boxes().back().openedMs;
+    // The box answered the poll with 0x27 while the message was still shown.
+    EXPECT_GE(backToHandshakeAt, boxOpened);
+    EXPECT_LT(backToHandshakeAt, boxOpened + 1000);
+    EXPECT_EQ(connection().lcdUpdateStarted, 1);
+}
+
+TEST_F(TransferEngineFirmwareTest, ABlockWithoutAcknowledgementFor200TicksEndsTheUpdateWithAWarning) {
+    connect(Target::LcdBox);
+    SimLcdBox& box = dynamic_cast<SimLcdBox&>(*rig.bus.adaptor().device());
+    update(folder.write("box.xut", keyed(plainImage(1500))));
+    // The box goes quiet once the first block is on its way.
+    ASSERT_TRUE(rig.runUntil([&] { return rig.engine.step() == TransferStep::BlockAck; }, 5000));
+    rig.bus.adaptor().faults().silent = true;
+    const std::uint64_t quietFrom = rig.scheduler.nowMs();
+    ASSERT_TRUE(rig.runUntil([&] { return !rig.host.boxes().empty(); }, 60000));
+
+    const ScheduledHost::Box& warning = rig.host.boxes().back();
+    EXPECT_EQ(warning.text, "");
+    EXPECT_EQ(warning.caption, "Tuner Hub V8.0");
+    EXPECT_EQ(warning.icon, MessageIcon::Warning);
+    // The "ok" of the block already on its way still arrives, the next block goes out, then
+    // 201 quiet ticks of 50 ms.
+    EXPECT_EQ(warning.openedMs - quietFrom, 3u * 50u + 201u * 50u);
+    EXPECT_FALSE(rig.scheduler.running(TimerId::Transfer));
+    const std::size_t after = rig.reportCount();
+    rig.scheduler.advance(10000);
+    EXPECT_EQ(rig.reportCount(), after);
+    EXPECT_TRUE(rig.host.progress().shown); // the progress window stays open
+    EXPECT_FALSE(box.firmware().finished());
+}
+
+TEST_F(TransferEngineFirmwareTest, RecordUpdateSendsEachRecordWholeThenResetsAndReadsTheControllerAgain) {
+    connect(Target::CurrentController);
+    SimCurrentController& esc = dynamic_cast<SimCurrentController&>(*rig.bus.adaptor().device());
+    const Bytes image = recordImage({10, 20});
+    ASSERT_EQ(image.size(), 34u);
+    rig.host.clearEvents();
+    update(folder.write("esc.xup", hexText(image) + "\r\n"));
+    EXPECT_TRUE(contains(rig.host.events(), "chooseFirmwareFile(xup)"));
+    EXPECT_EQ(rig.lastReport(), Bytes{Cmd::EscUpdateMode});
+    EXPECT_EQ(rig.engine.step(), TransferStep::RecordHandshake);
+
+    ASSERT_TRUE(rig.runUntil([&] { return connection().linkType == LinkType::None; }, 5000));
+    // The tick that finished the update, before its 1 s wait for the controller to restart.
+    const std::uint64_t resetAt = rig.scheduler.nowMs() - 1000;
+    EXPECT_EQ(esc.firmware().recordSizes(), (std::vector<std::size_t>{12, 22}));
+    EXPECT_EQ(esc.firmware().image(), image);
+    EXPECT_TRUE(rig.host.boxes().empty()); // no message for a successful record update
+    EXPECT_TRUE(inOrder({"startTimer(106,200)", "startTimer(106,120)", "progressClose", "startTimer(106,100)",
+                         "sleepMs(1000)"}));
+    EXPECT_TRUE(contains(rig.host.events(), "progressSetCaption(Read From Esc Process......)"));
+    EXPECT_TRUE(contains(rig.host.events(), "startTimer(102,500)"));
+    EXPECT_TRUE(contains(rig.host.events(), "startTimer(107,500)"));
+    // 1 of 34 when the window opens, then the start of each record.
+    for (const char* caption :
+         {"Transferring.. 2% done.", "Transferring.. 0% done.", "Transferring.. 35% done."})
+        EXPECT_TRUE(contains(rig.host.progressCaptions(), caption)) << caption;
+    EXPECT_FALSE(rig.link.isOpen());
+    EXPECT_EQ(connection().deviceKind, DeviceKind::None);
+    EXPECT_EQ(connection().transferBusy, 0);
+    EXPECT_EQ(connection().settingsRead, 0);
+    EXPECT_EQ(connection().firstReadPending, 1);
+    EXPECT_EQ(rig.state.pages.currentPage, Page::NoPrevious);
+    EXPECT_EQ(rig.state.pages.previousPage, 0u);
+    EXPECT_EQ(rig.engine.step(), TransferStep::Poll);
+    EXPECT_FALSE(rig.host.progress().shown);
+
+    // The reconnect timer opens the adaptor anew and the updated controller is read again.
+    const std::size_t from = rig.reportCount();
+    ASSERT_TRUE(rig.connectAndRead());
+    EXPECT_EQ(rig.bus.openCount(), 2);
+    const auto& connects = rig.bus.adaptor().log().connects;
+    ASSERT_EQ(connects.size(), 2u);
+    // The reconnect tick was due 500 ms after the reset but the 1 s wait held it back.
+    EXPECT_EQ(connects.back(), resetAt + 1000);
+    const auto commands = commandBytes(rig.reportsSince(from));
+    EXPECT_NE(std::find(commands.begin(), commands.end(), Cmd::ReadVersion), commands.end());
+    EXPECT_NE(std::find(commands.begin(), commands.end(), Cmd::ReadThrottleCurve), commands.end());
+}
+
+TEST_F(TransferEngineFirmwareTest, ARecordUpdateOfAV1ControllerShowsItsProgressInTheStatusBox) {
+    connect(Target::NewerV1Controller);
+    update(folder.write("esc.xup", hexText(recordImage({10, 20}))));
+    ASSERT_TRUE(rig.runUntil([&] { return connection().linkType == LinkType::None; }, 5000));
+    EXPECT_TRUE(inOrder({"setV1Status(Transferring.. 0% done.)", "setV1Status(Transferring.. 35% done.)",
+                         "setV1Status(Transferring.. 100% done.)"}));
+    EXPECT_FALSE(contains(rig.host.events(), "progressShow"));
+    const auto& esc = dynamic_cast<SimV1Controller&>(*rig.bus.adaptor().device());
+    EXPECT_EQ(esc.recordFirmware().recordSizes(), (std::vector<std::size_t>{12, 22}));
+}
+
+struct RecordAnswerCase {
+    const char* name;
+    bool refuse;          // every record answered 0x12
+    int badAnswers;       // records answered with a byte that is neither 0x11 nor 0x12
+    int firstRecordSends; // how often the first record goes out
+    bool completes;
+};
+
+void PrintTo(const RecordAnswerCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class TransferEngineRecordAnswerTest : public TransferEngineFirmwareTest,
+                                       public ::testing::WithParamInterface<RecordAnswerCase> {};
+
+TEST_P(TransferEngineRecordAnswerTest, BadAnswersRepeatARecordUpToFourTimes) {
+    const RecordAnswerCase& c = GetParam();
+    connect(Target::CurrentController);
+    rig.bus.adaptor().faults().refuseRecords = c.refuse;
+    rig.bus.adaptor().faults().badRecordAnswers = c.badAnswers;
+    const Bytes image = recordImage({10, 20});
+    const std::size_t from = rig.reportCount();
+    update(folder.write("esc.xup", hexText(image)));
+    rig.runUntil([&] { return !rig.host.boxes().empty() || connection().linkType == LinkType::None; }, 10000);
+
+    const Bytes firstRecord(image.begin(), image.begin() + 12);
+    const auto reports = rig.reportsSince(from);
+    EXPECT_EQ(std::count(reports.begin(), reports.end(), firstRecord), c.firstRecordSends);
+    EXPECT_EQ(connection().linkType == LinkType::None, c.completes);
+    if (!c.completes) {
+        ASSERT_EQ(rig.host.boxes().size(), 1u);
+        EXPECT_EQ(rig.host.boxes().front().text, "");
+        EXPECT_EQ(rig.host.boxes().front().caption, "Tuner Hub V8.0");
+        EXPECT_EQ(rig.host.boxes().front().icon, MessageIcon::Warning);
+        EXPECT_FALSE(rig.scheduler.running(TimerId::Transfer));
+        EXPECT_EQ(rig.engine.step(), TransferStep::RecordAnswer);
+        const std::size_t after = rig.reportCount();
+        rig.scheduler.advance(10000);
+        EXPECT_EQ(rig.reportCount(), after); // the engine stays stopped
+        EXPECT_TRUE(rig.host.progress().shown);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, TransferEngineRecordAnswerTest,
+                         ::testing::Values(RecordAnswerCase{"Refused", true, 0, 1, false},
+                                           RecordAnswerCase{"ThreeBad", false, 3, 4, true},
+                                           RecordAnswerCase{"FourBad", false, 4, 4, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct RefusedCase {
+    const char* name;
+    Target target;
+    const char* fileName;
+    std::string content;
+    const char* reason; // part of the message
+    std::uint8_t poll;  // what polling resumes with
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class TransferEngineRefusedImageTest : public TransferEngineFirmwareTest,
+                                       public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(TransferEngineRefusedImageTest, ARefusedImageIsNamedInAWarningAndNothingIsSent) {
+    const RefusedCase& c = GetParam();
+    connect(c.target);
+    const std::string path = folder.write(c.fileName, c.content);
+    const std::size_t from = rig.reportCount();
+    update(path);
+
+    ASSERT_EQ(rig.host.boxes().size(), 1u);
+    const ScheduledHost::Box& box = rig.host.boxes().front();
+    EXPECT_NE(box.text.find(path), std::string::npos) << box.text;
+    EXPECT_NE(box.text.find(c.reason), std::string::npos) << box.text;
+    EXPECT_EQ(box.caption, "Tuner Hub V8.0");
+    EXPECT_EQ(box.icon, MessageIcon::Warning);
+
+    // Polling resumes as after a file that cannot be opened.
+    EXPECT_EQ(rig.reportsSince(from), std::vector<Bytes>{{c.poll}});
+    EXPECT_EQ(rig.engine.step(), TransferStep::Poll);
+    EXPECT_EQ(rig.scheduler.period(TimerId::Transfer), 100);
+    EXPECT_EQ(connection().lcdUpdateStarted, 0);
+    for (int i = 0; i < 10; ++i)
+        rig.nextTransferTick();
+    for (const Bytes& report : rig.reportsSince(from))
+        EXPECT_TRUE(report == Bytes{Cmd::PollA} || report == Bytes{Cmd::PollB});
+}
+
+std::string keyedText(std::size_t size) {
+    const Bytes file = keyed(plainImage(size));
+    return {file.begin(), file.end()};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, TransferEngineRefusedImageTest,
+    ::testing::Values(RefusedCase{"BlockImageOfOneBlock", Target::LcdBox, "short.xut", keyedText(512),
+                                  "longer than 512", Cmd::PollA},
+                      RefusedCase{"BlockImageTooLarge", Target::LcdBox, "large.xut", keyedText(70000),
+                                  "larger than 65536", Cmd::PollA},
+                      RefusedCase{"BlockImageBeyond16Bits", Target::OlderV1Controller, "full.hgm",
+                                  keyedText(65536), "16 bits", Cmd::PollA},
+                      RefusedCase{"LowerCaseHex", Target::CurrentController, "lower.xup",
+                                  "000a0102030405060708090a", "character other than", Cmd::PollB},
+                      RefusedCase{"RecordsShortOfTheEnd", Target::CurrentController, "cut.xup",
+                                  "000A01020304", "do not fill", Cmd::PollB},
+                      RefusedCase{"LineBreakInside", Target::CurrentController, "broken.xup", "0002AB\r\nCD",
+                                  "character other than", Cmd::PollB}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TransferEngineFirmwareTest, ACancelledLcdDialogLeavesTheTransferTimerStopped) {
+    connect(Target::LcdBox);
+    const std::size_t from = rig.reportCount();
+    rig.host.setFirmwareFile(std::nullopt);
+    rig.engine.startFirmwareUpdate();
+    EXPECT_FALSE(rig.scheduler.running(TimerId::Transfer));
+    rig.scheduler.advance(5000);
+    EXPECT_EQ(rig.reportCount(), from);
+    EXPECT_TRUE(rig.host.boxes().empty());
+}
+
+struct UnopenedCase {
+    const char* name;
+    Target target;
+    std::optional<std::string> file; // nothing: the dialog was cancelled
+    std::uint8_t poll;
+};
+
+TEST_F(TransferEngineFirmwareTest, ACancelledOrUnreadableControllerImageResumesPollingWithoutAMessage) {
+    const std::vector<UnopenedCase> cases{
+        {"cancelled xup", Target::CurrentController, std::nullopt, Cmd::PollB},
+        {"missing xup", Target::CurrentController, "/nonexistent/esc.xup", Cmd::PollB},
+        {"cancelled hgm", Target::OlderV1Controller, std::nullopt, Cmd::PollA},
+    };
+    for (const UnopenedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EngineRig rig;
+        rig.startUp();
+        if (c.target == Target::CurrentController) {
+            rig.attachCurrentController();
+            ASSERT_TRUE(rig.connectAndRead());
+        } else {
+            rig.attachV1Controller(10, 12);
+            ASSERT_TRUE(rig.runUntil([&] { return rig.state.connection.transferBusy == 0; }, 2000));
+        }
+        rig.betweenTicks();
+        const std::size_t from = rig.reportCount();
+        rig.host.setFirmwareFile(c.file);
+        rig.engine.startFirmwareUpdate();
+        EXPECT_TRUE(rig.host.boxes().empty());
+        EXPECT_EQ(rig.reportsSince(from), std::vector<Bytes>{{c.poll}});
+        EXPECT_EQ(rig.engine.step(), TransferStep::Poll);
+        EXPECT_EQ(rig.scheduler.period(TimerId::Transfer), 100);
+    }
+}
+
+TEST_F(TransferEngineFirmwareTest, WithoutAnAnsweringControllerTheUpdateIsRefusedBeforeTheDialog) {
+    rig.attachCurrentController();
+    rig.bus.adaptor().faults().silent = true;
+    ASSERT_TRUE(rig.runUntil([&] { return connection().adaptorState == 1; }, 2000));
+    rig.host.clearEvents();
+    update(folder.write("esc.xup", hexText(recordImage({10}))));
+    ASSERT_EQ(rig.host.boxes().size(), 1u);
+    EXPECT_EQ(rig.host.boxes().front().text, "");
+    EXPECT_EQ(rig.host.boxes().front().caption, "Tuner Hub V8.0");
+    EXPECT_FALSE(contains(rig.host.events(), "chooseFirmwareFile(xup)"));
+    EXPECT_TRUE(rig.scheduler.running(TimerId::Transfer));
+}
+
+} // namespace
+} // namespace tunerhub
