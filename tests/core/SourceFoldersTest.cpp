@@ -291,8 +291,8 @@ TEST(SourceFolders, TheScanFindsEveryIncludeFormThatGoesUpOrNowhere) {
     tree.write("src/core/engine/Neighbour.h", "  #  include \"core/model/Model.h\"\n");
     tree.write("src/core/present/Screen.h", "#include \"Layout.h\"\n");
     // A generated header, found by its template.
-    tree.write("src/ui/kit/Skin.cpp",
-               "#include \"Layout.h\"\n#include \"ui/kit/Missing.h\"\n#include \"Skin.moc\"\n#include \"Other.moc\"\n");
+    tree.write("src/ui/kit/Skin.cpp", "#include \"Layout.h\"\n#include \"ui/kit/Missing.h\"\n#include "
+                                      "\"Skin.moc\"\n#include \"Other.moc\"\n");
     // Same level, and a folder without a level.
     tree.write("src/ui/pages/Page.h", "#include \"../curves/Editor.h\"\n");
     tree.write("src/ui/curves/Editor.h", "#include \"core/state/State.h\"\n");

@@ -2,7 +2,7 @@
 #include "core/device/HidDeviceLibrary.h"
 #include "core/device/HidTransport.h"
 #include "ui/kit/SkinLibrary.h"
-#include "ui/window/CKrvProDlg.h"
+#include "ui/window/MainWindow.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,8 +2,8 @@
 #include "core/sim/SimV1Controller.h"
 #include "ui/app/SingleInstance.h"
 #include "ui/support/WindowRig.h"
-#include "ui/v1/CV1Dlg.h"
-#include "ui/window/DemoAdaptor.h"
+#include "ui/v1/V1Screen.h"
+#include "ui/window/DemoMode.h"
 
 #include <QAction>
 #include <QLocalServer>

@@ -1,10 +1,10 @@
 #include "core/appstate/AppState.h"
 #include "core/layout/ButtonPictures.h"
 #include "core/layout/CurveEditorLayouts.h"
-#include "ui/curves/CBoostLine.h"
-#include "ui/curves/CBrakeLine.h"
-#include "ui/curves/CThrottleLine.h"
-#include "ui/kit/CCownerDrawBton.h"
+#include "ui/curves/BoostCurveEditor.h"
+#include "ui/curves/BrakeCurveEditor.h"
+#include "ui/curves/ThrottleCurveEditor.h"
+#include "ui/kit/PictureButton.h"
 #include "ui/kit/SkinLibrary.h"
 
 #include <QAccessible>

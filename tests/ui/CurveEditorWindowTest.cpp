@@ -5,7 +5,7 @@
 #include "core/sim/SimCurrentController.h"
 #include "core/wire/CurveBlock.h"
 #include "ui/curves/CurveEditorWidget.h"
-#include "ui/kit/CCownerDrawBton.h"
+#include "ui/kit/PictureButton.h"
 #include "ui/pages/SettingsPageWidget.h"
 #include "ui/support/WindowRig.h"
 

@@ -1,8 +1,8 @@
+#include "ui/firmware/FirmwarePage.h"
 #include "core/layout/ButtonPictures.h"
 #include "core/sim/SimCurrentController.h"
-#include "ui/firmware/CEscProcessDlg.h"
-#include "ui/firmware/CFirmware.h"
 #include "ui/firmware/FirmwareFileDialog.h"
+#include "ui/firmware/ProgressWindow.h"
 #include "ui/support/WindowRig.h"
 
 #include <QLineEdit>

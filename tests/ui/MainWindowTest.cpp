@@ -1,7 +1,7 @@
 #include "core/layout/ButtonPictures.h"
 #include "core/sim/SimCurrentController.h"
-#include "ui/firmware/CEscProcessDlg.h"
-#include "ui/firmware/CFirmware.h"
+#include "ui/firmware/FirmwarePage.h"
+#include "ui/firmware/ProgressWindow.h"
 #include "ui/pages/SettingsPageWidget.h"
 #include "ui/support/WindowRig.h"
 

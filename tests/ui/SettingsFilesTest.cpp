@@ -12,7 +12,7 @@
 #include "ui/pages/SettingsPageWidget.h"
 #include "ui/support/ModalDriver.h"
 #include "ui/support/WindowRig.h"
-#include "ui/v1/CV1Dlg.h"
+#include "ui/v1/V1Screen.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "core/layout/ButtonPictures.h"
 #include "core/sim/SimCurrentController.h"
-#include "ui/app/CKrvProApp.h"
+#include "ui/app/Application.h"
 #include "ui/kit/SkinLibrary.h"
 #include "ui/support/WindowRig.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/layout/ButtonPictures.h"
 #include "core/sim/SimCurrentController.h"
-#include "ui/firmware/CFirmware.h"
+#include "ui/firmware/FirmwarePage.h"
 #include "ui/support/ModalDriver.h"
 #include "ui/support/WindowRig.h"
 

@@ -1,12 +1,12 @@
 #include "core/files/FirmwareImage.h"
 #include "core/model/V1OptionTable.h"
 #include "core/sim/SimV1Controller.h"
-#include "ui/firmware/CEscProcessDlg.h"
-#include "ui/kit/CCownerDrawBton.h"
+#include "ui/firmware/ProgressWindow.h"
+#include "ui/kit/PictureButton.h"
 #include "ui/support/ModalAnswerer.h"
 #include "ui/support/V1ScreenSupport.h"
 #include "ui/support/WindowRig.h"
-#include "ui/v1/CV1Dlg.h"
+#include "ui/v1/V1Screen.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -1,9 +1,9 @@
+#include "ui/v1/V1Screen.h"
 #include "core/layout/ButtonPictures.h"
 #include "core/sim/SimV1Controller.h"
-#include "ui/kit/CCownerDrawBton.h"
+#include "ui/kit/PictureButton.h"
 #include "ui/support/V1ScreenSupport.h"
 #include "ui/support/WindowRig.h"
-#include "ui/v1/CV1Dlg.h"
 
 #include <QComboBox>
 #include <QtTest>

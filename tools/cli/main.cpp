@@ -16,7 +16,7 @@
 #include "core/files/V1SettingsJson.h"
 #include "core/model/PresetProfiles.h"
 #include "core/model/SettingsModel.h"
-#include "core/sim/DemoDevice.h"
+#include "core/sim/DemoKind.h"
 #include "core/sim/SimulatedBus.h"
 
 #include <algorithm>

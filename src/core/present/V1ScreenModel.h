@@ -2,7 +2,7 @@
 
 #include "core/appstate/AppState.h"
 #include "core/engine/EngineHost.h"
-#include "core/engine/SerialLink.h"
+#include "core/engine/UnopenedSerialPort.h"
 #include "core/present/V1ScreenView.h"
 
 #include <string>

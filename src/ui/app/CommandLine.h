@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/window/DemoAdaptor.h"
+#include "ui/window/DemoMode.h"
 
 #include <QString>
 #include <QStringList>

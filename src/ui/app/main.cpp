@@ -1,4 +1,4 @@
-#include "ui/app/CKrvProApp.h"
+#include "ui/app/Application.h"
 #include "ui/app/CommandLine.h"
 
 #include <QApplication>

@@ -4,8 +4,8 @@
 #include "core/layout/CurveEditorLayouts.h"
 #include "core/model/BoostAxis.h"
 #include "ui/curves/CurveGraph.h"
-#include "ui/kit/CCownerDrawBton.h"
 #include "ui/kit/DialogUnits.h"
+#include "ui/kit/PictureButton.h"
 #include "ui/kit/SkinLabel.h"
 #include "ui/kit/SkinLibrary.h"
 

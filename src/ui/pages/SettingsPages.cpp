@@ -1,11 +1,11 @@
 #include "ui/pages/SettingsPages.h"
 
-#include "ui/pages/CBoost.h"
-#include "ui/pages/CBrake.h"
-#include "ui/pages/CData.h"
-#include "ui/pages/CGeneral.h"
-#include "ui/pages/CThrottle.h"
-#include "ui/pages/CTurbo.h"
+#include "ui/pages/BoostPage.h"
+#include "ui/pages/BrakePage.h"
+#include "ui/pages/GeneralPage.h"
+#include "ui/pages/RunLogPage.h"
+#include "ui/pages/ThrottlePage.h"
+#include "ui/pages/TurboPage.h"
 
 namespace tunerhub {
 

@@ -1,7 +1,7 @@
 #include "ui/support/V1ScreenSupport.h"
 
 #include "core/sim/SimulatedAdaptor.h"
-#include "ui/v1/CV1Dlg.h"
+#include "ui/v1/V1Screen.h"
 
 #include <QLineEdit>
 #include <QTest>

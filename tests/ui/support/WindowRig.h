@@ -4,7 +4,7 @@
 #include "core/device/HidDeviceLibrary.h"
 #include "core/sim/SimulatedBus.h"
 #include "ui/kit/SkinLibrary.h"
-#include "ui/window/CKrvProDlg.h"
+#include "ui/window/MainWindow.h"
 
 #include <QElapsedTimer>
 #include <QString>

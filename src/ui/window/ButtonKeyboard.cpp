@@ -1,7 +1,7 @@
 // The page and command buttons from the keyboard: Tab reaches them, Space presses them, and
 // screen readers read their captions.
 
-#include "ui/window/CKrvProDlg.h"
+#include "ui/window/MainWindow.h"
 
 #include "core/layout/ButtonPictures.h"
 

@@ -1,4 +1,4 @@
-#include "core/sim/DemoDevice.h"
+#include "core/sim/DemoKind.h"
 
 #include "core/sim/SimCurrentController.h"
 #include "core/sim/SimLcdBox.h"

@@ -1,7 +1,7 @@
 // The commands that work on the settings as a whole: Reset Default, and export and import of
 // .DATA files (each export also leaves a readable NAME.json beside the file).
 
-#include "ui/window/CKrvProDlg.h"
+#include "ui/window/MainWindow.h"
 
 #include "core/appstate/AppState.h"
 #include "core/device/HidLink.h"
@@ -10,7 +10,7 @@
 #include "core/files/SettingsJson.h"
 #include "core/model/SettingsModel.h"
 #include "core/state/AppConstants.h"
-#include "ui/v1/CV1Dlg.h"
+#include "ui/v1/V1Screen.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/sim/DemoDevice.h"
+#include "core/sim/DemoKind.h"
 #include "core/sim/SimulatedBus.h"
 
 #include <QElapsedTimer>

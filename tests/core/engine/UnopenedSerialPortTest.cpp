@@ -1,4 +1,4 @@
-#include "core/engine/SerialLink.h"
+#include "core/engine/UnopenedSerialPort.h"
 
 #include "support/RecordingHost.h"
 

@@ -1,4 +1,4 @@
-#include "ui/kit/CCownerDrawBton.h"
+#include "ui/kit/PictureButton.h"
 
 #include "core/layout/ButtonPictures.h"
 #include "core/state/PageState.h"

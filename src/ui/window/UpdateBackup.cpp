@@ -1,11 +1,11 @@
 // The settings backup taken before a firmware update replaces a controller's firmware.
 
-#include "ui/window/CKrvProDlg.h"
+#include "ui/window/MainWindow.h"
 
 #include "core/appstate/AppState.h"
 #include "core/engine/TransferEngine.h"
 #include "core/files/SettingsBackup.h"
-#include "ui/firmware/CFirmware.h"
+#include "ui/firmware/FirmwarePage.h"
 
 #include <cstdlib>
 #include <ctime>

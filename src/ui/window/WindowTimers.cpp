@@ -1,6 +1,6 @@
 // The window's three timers and the blocking waits the transfer engine asks for.
 
-#include "ui/window/CKrvProDlg.h"
+#include "ui/window/MainWindow.h"
 
 #include "core/engine/TransferEngine.h"
 

@@ -1,6 +1,6 @@
 // The window's fixed layout: the menu, the picture buttons at their places and the lamp captions.
 
-#include "ui/window/CKrvProDlg.h"
+#include "ui/window/MainWindow.h"
 
 #include "core/layout/ButtonPictures.h"
 #include "core/layout/WindowLayouts.h"

@@ -2,14 +2,14 @@
 // before the first paint, and building them cost start-up time. Each takes the place among its
 // siblings it had when it was made at start-up, so what covers what does not change.
 
-#include "ui/window/CKrvProDlg.h"
+#include "ui/window/MainWindow.h"
 
 #include "core/appstate/AppState.h"
 #include "core/layout/WindowLayouts.h"
-#include "ui/firmware/CFirmware.h"
+#include "ui/firmware/FirmwarePage.h"
 #include "ui/kit/DialogUnits.h"
 #include "ui/pages/SettingsPageWidget.h"
-#include "ui/v1/CV1Dlg.h"
+#include "ui/v1/V1Screen.h"
 
 namespace tunerhub {
 

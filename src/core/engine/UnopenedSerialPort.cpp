@@ -1,4 +1,4 @@
-#include "core/engine/SerialLink.h"
+#include "core/engine/UnopenedSerialPort.h"
 
 #include "core/wire/Commands.h"
 

@@ -1,10 +1,10 @@
-#include "ui/firmware/CFirmware.h"
+#include "ui/firmware/FirmwarePage.h"
 
 #include "core/layout/ButtonPictures.h"
 #include "core/layout/WindowLayouts.h"
 #include "core/state/ConnectionState.h"
-#include "ui/kit/CCownerDrawBton.h"
 #include "ui/kit/DialogUnits.h"
+#include "ui/kit/PictureButton.h"
 #include "ui/kit/SkinLabel.h"
 #include "ui/kit/SkinLibrary.h"
 #include "ui/kit/ValueBox.h"

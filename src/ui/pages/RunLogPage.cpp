@@ -1,4 +1,4 @@
-#include "ui/pages/CData.h"
+#include "ui/pages/RunLogPage.h"
 
 namespace tunerhub {
 

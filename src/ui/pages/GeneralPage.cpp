@@ -1,4 +1,4 @@
-#include "ui/pages/CGeneral.h"
+#include "ui/pages/GeneralPage.h"
 
 #include "core/appstate/AppState.h"
 #include "core/model/PresetProfiles.h"

@@ -1,4 +1,4 @@
-#include "ui/app/CKrvProApp.h"
+#include "ui/app/Application.h"
 
 #include "core/appstate/AppState.h"
 #include "core/device/HidDeviceLibrary.h"
@@ -7,8 +7,8 @@
 #include "ui/app/SingleInstance.h"
 #include "ui/kit/SkinLibrary.h"
 #include "ui/kit/StartUpProbe.h"
-#include "ui/window/CKrvProDlg.h"
-#include "ui/window/DemoAdaptor.h"
+#include "ui/window/DemoMode.h"
+#include "ui/window/MainWindow.h"
 
 #include "InstallLayout.h"
 

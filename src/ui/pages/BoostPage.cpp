@@ -1,4 +1,4 @@
-#include "ui/pages/CBoost.h"
+#include "ui/pages/BoostPage.h"
 
 #include "core/appstate/AppState.h"
 #include "core/model/BoostAxis.h"

@@ -1,4 +1,4 @@
-#include "ui/pages/CTurbo.h"
+#include "ui/pages/TurboPage.h"
 
 #include "core/appstate/AppState.h"
 

@@ -1,4 +1,4 @@
-#include "ui/firmware/CEscProcessDlg.h"
+#include "ui/firmware/ProgressWindow.h"
 
 #include "core/state/AppConstants.h"
 #include "ui/kit/DialogUnits.h"

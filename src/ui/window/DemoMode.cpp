@@ -1,4 +1,4 @@
-#include "ui/window/DemoAdaptor.h"
+#include "ui/window/DemoMode.h"
 
 #include "core/device/HidDeviceLibrary.h"
 

@@ -1,4 +1,4 @@
-#include "ui/pages/CThrottle.h"
+#include "ui/pages/ThrottlePage.h"
 
 #include "core/appstate/AppState.h"
 

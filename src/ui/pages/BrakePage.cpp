@@ -1,4 +1,4 @@
-#include "ui/pages/CBrake.h"
+#include "ui/pages/BrakePage.h"
 
 #include "core/appstate/AppState.h"
 

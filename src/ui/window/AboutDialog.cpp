@@ -1,4 +1,4 @@
-#include "ui/window/CAboutDlg.h"
+#include "ui/window/AboutDialog.h"
 
 #include "ui/kit/DialogUnits.h"
 #include "ui/kit/PictureLibrary.h"

@@ -1,18 +1,18 @@
 // Page switching and device modes: which page, V1 screen or button row the main window shows,
 // the page and command buttons, and the two device-mode menu commands.
 
-#include "ui/window/CKrvProDlg.h"
+#include "ui/window/MainWindow.h"
 
 #include "core/appstate/AppState.h"
 #include "core/device/HidLink.h"
-#include "core/engine/SerialLink.h"
 #include "core/engine/TransferEngine.h"
+#include "core/engine/UnopenedSerialPort.h"
 #include "core/layout/ButtonPictures.h"
 #include "core/model/SettingsModel.h"
 #include "core/state/AppConstants.h"
-#include "ui/firmware/CFirmware.h"
+#include "ui/firmware/FirmwarePage.h"
 #include "ui/pages/SettingsPageWidget.h"
-#include "ui/v1/CV1Dlg.h"
+#include "ui/v1/V1Screen.h"
 
 #include <QLabel>
 

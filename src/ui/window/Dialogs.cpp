@@ -1,9 +1,9 @@
 // The platform's dialogs: message boxes, the firmware and settings file dialogs, About and help.
 
-#include "ui/window/CKrvProDlg.h"
+#include "ui/window/MainWindow.h"
 
 #include "ui/firmware/FirmwareFileDialog.h"
-#include "ui/window/CAboutDlg.h"
+#include "ui/window/AboutDialog.h"
 #include "ui/window/HelpGuide.h"
 
 #include <QApplication>

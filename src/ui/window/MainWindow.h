@@ -2,7 +2,7 @@
 
 #include "core/engine/EngineHost.h"
 #include "core/model/CurveData.h"
-#include "ui/kit/CCownerDrawBton.h"
+#include "ui/kit/PictureButton.h"
 
 #include <QImage>
 #include <QMainWindow>

@@ -1,12 +1,12 @@
 // The three curve editors: created over their pages, hidden on page switches, and kept showing
 // what the record holds when APPLY, DEFAULT, a profile change or a transfer changes a curve.
 
-#include "ui/window/CKrvProDlg.h"
+#include "ui/window/MainWindow.h"
 
 #include "core/appstate/AppState.h"
-#include "ui/curves/CBoostLine.h"
-#include "ui/curves/CBrakeLine.h"
-#include "ui/curves/CThrottleLine.h"
+#include "ui/curves/BoostCurveEditor.h"
+#include "ui/curves/BrakeCurveEditor.h"
+#include "ui/curves/ThrottleCurveEditor.h"
 #include "ui/pages/SettingsPageWidget.h"
 
 namespace tunerhub {

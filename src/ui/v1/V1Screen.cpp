@@ -1,10 +1,10 @@
-#include "ui/v1/CV1Dlg.h"
+#include "ui/v1/V1Screen.h"
 
 #include "core/layout/ButtonPictures.h"
 #include "core/layout/V1ScreenLayout.h"
 #include "core/model/V1OptionTable.h"
-#include "ui/kit/CCownerDrawBton.h"
 #include "ui/kit/DialogUnits.h"
+#include "ui/kit/PictureButton.h"
 #include "ui/kit/SkinLabel.h"
 #include "ui/kit/SkinLibrary.h"
 
