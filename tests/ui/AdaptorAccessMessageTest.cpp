@@ -77,7 +77,7 @@ private slots:
         });
         user.start(50);
 
-        CKrvProDlg window(state, library, skins);
+        MainWindow window(state, library, skins);
         window.show();
         QTRY_COMPARE_WITH_TIMEOUT(shown.size(), 1, 5000);
         const QString text = shown.front();

@@ -148,17 +148,17 @@ private slots:
 
     void demoKindsNameTheirDevices_data() {
         QTest::addColumn<QString>("kind");
-        QTest::addColumn<DemoDevice>("device");
-        QTest::newRow("current") << QStringLiteral("current") << DemoDevice::Current;
-        QTest::newRow("v1-10") << QStringLiteral("v1-10") << DemoDevice::V1Subtype10;
-        QTest::newRow("v1-11") << QStringLiteral("v1-11") << DemoDevice::V1Subtype11;
-        QTest::newRow("lcd") << QStringLiteral("lcd") << DemoDevice::LcdBox;
-        QTest::newRow("none") << QStringLiteral("none") << DemoDevice::None;
+        QTest::addColumn<DemoKind>("device");
+        QTest::newRow("current") << QStringLiteral("current") << DemoKind::Current;
+        QTest::newRow("v1-10") << QStringLiteral("v1-10") << DemoKind::V1Subtype10;
+        QTest::newRow("v1-11") << QStringLiteral("v1-11") << DemoKind::V1Subtype11;
+        QTest::newRow("lcd") << QStringLiteral("lcd") << DemoKind::LcdBox;
+        QTest::newRow("none") << QStringLiteral("none") << DemoKind::None;
     }
 
     void demoKindsNameTheirDevices() {
         QFETCH(QString, kind);
-        QFETCH(DemoDevice, device);
+        QFETCH(DemoKind, device);
         const CommandLine options =
             CommandLine::parse({QStringLiteral("tunerhub"), QStringLiteral("--demo"), kind});
         QCOMPARE(options.outcome, CommandLine::Outcome::Run);
@@ -169,8 +169,8 @@ private slots:
 
     void demoV1With11StartsOnTheV1ScreenAndTheMenuItemBringsACurrentController() {
         WindowRig rig;
-        CKrvProDlg& window = rig.window();
-        window.plugInDemo(DemoDevice::V1Subtype11);
+        MainWindow& window = rig.window();
+        window.plugInDemo(DemoKind::V1Subtype11);
         QVERIFY(window.demoModeOn());
         QVERIFY(window.menu().demoMode->isChecked());
         QVERIFY(rig.waitForRead());

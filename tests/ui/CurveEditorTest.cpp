@@ -32,13 +32,13 @@ struct EditorRig {
         CurveEditorModel& model = state.curve(curveOf(kind));
         switch (kind) {
         case CurveKind::Throttle:
-            editor = std::make_unique<CThrottleLine>(model, state.settings, skins, buttons, &page);
+            editor = std::make_unique<ThrottleCurveEditor>(model, state.settings, skins, buttons, &page);
             break;
         case CurveKind::Brake:
-            editor = std::make_unique<CBrakeLine>(model, state.settings, skins, buttons, &page);
+            editor = std::make_unique<BrakeCurveEditor>(model, state.settings, skins, buttons, &page);
             break;
         case CurveKind::Boost:
-            editor = std::make_unique<CBoostLine>(model, state.settings, skins, buttons, &page);
+            editor = std::make_unique<BoostCurveEditor>(model, state.settings, skins, buttons, &page);
             break;
         }
         editor->hide();

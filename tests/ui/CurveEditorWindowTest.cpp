@@ -22,7 +22,7 @@ namespace {
 
 using Points = std::vector<CurvePoint>;
 
-void click(CKrvProDlg& window, int buttonId) {
+void click(MainWindow& window, int buttonId) {
     QTest::mouseClick(window.button(buttonId), Qt::LeftButton);
 }
 
@@ -64,21 +64,21 @@ QPoint pixelOf(const CurveEditorWidget& editor, CurvePoint point) {
 
 // Mouse actions at curve units, delivered through the main window as a person's mouse would be.
 // A press or release elsewhere than the last position first moves the mouse there.
-void pressAt(CKrvProDlg& window, CurveEditorWidget& editor, CurvePoint point) {
+void pressAt(MainWindow& window, CurveEditorWidget& editor, CurvePoint point) {
     QTest::mousePress(window.windowHandle(), Qt::LeftButton, Qt::NoModifier,
                       editor.mapTo(&window, pixelOf(editor, point)));
 }
 
-void dragTo(CKrvProDlg& window, CurveEditorWidget& editor, CurvePoint point) {
+void dragTo(MainWindow& window, CurveEditorWidget& editor, CurvePoint point) {
     QTest::mouseMove(window.windowHandle(), editor.mapTo(&window, pixelOf(editor, point)));
 }
 
-void releaseAt(CKrvProDlg& window, CurveEditorWidget& editor, CurvePoint point) {
+void releaseAt(MainWindow& window, CurveEditorWidget& editor, CurvePoint point) {
     QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, Qt::NoModifier,
                         editor.mapTo(&window, pixelOf(editor, point)));
 }
 
-void key(CKrvProDlg& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+void key(MainWindow& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     // Through the window system, so the key goes where the keyboard focus is.
     QTest::keyClick(window.windowHandle(), key, modifiers);
 }
@@ -91,7 +91,7 @@ class CurveEditorWindowTest : public QObject {
 private slots:
     void theEditorsAreHiddenChildrenOfTheirPages() {
         WindowRig rig;
-        CKrvProDlg& window = rig.window();
+        MainWindow& window = rig.window();
         const std::array<std::pair<CurveId, std::uint32_t>, 3> pages{{{CurveId::Throttle, Page::Throttle},
                                                                       {CurveId::Brake, Page::Brake},
                                                                       {CurveId::Boost, Page::Boost}}};
@@ -106,13 +106,14 @@ private slots:
             QCOMPARE(editor->countReadout()->text(),
                      curve == CurveId::Boost ? QStringLiteral("total: 03") : QStringLiteral("total: 02"));
         }
-        QCOMPARE(window.curveEditor(CurveId::Throttle)->metaObject()->className(), "tunerhub::CThrottleLine");
-        QCOMPARE(window.curveEditor(CurveId::Boost)->metaObject()->className(), "tunerhub::CBoostLine");
+        QCOMPARE(window.curveEditor(CurveId::Throttle)->metaObject()->className(),
+                 "tunerhub::ThrottleCurveEditor");
+        QCOMPARE(window.curveEditor(CurveId::Boost)->metaObject()->className(), "tunerhub::BoostCurveEditor");
     }
 
     void anOpenEditorHoldsTheWindowAndOkOnTheSimulatorSendsTheCurve() {
         WindowRig rig;
-        CKrvProDlg& window = rig.window();
+        MainWindow& window = rig.window();
         SimCurrentController& controller = connectController(rig);
         QVERIFY(rig.waitForRead());
         click(window, ButtonId::Throttle);
@@ -172,7 +173,7 @@ private slots:
     // Throttle page, OK closes it and the page's boxes come back.
     void customOnTheThrottlePageOpensItsEditorAndOkGivesThePageBack() {
         WindowRig rig;
-        CKrvProDlg& window = rig.window();
+        MainWindow& window = rig.window();
         connectController(rig);
         QVERIFY(rig.waitForRead());
         rig.activate();
@@ -205,7 +206,7 @@ private slots:
 
     void keyboardAloneShapesTheBrakeCurveAndEscapeStaysInTheEditor() {
         WindowRig rig;
-        CKrvProDlg& window = rig.window();
+        MainWindow& window = rig.window();
         connectController(rig);
         QVERIFY(rig.waitForRead());
         click(window, ButtonId::Brake);
@@ -236,7 +237,7 @@ private slots:
 
     void boostEditorScreenshotWithAShapedCurve() {
         WindowRig rig;
-        CKrvProDlg& window = rig.window();
+        MainWindow& window = rig.window();
         connectController(rig);
         QVERIFY(rig.waitForRead());
         click(window, ButtonId::Boost);
@@ -260,7 +261,7 @@ private slots:
 
     void aPageSwitchClosesAnEditorTheTransferLeftOpen() {
         WindowRig rig;
-        CKrvProDlg& window = rig.window();
+        MainWindow& window = rig.window();
         connectController(rig);
         QVERIFY(rig.waitForRead());
         click(window, ButtonId::Throttle);
@@ -278,7 +279,7 @@ private slots:
 
     void curveChangesFromTheWindowReachAnOpenEditor() {
         WindowRig rig;
-        CKrvProDlg& window = rig.window();
+        MainWindow& window = rig.window();
         connectController(rig);
         QVERIFY(rig.waitForRead());
         click(window, ButtonId::Throttle);

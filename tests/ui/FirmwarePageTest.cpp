@@ -13,7 +13,7 @@ using tunerhub::test::WindowRig;
 
 namespace {
 
-QLineEdit* valueBoxShowing(CFirmware& page, const QString& text) {
+QLineEdit* valueBoxShowing(FirmwarePage& page, const QString& text) {
     for (QLineEdit* box : page.findChildren<QLineEdit*>())
         if (box->text() == text)
             return box;
@@ -34,7 +34,7 @@ private slots:
         QTest::mouseClick(rig.window().button(ButtonId::Firmware), Qt::LeftButton);
         // The offscreen platform leaves no window active once the progress window has gone.
         rig.activate();
-        CFirmware& page = *rig.window().firmwarePage();
+        FirmwarePage& page = *rig.window().firmwarePage();
         QVERIFY(page.isVisible());
         QVERIFY(page.softwareBoxEnabled());
 
@@ -54,7 +54,7 @@ private slots:
 
     void updateWithoutTheAdaptorOpensNoDialogAndOnlyRestartsThePortTimer() {
         WindowRig rig;
-        CKrvProDlg& window = rig.window();
+        MainWindow& window = rig.window();
         QVERIFY(!window.isTimerRunning(TimerId::Port));
         // No link: a file dialog would block this test; the serial fallback never opens one.
         QTest::mouseClick(window.firmwarePage()->updateButton(), Qt::LeftButton);
@@ -65,7 +65,7 @@ private slots:
 
     void theProgressWindowSitsApartAndTakesNoInput() {
         WindowRig rig;
-        CEscProcessDlg& progress = *rig.window().progressWindow();
+        ProgressWindow& progress = *rig.window().progressWindow();
         rig.window().progressShow();
         QVERIFY(progress.isVisible());
         QCOMPARE(progress.size(), QSize(690, 70));
@@ -83,7 +83,7 @@ private slots:
 
     void theProgressWindowIsPlacedOnceAndNotMovedBackOnEveryShow() {
         WindowRig rig;
-        CEscProcessDlg& progress = *rig.window().progressWindow();
+        ProgressWindow& progress = *rig.window().progressWindow();
         rig.window().progressShow();
         QCOMPARE(progress.pos(), QPoint(300, 210));
         rig.window().progressClose();

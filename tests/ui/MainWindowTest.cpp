@@ -21,16 +21,16 @@ constexpr std::array kRowButtons{ButtonId::Firmware, ButtonId::General, ButtonId
                                  ButtonId::Brake,    ButtonId::Boost,   ButtonId::Turbo,
                                  ButtonId::Data,     ButtonId::Apply,   ButtonId::Default};
 
-void click(CKrvProDlg& window, int buttonId) {
+void click(MainWindow& window, int buttonId) {
     QTest::mouseClick(window.button(buttonId), Qt::LeftButton);
 }
 
-int picture(CKrvProDlg& window, int buttonId) {
+int picture(MainWindow& window, int buttonId) {
     QCoreApplication::processEvents();
     return window.button(buttonId)->shownPicture();
 }
 
-std::vector<std::uint32_t> visiblePages(CKrvProDlg& window) {
+std::vector<std::uint32_t> visiblePages(MainWindow& window) {
     std::vector<std::uint32_t> shown;
     for (std::uint32_t number = Page::Firmware; number <= Page::Data; ++number)
         if (window.page(number)->isVisible())
@@ -50,7 +50,7 @@ class MainWindowTest : public QObject {
 private slots:
     void startsWithTheButtonRowOnTheHomeBackground() {
         WindowRig rig;
-        CKrvProDlg& window = rig.window();
+        MainWindow& window = rig.window();
         QCOMPARE(window.windowTitle(), QStringLiteral("Tuner Hub V8.0"));
         QCOMPARE(window.clientArea()->size(), QSize(848, 584));
         QCOMPARE(window.escLabel()->text(), QStringLiteral("ESC"));
@@ -78,7 +78,7 @@ private slots:
 
     void demoConnectionReadsTheControllerAndSwitchesPages() {
         WindowRig rig;
-        CKrvProDlg& window = rig.window();
+        MainWindow& window = rig.window();
         SimCurrentController& controller = attachController(rig);
         rig.plugAdaptor();
 
@@ -131,7 +131,7 @@ private slots:
 
     void clickingThePageShownChangesNothingAndDefaultMovesTheHighlight() {
         WindowRig rig;
-        CKrvProDlg& window = rig.window();
+        MainWindow& window = rig.window();
         SimCurrentController& controller = attachController(rig);
         rig.plugAdaptor();
         QVERIFY(rig.waitForRead());
@@ -154,7 +154,7 @@ private slots:
 
     void lcdProgramBoxOnlyWhileTheAdaptorAnswersAlone() {
         WindowRig rig;
-        CKrvProDlg& window = rig.window();
+        MainWindow& window = rig.window();
         rig.plugAdaptor(); // nothing behind the adaptor
         QTRY_COMPARE_WITH_TIMEOUT(rig.state().connection.adaptorState, std::uint8_t{1}, 5000);
 
@@ -192,7 +192,7 @@ private slots:
 
     void escSpeedControllerOutsideLcdModeDoesNothing() {
         WindowRig rig;
-        CKrvProDlg& window = rig.window();
+        MainWindow& window = rig.window();
         attachController(rig);
         rig.plugAdaptor();
         QVERIFY(rig.waitForRead());
@@ -203,7 +203,7 @@ private slots:
 
     void removingTheAdaptorMidReadReturnsToNoDevice() {
         WindowRig rig;
-        CKrvProDlg& window = rig.window();
+        MainWindow& window = rig.window();
         attachController(rig);
         rig.plugAdaptor();
         // Pull it out while the curves are being read.
@@ -237,7 +237,7 @@ private slots:
     void enterEscapeAndExitCloseTheWindow() {
         QFETCH(int, way);
         WindowRig rig;
-        CKrvProDlg& window = rig.window();
+        MainWindow& window = rig.window();
         QVERIFY(window.isVisible());
         if (way == 0)
             QTest::keyClick(&window, Qt::Key_Return);
@@ -250,7 +250,7 @@ private slots:
 
     void demoModePlugsTheSimulatedAdaptorInAndOut() {
         WindowRig rig;
-        CKrvProDlg& window = rig.window();
+        MainWindow& window = rig.window();
         window.menu().demoMode->trigger();
         QVERIFY(window.demoModeOn());
         QVERIFY(window.menu().demoMode->isChecked());

@@ -4,6 +4,7 @@
 #include "core/files/SettingsFile.h"
 #include "core/files/SettingsJson.h"
 #include "core/layout/ButtonPictures.h"
+#include "core/layout/PageFields.h"
 #include "core/model/CurveSampling.h"
 #include "core/model/SettingsModel.h"
 #include "core/model/V1OptionTable.h"
@@ -82,7 +83,7 @@ std::vector<std::uint32_t> parameters(const EscSettings& settings) {
 }
 
 // Everything the six pages show.
-QStringList pageTexts(CKrvProDlg& window) {
+QStringList pageTexts(MainWindow& window) {
     QStringList texts;
     for (std::uint32_t number = Page::General; number <= Page::Data; ++number)
         for (const FieldDescriptor* field : fieldsOfPage(window.settingsPage(number)->page()))
@@ -151,7 +152,7 @@ private slots:
 
     void exportResetImportApplyRestoresTheController() {
         WindowRig rig;
-        CKrvProDlg& window = rig.window();
+        MainWindow& window = rig.window();
         ModalDriver driver;
         SimCurrentController& controller = attachRaceController(rig);
         const EscSettings raced = controller.settings();
@@ -224,7 +225,7 @@ private slots:
 
     void refusedFilesChangeNothing() {
         WindowRig rig;
-        CKrvProDlg& window = rig.window();
+        MainWindow& window = rig.window();
         ModalDriver driver;
         attachRaceController(rig);
         QVERIFY(readAndChooseGeneral(rig));
@@ -287,7 +288,7 @@ private slots:
 
     void exportNamesTheFileAndAsksBeforeOverwriting() {
         WindowRig rig;
-        CKrvProDlg& window = rig.window();
+        MainWindow& window = rig.window();
         ModalDriver driver;
         attachRaceController(rig);
         QVERIFY(readAndChooseGeneral(rig));
@@ -396,7 +397,7 @@ private slots:
         if (readOnlyFolder && ::geteuid() == 0)
             QSKIP("root writes into read-only folders; the file size limit row covers root");
         WindowRig rig;
-        CKrvProDlg& window = rig.window();
+        MainWindow& window = rig.window();
         ModalDriver driver;
         attachRaceController(rig);
         QVERIFY(readAndChooseGeneral(rig));
@@ -445,7 +446,7 @@ private slots:
 
     void commandsWaitForAChosenPageAndAnIdleWindow() {
         WindowRig rig;
-        CKrvProDlg& window = rig.window();
+        MainWindow& window = rig.window();
         ModalDriver driver;
 
         // No controller: no dialog opens, nothing changes.
@@ -490,7 +491,7 @@ private slots:
 
     void resetDefaultOnAV1ControllerSendsTheScreensDefaults() {
         WindowRig rig;
-        CKrvProDlg& window = rig.window();
+        MainWindow& window = rig.window();
         ModalDriver driver;
         SimV1Controller& controller = rig.bus().adaptor().attach(std::make_unique<SimV1Controller>(11, 18));
         for (const V1FieldDescriptor& field : v1Fields())

@@ -16,7 +16,7 @@ namespace {
 
 using Field = std::uint32_t EscSettings::*;
 
-void click(CKrvProDlg& window, int buttonId) {
+void click(MainWindow& window, int buttonId) {
     QTest::mouseClick(window.button(buttonId), Qt::LeftButton);
 }
 
@@ -51,7 +51,7 @@ private slots:
     // Choices on four pages, then APPLY: the controller holds exactly those and nothing else moved.
     void chosenOptionsReachTheControllerThroughApply() {
         WindowRig rig;
-        CKrvProDlg& window = rig.window();
+        MainWindow& window = rig.window();
         SimCurrentController& controller = connectController(rig);
         EscSettings expected = controller.settings();
 
@@ -87,7 +87,7 @@ private slots:
     // A preset goes to the controller on the next timer tick, without APPLY, and every page shows it.
     void aChosenPresetIsSentWithinOneTick() {
         WindowRig rig;
-        CKrvProDlg& window = rig.window();
+        MainWindow& window = rig.window();
         SimCurrentController& controller = connectController(rig);
         click(window, ButtonId::General);
         SettingsPageWidget& general = *window.settingsPage(Page::General);
@@ -123,7 +123,7 @@ private slots:
     // Defaults on every page, curve types linear, sent to the controller.
     void defaultPutsEveryPageBack() {
         WindowRig rig;
-        CKrvProDlg& window = rig.window();
+        MainWindow& window = rig.window();
         SimCurrentController& controller = connectController(rig);
         click(window, ButtonId::Brake);
         QVERIFY(choose(*window.settingsPage(Page::Brake), &EscSettings::dragBrake, 55));
@@ -146,7 +146,7 @@ private slots:
     // choose, Tab on to APPLY and Space sends.
     void aPageOperatedFromTheKeyboardAlone() {
         WindowRig rig;
-        CKrvProDlg& window = rig.window();
+        MainWindow& window = rig.window();
         SimCurrentController& controller = connectController(rig);
         auto tabTo = [&window](QWidget* target) {
             for (int presses = 0; presses < 30 && QApplication::focusWidget() != target; ++presses)
@@ -182,7 +182,7 @@ private slots:
 
     void screenshotsOfEachPageWithAListOpen() {
         WindowRig rig;
-        CKrvProDlg& window = rig.window();
+        MainWindow& window = rig.window();
         connectController(rig);
         const std::vector<std::tuple<int, std::uint32_t, Field, const char*>> pages{
             {ButtonId::General, Page::General, &EscSettings::cutoffVoltage, "general"},

@@ -350,27 +350,20 @@ private slots:
             QVERIFY(enabled(field));
     }
 
+    // The texts themselves are the core's (`formatRunLog`, tested there): the page shows them for
+    // each run-log field without clamping the value.
     void dataPageShowsTheRunLog() {
-        struct Case {
-            Field field;
-            std::uint32_t value;
-            const char* text;
-        };
-        const Case cases[] = {
-            {&EscSettings::minBatteryVoltage, 74, " 7.40V"},
-            {&EscSettings::minBatteryVoltage, 0, " 0.00V"},
-            {&EscSettings::minBatteryVoltage, 255, "25.50V"},
-            {&EscSettings::maxEscTemperature, 85, "85degree celsius"},
-            {&EscSettings::maxMotorTemperature, 0, "0degree celsius"},
-            {&EscSettings::maxMotorRpm, 42, "42000rpm"},
-            {&EscSettings::maxMotorRpm, 255, "255000rpm"},
+        const std::pair<Field, std::uint32_t> cases[] = {
+            {&EscSettings::minBatteryVoltage, 74}, {&EscSettings::minBatteryVoltage, 255},
+            {&EscSettings::maxEscTemperature, 85}, {&EscSettings::maxMotorTemperature, 0},
+            {&EscSettings::maxMotorRpm, 255},
         };
         PageRig rig(SettingsPage::Data);
-        for (const Case& c : cases) {
-            rig.settings().*c.field = c.value;
+        for (const auto& [field, value] : cases) {
+            rig.settings().*field = value;
             rig.page().showSettings();
-            QCOMPARE(rig.page().valueText(c.field), QString::fromLatin1(c.text));
-            QCOMPARE(rig.settings().*c.field, c.value);
+            QCOMPARE(rig.page().valueText(field), QString::fromStdString(formatRunLog(field, value)));
+            QCOMPARE(rig.settings().*field, value);
         }
         // Focus shows the box's help; a background click changes nothing.
         rig.clickBox(&EscSettings::maxMotorRpm);

@@ -86,10 +86,10 @@ private slots:
                 box->accept();
             }
         });
-        QVERIFY(!CKrvProApp::skinsPresent(nowhere));
+        QVERIFY(!Application::skinsPresent(nowhere));
         QDir::setCurrent(previous);
         QVERIFY2(shown.contains(QStringLiteral("\"Back.bmp\"")), qPrintable(shown));
-        QVERIFY(CKrvProApp::skinsPresent(SkinLibrary({QStringLiteral(TUNERHUB_SKIN_SOURCE)})));
+        QVERIFY(Application::skinsPresent(SkinLibrary({QStringLiteral(TUNERHUB_SKIN_SOURCE)})));
     }
 
     void theProgramSaysWhichSkinIsMissingOnStandardError() {

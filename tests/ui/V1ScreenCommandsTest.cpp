@@ -58,7 +58,7 @@ class V1ScreenCommandsTest : public QObject {
 private slots:
     void startsHiddenHoldingTheDefaults() {
         WindowRig rig;
-        CV1Dlg& screen = *rig.window().v1Screen();
+        V1Screen& screen = *rig.window().v1Screen();
         QVERIFY(!screen.isVisible());
         QCOMPARE(rig.state().v1.v1Subtype, 10u);
         for (const auto& [field, text] : kDefaultTexts)
@@ -72,7 +72,7 @@ private slots:
         auto& esc = connectV1(rig, 11, 16);
         esc.settings().v1BecVoltage = 1;
         QVERIFY(readShown(rig));
-        CV1Dlg& screen = *rig.window().v1Screen();
+        V1Screen& screen = *rig.window().v1Screen();
         QVERIFY(screen.becShown());
         QCOMPARE(screen.valueText(&V1Settings::v1BecVoltage), QStringLiteral("8.4V"));
         for (QLabel* label : screen.findChildren<QLabel*>())
@@ -87,7 +87,7 @@ private slots:
         esc.settings().v1MotorTiming = 3;
         QVERIFY(readShown(rig));
         rig.activate();
-        CV1Dlg& screen = *rig.window().v1Screen();
+        V1Screen& screen = *rig.window().v1Screen();
         QComboBox* timing = screen.list(&V1Settings::v1MotorTiming);
         timing->setFocus();
         QTest::keyClick(timing, Qt::Key_Down);
@@ -107,7 +107,7 @@ private slots:
         esc.settings().v1CutoffVoltage = 5;
         esc.settings().v1BecVoltage = 1;
         QVERIFY(readShown(rig));
-        CV1Dlg& screen = *rig.window().v1Screen();
+        V1Screen& screen = *rig.window().v1Screen();
         StatusRecorder statuses(screen);
         const std::size_t before = rig.bus().adaptor().log().messages.size();
 
@@ -133,7 +133,7 @@ private slots:
         WindowRig rig;
         auto& esc = connectV1(rig, 10, 14);
         QVERIFY(readShown(rig));
-        CV1Dlg& screen = *rig.window().v1Screen();
+        V1Screen& screen = *rig.window().v1Screen();
         rig.bus().adaptor().faults().dropSettingsAcks = true;
         screen.list(&V1Settings::v1RunningMode)->setCurrentIndex(2);
         QVERIFY(waitForQuietLine(rig.bus().adaptor()));
@@ -171,7 +171,7 @@ private slots:
         WindowRig rig;
         connectV1(rig, 10, 16);
         QVERIFY(readShown(rig));
-        CV1Dlg& screen = *rig.window().v1Screen();
+        V1Screen& screen = *rig.window().v1Screen();
         const SimTrafficLog& log = rig.bus().adaptor().log();
         const auto block = [&] {
             ConnectionState& connection = rig.state().connection;
@@ -232,7 +232,7 @@ private slots:
         QFETCH(int, answer);
         QFETCH(bool, goesOn);
         WindowRig rig;
-        CV1Dlg& screen = *rig.window().v1Screen();
+        V1Screen& screen = *rig.window().v1Screen();
         // As between a V1 controller's firmware update and the adaptor's reopening: no link, the
         // screen still shown, nothing running.
         ConnectionState& connection = rig.state().connection;
@@ -276,7 +276,7 @@ private slots:
 
     void readWithoutAnyLinkShowsTheProgressWindowAndSendsNothing() {
         WindowRig rig;
-        CV1Dlg& screen = *rig.window().v1Screen();
+        V1Screen& screen = *rig.window().v1Screen();
         ConnectionState& connection = rig.state().connection;
         connection.transferBusy = 0;
         screen.show();
@@ -293,7 +293,7 @@ private slots:
 
     void updateWithoutTheAdaptorOnlyRestartsThePortTimer() {
         WindowRig rig;
-        CV1Dlg& screen = *rig.window().v1Screen();
+        V1Screen& screen = *rig.window().v1Screen();
         screen.show();
         ModalAnswerer answerer([](QWidget* modal) { modal->close(); });
         QTest::mouseClick(screen.updateButton(), Qt::LeftButton);
@@ -308,7 +308,7 @@ private slots:
         WindowRig rig;
         auto& esc = connectV1(rig, 10, 12);
         QVERIFY(readShown(rig));
-        CV1Dlg& screen = *rig.window().v1Screen();
+        V1Screen& screen = *rig.window().v1Screen();
         StatusRecorder statuses(screen);
 
         std::vector<std::uint8_t> image(1300);
@@ -349,7 +349,7 @@ private slots:
         connectV1(rig, 11, 16);
         QVERIFY(readShown(rig));
         rig.activate();
-        CV1Dlg& screen = *rig.window().v1Screen();
+        V1Screen& screen = *rig.window().v1Screen();
 
         QStringList expected;
         for (const auto& [field, text] : kDefaultTexts) {

@@ -68,7 +68,7 @@ private slots:
         QFETCH(int, subtype);
         QFETCH(int, replyLength);
         WindowRig rig;
-        CV1Dlg& screen = *rig.window().v1Screen();
+        V1Screen& screen = *rig.window().v1Screen();
         StatusRecorder statuses(screen);
         auto& esc = rig.bus().adaptor().attach(
             std::make_unique<SimV1Controller>(subtype, static_cast<std::size_t>(replyLength)));

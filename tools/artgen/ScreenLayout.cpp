@@ -103,11 +103,11 @@ QRect ScreenLayout::firmwareUpdateButton() {
 // The three editors share their window, graph, buttons and readouts; the throttle editor's table
 // stands for all of them.
 QRect ScreenLayout::editorSize() {
-    const EditorRect& r = curveEditorLayout(CurveKind::Throttle).window;
+    const DuRect& r = curveEditorLayout(CurveKind::Throttle).window;
     return du(r.x, r.y, r.width, r.height);
 }
 QRect ScreenLayout::graphArea() {
-    const EditorRect& r = curveEditorLayout(CurveKind::Throttle).graphFrame;
+    const DuRect& r = curveEditorLayout(CurveKind::Throttle).graphFrame;
     return du(r.x, r.y, r.width, r.height);
 }
 QRect ScreenLayout::gridImage() {
@@ -126,19 +126,11 @@ std::vector<QRect> ScreenLayout::editorReadouts() {
     std::vector<QRect> out;
     const CurveEditorLayout& layout = curveEditorLayout(CurveKind::Throttle);
     for (const EditorReadout* readout : {&layout.countReadout, &layout.pointReadout})
-        out.push_back(du(readout->rect.x, readout->rect.y, readout->rect.width, readout->rect.height));
+        out.push_back(du(readout->rect));
     return out;
 }
 
 // The V1 screen's places come from the program's own screen layout.
-namespace {
-
-QRect du(const V1Rect& rect) {
-    return ScreenLayout::fromDialogUnits(rect.x, rect.y, rect.width, rect.height);
-}
-
-} // namespace
-
 QRect ScreenLayout::v1Screen() {
     return du(kMainWindowLayout.v1Screen);
 }

@@ -40,7 +40,7 @@ enum Exit { Done = 0, Usage = 1, NoAdaptor = 2, NoController = 3, Refused = 4, B
 
 struct Options {
     std::string adaptor;
-    std::optional<DemoDevice> demo;
+    std::optional<DemoKind> demo;
     bool misstore = false; // the simulated controller stores something else than it acknowledges
     int timeoutMs = 10000;
     bool quiet = false;
@@ -143,7 +143,7 @@ public:
                                                       std::chrono::steady_clock::now() - start)
                                                       .count());
             });
-            attachDemoDevice(m_bus->adaptor(), *options.demo);
+            attachDemoKind(m_bus->adaptor(), *options.demo);
             m_bus->adaptor().faults().misstoreSettings = options.misstore;
             m_library.addTransport(*m_bus);
             m_bus->plug();
@@ -550,7 +550,7 @@ int main(int argc, char* argv[]) {
         if (arg == "--adaptor" && hasValue) {
             options.adaptor = argv[++i];
         } else if (arg == "--demo" && hasValue) {
-            options.demo = demoDeviceFromName(argv[++i]);
+            options.demo = demoKindFromName(argv[++i]);
             if (!options.demo)
                 return usage("--demo takes current, v1-10, v1-11, lcd or none");
         } else if (arg == "--demo-misstore") {

@@ -2,6 +2,7 @@
 
 #include "core/model/BoostAxis.h"
 #include "core/model/CurveData.h"
+#include "core/model/CurveKind.h"
 #include "core/model/CurveSampling.h"
 #include "core/model/EscSettings.h"
 #include "core/state/PageState.h"
@@ -13,8 +14,6 @@
 #include <string>
 
 namespace tunerhub {
-
-enum class CurveKind { Throttle, Brake, Boost };
 
 struct CurvePoint {
     std::int32_t x = 0;

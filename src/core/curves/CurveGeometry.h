@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/curves/CurveEditorModel.h"
+#include "core/layout/CurveEditorLayouts.h"
 
 namespace tunerhub {
 
@@ -17,9 +18,9 @@ struct PixelPoint {
 // area starts at (186, 48) there, and row 288 is the mouse's y = 0 for every editor.
 class CurveGeometry {
 public:
-    static constexpr int kGraphLeft = 186;
-    static constexpr int kGraphTop = 48;
-    static constexpr int kBaselineRow = 240; // graph row of y = 0
+    static constexpr int kGraphLeft = kCurveGraphLeft;
+    static constexpr int kGraphTop = kCurveGraphTop;
+    static constexpr int kBaselineRow = kCurveBaselineRow; // graph row of y = 0
 
     CurveGeometry(CurveKind kind, int width, int height);
 

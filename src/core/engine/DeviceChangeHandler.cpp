@@ -29,6 +29,20 @@ void DeviceChangeHandler::repaintLamps() {
     m_host.repaintLamp(Lamp::Usb);
 }
 
+void DeviceChangeHandler::forgetController() {
+    ConnectionState& connection = m_state.connection;
+    connection.settingsRead = 0;
+    connection.escState = 0;
+    connection.adaptorState = 0;
+    m_host.hideV1Screens();
+    connection.skinReloadPending = 1;
+    m_state.pages.currentPage = Page::NoneChosen;
+    m_state.pages.previousPage = Page::NoPrevious;
+    m_host.updatePageView(Page::RefreshOnly);
+    m_host.showIndicators(true);
+    repaintLamps();
+}
+
 void DeviceChangeHandler::adaptorRemoved(const std::string& interfaceName) {
     if (!m_link.isOpenAdaptorRemoved(interfaceName))
         return;
@@ -38,18 +52,9 @@ void DeviceChangeHandler::adaptorRemoved(const std::string& interfaceName) {
 
     m_link.closeDevice();
     connection.lcdBoxMode = 0;
-    connection.settingsRead = 0;
-    connection.escState = 0;
-    connection.adaptorState = 0;
     connection.escLabelText = "ESC";
     connection.usbLabelText = "USB";
-    m_host.hideV1Screens();
-    connection.skinReloadPending = 1;
-    m_state.pages.currentPage = Page::NoneChosen;
-    m_state.pages.previousPage = Page::NoPrevious;
-    m_host.updatePageView(Page::NoPrevious);
-    m_host.showIndicators(true);
-    repaintLamps();
+    forgetController();
     m_host.repaintWindow();
     m_link.setAdaptorPath({});
     connection.linkType = LinkType::None;
@@ -115,16 +120,7 @@ void DeviceChangeHandler::serialPortRemoved() {
     connection.transferBusy = 0;
     m_host.showIndicators(true);
     repaintLamps();
-    connection.settingsRead = 0;
-    connection.escState = 0;
-    connection.adaptorState = 0;
-    m_host.hideV1Screens();
-    connection.skinReloadPending = 1;
-    m_state.pages.currentPage = Page::NoneChosen;
-    m_state.pages.previousPage = Page::NoPrevious;
-    m_host.updatePageView(Page::NoPrevious);
-    m_host.showIndicators(true);
-    repaintLamps();
+    forgetController();
     m_host.refreshControls();
     m_host.repaintWindow();
 }

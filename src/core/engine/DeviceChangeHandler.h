@@ -37,6 +37,9 @@ public:
 
 private:
     void repaintLamps();
+    // What the program forgets when the controller goes with its adaptor or serial port: the read
+    // settings, both lamps, the V1 screen and the chosen page.
+    void forgetController();
 
     HidLink& m_link;
     AppState& m_state;

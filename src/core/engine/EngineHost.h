@@ -1,6 +1,8 @@
 #pragma once
 
-#include "core/state/HostEnums.h"
+#include "core/model/FirmwareKind.h"
+#include "core/state/Lamp.h"
+#include "core/state/TimerId.h"
 
 #include <cstdint>
 #include <optional>

@@ -93,7 +93,7 @@ void TransferEngine::poll() {
         connection.escState = 1;
         if (connection.deviceKind != DeviceKind::Current) {
             connection.skinReloadPending = 1;
-            m_host.updatePageView(Page::NoPrevious);
+            m_host.updatePageView(Page::RefreshOnly);
             m_host.repaintWindow();
         }
         m_host.repaintLamp(Lamp::Esc);
@@ -119,7 +119,7 @@ void TransferEngine::declareControllerGone() {
     m_host.hideV1Screens();
     connection.skinReloadPending = 1;
     m_host.reloadSkin();
-    m_host.updatePageView(Page::NoPrevious);
+    m_host.updatePageView(Page::RefreshOnly);
     m_host.showIndicators(true);
     m_host.repaintLamp(Lamp::Esc);
     m_host.repaintLamp(Lamp::Usb);
@@ -187,7 +187,7 @@ void TransferEngine::readV1Settings() {
             connection.deviceKind = DeviceKind::V1;
             parseV1Settings(received(), m_state.v1);
             m_host.refreshControls();
-            m_host.updatePageView(Page::NoPrevious);
+            m_host.updatePageView(Page::RefreshOnly);
             connection.skinReloadPending = 1;
             m_host.reloadSkin();
             m_host.showIndicators(false);
@@ -212,7 +212,7 @@ void TransferEngine::readV1Settings() {
         m_host.refreshControls();
         m_host.showV1Screen();
         m_host.showV1Settings();
-        m_host.updatePageView(Page::NoPrevious);
+        m_host.updatePageView(Page::RefreshOnly);
         m_host.showIndicators(false);
         connection.skinReloadPending = 1;
         m_host.reloadSkin();

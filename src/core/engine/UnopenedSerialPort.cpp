@@ -4,22 +4,22 @@
 
 namespace tunerhub {
 
-SerialLink::SerialLink(ConnectionState& connection, EngineHost& host)
+UnopenedSerialPort::UnopenedSerialPort(ConnectionState& connection, EngineHost& host)
     : m_connection(connection), m_host(host) {}
 
-bool SerialLink::writeByte(std::uint8_t) {
+bool UnopenedSerialPort::writeByte(std::uint8_t) {
     ++m_failedWrites;
     return false;
 }
 
-void SerialLink::serialUpdateAttempt() {
+void UnopenedSerialPort::serialUpdateAttempt() {
     // Nothing awaits an answer: the write fails before anything could come back.
     if (m_connection.firstReadPending == 0 && m_connection.sendStarted == 0)
         writeByte(Cmd::ReadVersion);
     m_host.startTimer(TimerId::Port, kPortRestartPeriodMs);
 }
 
-void SerialLink::serialPairSend(std::uint8_t tag, std::uint8_t value) {
+void UnopenedSerialPort::serialPairSend(std::uint8_t tag, std::uint8_t value) {
     if (writeByte(tag) && writeByte(value))
         return;
     const std::uint8_t firstReadPending = m_connection.firstReadPending;

@@ -10,13 +10,13 @@ namespace tunerhub {
 // What is left of the serial way to a controller. A USB serial converter's arrival and removal
 // set the link state elsewhere; the port itself is never opened, so every write here fails and
 // only the fallbacks the user can observe remain: the port timer restart and the send's prompt.
-class SerialLink {
+class UnopenedSerialPort {
 public:
     static constexpr int kPortRestartPeriodMs = 100;
     static constexpr const char* kPairErrorText = "Error!YES continue,NO next,CANCEL exit";
     static constexpr const char* kPairErrorCaption = "confirm!";
 
-    SerialLink(ConnectionState& connection, EngineHost& host);
+    UnopenedSerialPort(ConnectionState& connection, EngineHost& host);
 
     // The update buttons without the HID link: one attempt to ask for the version, which fails,
     // and the port timer started again at 100 ms. No dialog, no message.

@@ -1,20 +1,19 @@
 #include "core/layout/CurveEditorLayouts.h"
 
-#include "core/curves/CurveGeometry.h"
 #include "core/model/BoostAxis.h"
 
 namespace tunerhub {
 namespace {
 
-constexpr EditorRect kWindow{0, 0, 415, 223};
-constexpr EditorRect kGraphFrame{92, 24, 228, 124};
+constexpr DuRect kWindow{0, 0, 415, 223};
+constexpr DuRect kGraphFrame{92, 24, 228, 124};
 // The grid picture is 453 x 242; the graph shows its top 240 rows so that the mouse mapping (y = 0
 // on row 240) and the drawing agree for every editor.
-constexpr int kGraphLeft = CurveGeometry::kGraphLeft;
-constexpr int kGraphTop = CurveGeometry::kGraphTop;
+constexpr int kGraphLeft = kCurveGraphLeft;
+constexpr int kGraphTop = kCurveGraphTop;
 constexpr int kGraphWidth = 453;
 constexpr int kGraphHeight = 240;
-constexpr int kBaselineRow = CurveGeometry::kBaselineRow;
+constexpr int kBaselineRow = kCurveBaselineRow;
 constexpr int kGridPicture = 179;
 
 constexpr std::array<EditorButton, 3> kButtons{{
@@ -104,14 +103,14 @@ CurveEditorLayout percentEditor(CurveKind kind, const char* className, const cha
 
 const CurveEditorLayout& throttleLayout() {
     static const CurveEditorLayout layout =
-        percentEditor(CurveKind::Throttle, "CThrottleLine", "Throttle curve", 176, 1130, 0, 1,
+        percentEditor(CurveKind::Throttle, "ThrottleCurveEditor", "Throttle curve", 176, 1130, 0, 1,
                       ReleaseBehaviour::RepaintGraph);
     return layout;
 }
 
 const CurveEditorLayout& brakeLayout() {
-    static const CurveEditorLayout layout = percentEditor(CurveKind::Brake, "CBrakeLine", "Brake curve", 174,
-                                                          1023, -1, 0, ReleaseBehaviour::EndDragOnly);
+    static const CurveEditorLayout layout = percentEditor(CurveKind::Brake, "BrakeCurveEditor", "Brake curve",
+                                                          174, 1023, -1, 0, ReleaseBehaviour::EndDragOnly);
     return layout;
 }
 
@@ -119,7 +118,7 @@ const CurveEditorLayout& boostLayout() {
     // 103 units across and 110 up put x = 100 and y = 100 on the grid's outermost thick lines.
     static const CurveEditorLayout layout{
         CurveKind::Boost,
-        "CBoostLine",
+        "BoostCurveEditor",
         "Boost curve",
         175,
         kWindow,

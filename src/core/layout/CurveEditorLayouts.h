@@ -1,38 +1,37 @@
 #pragma once
 
-#include "core/curves/CurveEditorModel.h"
+#include "core/layout/DuRect.h"
+#include "core/model/CurveKind.h"
 
 #include <array>
 #include <vector>
 
 namespace tunerhub {
 
-// A place in an editor window, in dialog units (one unit is two pixels each way).
-struct EditorRect {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-};
+// Where every editor's graph client area starts in the editor window, and the graph row of y = 0
+// for the mouse, in editor pixels.
+inline constexpr int kCurveGraphLeft = 186;
+inline constexpr int kCurveGraphTop = 48;
+inline constexpr int kCurveBaselineRow = 240;
 
 enum class LabelAlignment { Left, Right, Centre };
 
 struct EditorLabel {
     int id;
     const char* text; // the text at creation
-    EditorRect rect;
+    DuRect rect;
     LabelAlignment alignment;
 };
 
 struct EditorButton {
     int id;
     const char* caption; // what the picture shows, for screen readers
-    EditorRect rect;
+    DuRect rect;
 };
 
 struct EditorReadout {
     int id;
-    EditorRect rect;
+    DuRect rect;
     const char* accessibleName;
 };
 
@@ -46,11 +45,11 @@ struct CurveEditorLayout {
     const char* className;
     const char* curveName; // the graph's name for screen readers
     int templateId;
-    EditorRect window;
+    DuRect window;
     const char* backgroundFile;
 
     int graphAreaId;
-    EditorRect graphFrame;
+    DuRect graphFrame;
     // The graph's client area in editor pixels; the mouse mapping and the drawing meet when its
     // height equals the baseline row.
     int graphLeft;

@@ -1,18 +1,12 @@
 #pragma once
 
+#include "core/layout/DuRect.h"
 #include "core/model/EscSettings.h"
 #include "core/model/ParameterTable.h"
 
 #include <vector>
 
 namespace tunerhub {
-
-struct DuRect {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-};
 
 // Where one field sits on its page: caption, value box and option list, with their control ids.
 // The Data page's fields have no option list (id 0).

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/layout/DuRect.h"
 #include "core/model/V1Settings.h"
 
 #include <cstdint>
@@ -7,39 +8,31 @@
 
 namespace tunerhub {
 
-// A place on the V1 screen in dialog units, relative to the screen's top-left corner.
-struct V1Rect {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-};
-
 // One setting's caption and drop-down list, with their control ids.
 struct V1FieldPlace {
     std::uint32_t V1Settings::*field; // its caption is the field's label in the option table
     int labelId;
-    V1Rect label;
+    DuRect label;
     int listId;
-    V1Rect list;
+    DuRect list;
 };
 
 // Where every control of the first-generation controller's screen sits. The screen widget and
 // the artwork generator both read it, so the skin's slots stay under the controls.
 struct V1ScreenLayout {
-    V1Rect screen;            // the whole screen inside the main window's client area
-    V1Rect secondScreen;      // the second, never shown V1 screen
-    V1Rect connectionCaption; // "Connection"
-    V1Rect escLabel;
-    V1Rect escLamp;
-    V1Rect usbLabel;
-    V1Rect usbLamp;
+    DuRect screen;            // the whole screen inside the main window's client area
+    DuRect secondScreen;      // the second, never shown V1 screen
+    DuRect connectionCaption; // "Connection"
+    DuRect escLabel;
+    DuRect escLamp;
+    DuRect usbLabel;
+    DuRect usbLamp;
     std::span<const V1FieldPlace> fields; // in screen order: Running Mode, BEC, Motor Timing, ...
-    V1Rect groupCaption;                  // "Settings Control"
-    V1Rect readButton;
-    V1Rect sendButton;
-    V1Rect updateButton;
-    V1Rect statusBox;
+    DuRect groupCaption;                  // "Settings Control"
+    DuRect readButton;
+    DuRect sendButton;
+    DuRect updateButton;
+    DuRect statusBox;
 };
 
 const V1ScreenLayout& v1ScreenLayout();

@@ -1,18 +1,9 @@
 #include "core/model/SettingsModel.h"
 
-#include "core/layout/PageLayouts.h"
-
 #include <cstdio>
 #include <stdexcept>
 
 namespace tunerhub {
-
-std::vector<const FieldDescriptor*> fieldsOfPage(SettingsPage page) {
-    std::vector<const FieldDescriptor*> fields;
-    for (const FieldLayout& field : pageLayout(page).fields)
-        fields.push_back(&describe(field.field));
-    return fields;
-}
 
 EscSettings factoryDefaults() {
     EscSettings settings;
@@ -23,29 +14,9 @@ EscSettings factoryDefaults() {
     return settings;
 }
 
-void clampPage(EscSettings& settings, SettingsPage page) {
-    for (const FieldDescriptor* descriptor : fieldsOfPage(page)) {
-        const std::size_t count = descriptor->optionCount();
-        std::uint32_t& value = settings.*(descriptor->field);
-        if (count > 0 && value >= count)
-            value = static_cast<std::uint32_t>(count - 1);
-    }
-}
-
 bool isCurveType(std::uint32_t EscSettings::*field) {
     return field == &EscSettings::throttleCurve || field == &EscSettings::brakeCurve ||
            field == &EscSettings::boostSlope;
-}
-
-void loadPageDefaults(EscSettings& settings, EscSettings& defaults, SettingsPage page) {
-    for (const FieldDescriptor* descriptor : fieldsOfPage(page)) {
-        if (descriptor->optionCount() == 0)
-            continue; // the run log has no defaults
-        if (isCurveType(descriptor->field))
-            defaults.*(descriptor->field) = 0;
-        settings.*(descriptor->field) = defaults.*(descriptor->field);
-    }
-    clampPage(settings, page);
 }
 
 const std::string& optionText(const FieldDescriptor& field, std::uint32_t value) {

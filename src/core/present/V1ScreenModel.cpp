@@ -8,8 +8,8 @@
 
 namespace tunerhub {
 
-V1ScreenModel::V1ScreenModel(AppState& state, TransferEngine& engine, EngineHost& host, SerialLink& serial,
-                             V1ScreenView& view)
+V1ScreenModel::V1ScreenModel(AppState& state, TransferEngine& engine, EngineHost& host,
+                             UnopenedSerialPort& serial, V1ScreenView& view)
     : m_state(state), m_engine(engine), m_host(host), m_serial(serial), m_view(view) {}
 
 void V1ScreenModel::enterStartUp(AppState& state, EngineHost& host) {

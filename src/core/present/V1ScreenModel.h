@@ -22,7 +22,7 @@ public:
     static constexpr const char* kStatusSendOk = "Send Ok";
     static constexpr const char* kStatusDefaultOk = "Default Ok";
 
-    V1ScreenModel(AppState& state, TransferEngine& engine, EngineHost& host, SerialLink& serial,
+    V1ScreenModel(AppState& state, TransferEngine& engine, EngineHost& host, UnopenedSerialPort& serial,
                   V1ScreenView& view);
 
     // What the screen's creation does at start-up, whether or not its widgets exist yet (the main
@@ -61,7 +61,7 @@ private:
     AppState& m_state;
     TransferEngine& m_engine;
     EngineHost& m_host;
-    SerialLink& m_serial;
+    UnopenedSerialPort& m_serial;
     V1ScreenView& m_view;
     V1Settings m_shown; // the values the screen last showed
     std::string m_status;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/state/ConnectionState.h"
-#include "core/state/HostEnums.h"
+#include "core/state/Lamp.h"
 #include "core/state/PageState.h"
 
 #include <string>

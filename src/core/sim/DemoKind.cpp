@@ -8,37 +8,37 @@
 
 namespace tunerhub {
 
-void attachDemoDevice(SimulatedAdaptor& adaptor, DemoDevice device) {
+void attachDemoKind(SimulatedAdaptor& adaptor, DemoKind device) {
     switch (device) {
-    case DemoDevice::Current:
+    case DemoKind::Current:
         adaptor.attach(std::make_unique<SimCurrentController>());
         break;
-    case DemoDevice::V1Subtype10:
+    case DemoKind::V1Subtype10:
         adaptor.attach(std::make_unique<SimV1Controller>(10, kV1Subtype10ReplyLength));
         break;
-    case DemoDevice::V1Subtype11:
+    case DemoKind::V1Subtype11:
         adaptor.attach(std::make_unique<SimV1Controller>(11, kV1Subtype11ReplyLength));
         break;
-    case DemoDevice::LcdBox:
+    case DemoKind::LcdBox:
         adaptor.attach(std::make_unique<SimLcdBox>());
         break;
-    case DemoDevice::None:
+    case DemoKind::None:
         adaptor.detach();
         break;
     }
 }
 
-std::optional<DemoDevice> demoDeviceFromName(std::string_view name) {
+std::optional<DemoKind> demoKindFromName(std::string_view name) {
     if (name == "current")
-        return DemoDevice::Current;
+        return DemoKind::Current;
     if (name == "v1-10")
-        return DemoDevice::V1Subtype10;
+        return DemoKind::V1Subtype10;
     if (name == "v1-11")
-        return DemoDevice::V1Subtype11;
+        return DemoKind::V1Subtype11;
     if (name == "lcd")
-        return DemoDevice::LcdBox;
+        return DemoKind::LcdBox;
     if (name == "none")
-        return DemoDevice::None;
+        return DemoKind::None;
     return std::nullopt;
 }
 

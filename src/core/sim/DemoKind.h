@@ -9,7 +9,7 @@
 namespace tunerhub {
 
 // What a simulated adaptor has behind it when the program runs without hardware.
-enum class DemoDevice {
+enum class DemoKind {
     Current,     // a current controller (what the DemoMode menu item plugs in)
     V1Subtype10, // a first-generation controller without BEC setting, older command set
     V1Subtype11, // a first-generation controller with BEC setting, newer command set
@@ -23,9 +23,9 @@ inline constexpr std::size_t kV1Subtype10ReplyLength = 12;
 inline constexpr std::size_t kV1Subtype11ReplyLength = 18;
 
 // Puts the device `device` names behind the adaptor (nothing for None).
-void attachDemoDevice(SimulatedAdaptor& adaptor, DemoDevice device);
+void attachDemoKind(SimulatedAdaptor& adaptor, DemoKind device);
 
 // The kinds by their command-line names: current, v1-10, v1-11, lcd, none.
-std::optional<DemoDevice> demoDeviceFromName(std::string_view name);
+std::optional<DemoKind> demoKindFromName(std::string_view name);
 
 } // namespace tunerhub

@@ -59,7 +59,10 @@ inline constexpr std::uint32_t Boost = 5;
 inline constexpr std::uint32_t Turbo = 6;
 inline constexpr std::uint32_t Data = 7;
 inline constexpr std::uint32_t NoneChosen = 255; // start-up: nothing chosen yet
-inline constexpr std::uint32_t NoPrevious = 240; // no previous page; also "refresh only"
+inline constexpr std::uint32_t NoPrevious = 240; // `previousPage`: no page was shown before
+// The page `updatePageView` is given to redraw what the state asks for without choosing a page. It
+// equals NoPrevious, so the view never takes it for the page already shown.
+inline constexpr std::uint32_t RefreshOnly = 240;
 } // namespace Page
 
 // Commands recorded in `activeCommand`.

@@ -20,7 +20,7 @@
 
 namespace tunerhub {
 
-int CKrvProApp::run(std::optional<DemoDevice> demo, bool measureStartUp) {
+int Application::run(std::optional<DemoKind> demo, bool measureStartUp) {
     // Ties the window to the installed desktop entry, so docks and task bars show its name and icon.
     QGuiApplication::setDesktopFileName(QString::fromUtf8(install::kAppId));
     const QString instanceName = SingleInstance::serverName();
@@ -42,8 +42,8 @@ int CKrvProApp::run(std::optional<DemoDevice> demo, bool measureStartUp) {
     hidLibrary.addTransport(systemDevices);
 
     AppState state;
-    CKrvProDlg window(state, hidLibrary, skins);
-    QObject::connect(&instance, &SingleInstance::raiseRequested, &window, &CKrvProDlg::restoreAndRaise);
+    MainWindow window(state, hidLibrary, skins);
+    QObject::connect(&instance, &SingleInstance::raiseRequested, &window, &MainWindow::restoreAndRaise);
     if (demo)
         window.plugInDemo(*demo);
     if (measureStartUp)
@@ -52,7 +52,7 @@ int CKrvProApp::run(std::optional<DemoDevice> demo, bool measureStartUp) {
     return QApplication::exec();
 }
 
-bool CKrvProApp::skinsPresent(const SkinLibrary& skins) {
+bool Application::skinsPresent(const SkinLibrary& skins) {
     if (!skins.locate(QStringLiteral("Back.bmp")).isEmpty())
         return true;
     const QString message =

@@ -9,15 +9,15 @@
 namespace tunerhub {
 namespace {
 
-const std::array<std::pair<const char*, DemoDevice>, 5> kDemoKinds{{
-    {"current", DemoDevice::Current},
-    {"v1-10", DemoDevice::V1Subtype10},
-    {"v1-11", DemoDevice::V1Subtype11},
-    {"lcd", DemoDevice::LcdBox},
-    {"none", DemoDevice::None},
+const std::array<std::pair<const char*, DemoKind>, 5> kDemoKinds{{
+    {"current", DemoKind::Current},
+    {"v1-10", DemoKind::V1Subtype10},
+    {"v1-11", DemoKind::V1Subtype11},
+    {"lcd", DemoKind::LcdBox},
+    {"none", DemoKind::None},
 }};
 
-std::optional<DemoDevice> demoDeviceNamed(const QString& name) {
+std::optional<DemoKind> demoDeviceNamed(const QString& name) {
     for (const auto& [kindName, device] : kDemoKinds)
         if (name == QLatin1String(kindName))
             return device;

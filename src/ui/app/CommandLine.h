@@ -19,7 +19,7 @@ struct CommandLine {
     };
 
     Outcome outcome = Outcome::Run;
-    std::optional<DemoDevice> demo; // the simulated adaptor to plug in at start
+    std::optional<DemoKind> demo; // the simulated adaptor to plug in at start
     // For the start-up benchmark, not listed by --help: print when the window was first painted
     // and the memory resident once it is idle, then end.
     bool measureStartUp = false;

@@ -32,6 +32,6 @@ int main(int argc, char* argv[]) {
 
     QApplication application(argc, argv);
     nameTheProgram();
-    tunerhub::CKrvProApp program;
+    tunerhub::Application program;
     return program.run(options.demo, options.measureStartUp);
 }

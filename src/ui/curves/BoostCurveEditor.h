@@ -6,11 +6,11 @@
 namespace tunerhub {
 
 // The boost curve editor: the shared editor window with the boost layout (degrees across, rpm up).
-class CBoostLine : public CurveEditorWidget {
+class BoostCurveEditor : public CurveEditorWidget {
     Q_OBJECT
 public:
-    CBoostLine(CurveEditorModel& model, EscSettings& settings, const SkinLibrary& skins,
-               const ButtonContext& buttons, QWidget* parent)
+    BoostCurveEditor(CurveEditorModel& model, EscSettings& settings, const SkinLibrary& skins,
+                     const ButtonContext& buttons, QWidget* parent)
         : CurveEditorWidget(curveEditorLayout(CurveKind::Boost), model, settings, skins, buttons, parent) {}
 };
 

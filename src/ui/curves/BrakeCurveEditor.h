@@ -6,11 +6,11 @@
 namespace tunerhub {
 
 // The brake curve editor: the shared editor window with the brake editor's layout.
-class CBrakeLine : public CurveEditorWidget {
+class BrakeCurveEditor : public CurveEditorWidget {
     Q_OBJECT
 public:
-    CBrakeLine(CurveEditorModel& model, EscSettings& settings, const SkinLibrary& skins,
-               const ButtonContext& buttons, QWidget* parent)
+    BrakeCurveEditor(CurveEditorModel& model, EscSettings& settings, const SkinLibrary& skins,
+                     const ButtonContext& buttons, QWidget* parent)
         : CurveEditorWidget(curveEditorLayout(CurveKind::Brake), model, settings, skins, buttons, parent) {}
 };
 

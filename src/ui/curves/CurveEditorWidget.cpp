@@ -20,10 +20,6 @@ namespace {
 // One text size for every label of the editor templates.
 constexpr int kTextPixels = 12;
 
-QRect toPixels(const EditorRect& rect) {
-    return duRect(rect.x, rect.y, rect.width, rect.height);
-}
-
 Qt::Alignment toQt(LabelAlignment alignment) {
     switch (alignment) {
     case LabelAlignment::Left:
@@ -52,7 +48,7 @@ CurveEditorWidget::CurveEditorWidget(const CurveEditorLayout& layout, CurveEdito
     : QWidget(parent), m_layout(layout), m_model(model), m_settings(settings),
       m_background(skins, QString::fromLatin1(layout.backgroundFile)) {
     setObjectName(QString::fromLatin1(layout.className));
-    setGeometry(toPixels(layout.window));
+    setGeometry(duRect(layout.window));
     setAttribute(Qt::WA_OpaquePaintEvent);
     // A boost drag follows the mouse even when the button is no longer held.
     setMouseTracking(true);
@@ -71,7 +67,7 @@ CurveEditorWidget::~CurveEditorWidget() {
 void CurveEditorWidget::buildControls(const ButtonContext& buttons) {
     auto addLabel = [&](const EditorLabel& entry) {
         auto* label = new QLabel(QString::fromLatin1(entry.text), this);
-        label->setGeometry(toPixels(entry.rect).adjusted(0, -2, 0, 2));
+        label->setGeometry(duRect(entry.rect).adjusted(0, -2, 0, 2));
         label->setAlignment(toQt(entry.alignment));
         putOnSkin(*label);
         label->setFont(editorFont(font(), 0));
@@ -84,7 +80,7 @@ void CurveEditorWidget::buildControls(const ButtonContext& buttons) {
 
     auto addReadout = [&](const EditorReadout& entry) {
         auto* readout = new QLabel(this);
-        readout->setGeometry(toPixels(entry.rect));
+        readout->setGeometry(duRect(entry.rect));
         readout->setAlignment(Qt::AlignCenter);
         // White on black in a sunken box.
         readout->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -106,8 +102,8 @@ void CurveEditorWidget::buildControls(const ButtonContext& buttons) {
     m_pointReadout = addReadout(m_layout.pointReadout);
 
     for (const EditorButton& entry : m_layout.buttons) {
-        auto* button = new CCownerDrawBton(entry.id, buttons, this);
-        button->setGeometry(toPixels(entry.rect));
+        auto* button = new PictureButton(entry.id, buttons, this);
+        button->setGeometry(duRect(entry.rect));
         // Tab reaches the buttons, Space presses them.
         button->setFocusPolicy(Qt::TabFocus);
         button->setAccessibleName(QString::fromLatin1(entry.caption));
@@ -131,7 +127,7 @@ QLabel* CurveEditorWidget::label(int controlId) const {
     return found == m_labels.end() ? nullptr : found->second;
 }
 
-CCownerDrawBton* CurveEditorWidget::button(int controlId) const {
+PictureButton* CurveEditorWidget::button(int controlId) const {
     const auto found = m_buttons.find(controlId);
     return found == m_buttons.end() ? nullptr : found->second;
 }

@@ -12,7 +12,7 @@ class QLabel;
 
 namespace tunerhub {
 
-class CCownerDrawBton;
+class PictureButton;
 class CurveGraph;
 class SkinLibrary;
 struct ButtonContext;
@@ -35,7 +35,7 @@ public:
     QLabel* pointReadout() const { return m_pointReadout; }
     QLabel* countReadout() const { return m_countReadout; }
     QLabel* label(int controlId) const;
-    CCownerDrawBton* button(int controlId) const;
+    PictureButton* button(int controlId) const;
 
     // Shows what the model holds now: after the main window or the transfer changed the curve.
     void refresh();
@@ -79,7 +79,7 @@ private:
     QLabel* m_pointReadout = nullptr;
     QLabel* m_countReadout = nullptr;
     std::map<int, QLabel*> m_labels;
-    std::map<int, CCownerDrawBton*> m_buttons;
+    std::map<int, PictureButton*> m_buttons;
 };
 
 } // namespace tunerhub

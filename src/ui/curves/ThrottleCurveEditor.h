@@ -6,11 +6,11 @@
 namespace tunerhub {
 
 // The throttle curve editor: the shared editor window with the throttle editor's layout.
-class CThrottleLine : public CurveEditorWidget {
+class ThrottleCurveEditor : public CurveEditorWidget {
     Q_OBJECT
 public:
-    CThrottleLine(CurveEditorModel& model, EscSettings& settings, const SkinLibrary& skins,
-                  const ButtonContext& buttons, QWidget* parent)
+    ThrottleCurveEditor(CurveEditorModel& model, EscSettings& settings, const SkinLibrary& skins,
+                        const ButtonContext& buttons, QWidget* parent)
         : CurveEditorWidget(curveEditorLayout(CurveKind::Throttle), model, settings, skins, buttons, parent) {
     }
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/state/HostEnums.h"
+#include "core/model/FirmwareKind.h"
 
 #include <QFileDialog>
 

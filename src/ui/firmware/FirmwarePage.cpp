@@ -23,8 +23,8 @@ const char* const kLcdBoxPicture = "b1.bmp";
 
 } // namespace
 
-CFirmware::CFirmware(const ConnectionState& connection, const SkinLibrary& skins,
-                     const ButtonContext& buttons, QWidget* parent)
+FirmwarePage::FirmwarePage(const ConnectionState& connection, const SkinLibrary& skins,
+                           const ButtonContext& buttons, QWidget* parent)
     : QWidget(parent), m_connection(connection), m_skins(skins),
       m_pageBackgroundImage(skins, QString::fromLatin1(kControllerPicture)) {
     setFixedSize(duRect(kMainWindowLayout.pageArea).size());
@@ -43,16 +43,16 @@ CFirmware::CFirmware(const ConnectionState& connection, const SkinLibrary& skins
     m_infoBox->setGeometry(duRect(layout.infoBox));
     m_infoBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    m_update = new CCownerDrawBton(ButtonId::Update, buttons, this);
+    m_update = new PictureButton(ButtonId::Update, buttons, this);
     m_update->setGeometry(duRect(layout.updateButton));
-    connect(m_update, &QAbstractButton::clicked, this, &CFirmware::updateClicked);
+    connect(m_update, &QAbstractButton::clicked, this, &FirmwarePage::updateClicked);
 
     m_deviceBox->setText(QStringLiteral("CAR ESC"));
     m_hardwareBox->setText(QStringLiteral("TURBO"));
     m_infoBox->show();
 }
 
-QLabel* CFirmware::makeLabel(const CaptionedBox& row) {
+QLabel* FirmwarePage::makeLabel(const CaptionedBox& row) {
     auto* label = new QLabel(QString::fromLatin1(row.caption), this);
     QRect place = duRect(row.captionRect);
     place.setHeight(place.height() + du(2));
@@ -61,7 +61,7 @@ QLabel* CFirmware::makeLabel(const CaptionedBox& row) {
     return label;
 }
 
-QLineEdit* CFirmware::makeValueBox(const CaptionedBox& row) {
+QLineEdit* FirmwarePage::makeValueBox(const CaptionedBox& row) {
     auto* box = new ValueBox(this, QColor(0x5a, 0x5a, 0x5a), ValueBox::FocusFrame::None);
     box->setGeometry(duRect(row.boxRect));
     box->setMaxLength(30);
@@ -70,7 +70,7 @@ QLineEdit* CFirmware::makeValueBox(const CaptionedBox& row) {
     return box;
 }
 
-bool CFirmware::eventFilter(QObject* watched, QEvent* event) {
+bool FirmwarePage::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn) {
         if (watched == m_deviceBox)
             m_infoBox->setPlainText(QStringLiteral("Device Type"));
@@ -82,7 +82,7 @@ bool CFirmware::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void CFirmware::paintEvent(QPaintEvent*) {
+void FirmwarePage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (m_pageBackgroundImage.image().isNull())
         painter.fillRect(rect(), QColor(24, 28, 36));
@@ -90,26 +90,26 @@ void CFirmware::paintEvent(QPaintEvent*) {
         painter.drawImage(rect(), m_pageBackgroundImage.image());
 }
 
-void CFirmware::setHardwareText(const QString& text) {
+void FirmwarePage::setHardwareText(const QString& text) {
     m_hardwareBox->setText(text.left(30));
 }
 
-void CFirmware::setSoftwareText(const QString& text) {
+void FirmwarePage::setSoftwareText(const QString& text) {
     m_softwareBox->setText(text.left(30));
 }
 
-void CFirmware::enableSoftwareBox() {
+void FirmwarePage::enableSoftwareBox() {
     m_softwareBox->setEnabled(true);
     m_softwareBox->update();
 }
 
-void CFirmware::hideFirmwareBoxes() {
+void FirmwarePage::hideFirmwareBoxes() {
     m_deviceBox->hide();
     m_hardwareBox->hide();
     m_softwareBox->hide();
 }
 
-void CFirmware::showFirmwareBoxes() {
+void FirmwarePage::showFirmwareBoxes() {
     m_deviceBox->show();
     m_hardwareBox->show();
     // The LCD programme box has no software version of its own to show.
@@ -118,7 +118,7 @@ void CFirmware::showFirmwareBoxes() {
     m_softwareLabel->setVisible(!lcdBox);
 }
 
-void CFirmware::refreshFirmwarePage() {
+void FirmwarePage::refreshFirmwarePage() {
     showFirmwareBoxes();
     const bool lcdBox = m_connection.lcdBoxMode == 1;
     m_deviceBox->setText(lcdBox ? QStringLiteral("LCD PROGRAM") : QStringLiteral("CAR ESC"));
@@ -128,22 +128,22 @@ void CFirmware::refreshFirmwarePage() {
     update();
 }
 
-QString CFirmware::deviceText() const {
+QString FirmwarePage::deviceText() const {
     return m_deviceBox->text();
 }
-QString CFirmware::hardwareText() const {
+QString FirmwarePage::hardwareText() const {
     return m_hardwareBox->text();
 }
-QString CFirmware::softwareText() const {
+QString FirmwarePage::softwareText() const {
     return m_softwareBox->text();
 }
-QString CFirmware::infoText() const {
+QString FirmwarePage::infoText() const {
     return m_infoBox->toPlainText();
 }
-bool CFirmware::softwareBoxShown() const {
+bool FirmwarePage::softwareBoxShown() const {
     return !m_softwareBox->isHidden();
 }
-bool CFirmware::softwareBoxEnabled() const {
+bool FirmwarePage::softwareBoxEnabled() const {
     return m_softwareBox->isEnabled();
 }
 

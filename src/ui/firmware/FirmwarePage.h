@@ -10,7 +10,7 @@ class QPlainTextEdit;
 
 namespace tunerhub {
 
-class CCownerDrawBton;
+class PictureButton;
 class SkinLibrary;
 struct ButtonContext;
 struct CaptionedBox;
@@ -18,11 +18,11 @@ struct ConnectionState;
 
 // The Firmware page: which device is attached, its hardware and software versions, a short
 // explanation of the box in focus, and UPDATE, which starts a firmware update.
-class CFirmware : public QWidget {
+class FirmwarePage : public QWidget {
     Q_OBJECT
 public:
-    CFirmware(const ConnectionState& connection, const SkinLibrary& skins, const ButtonContext& buttons,
-              QWidget* parent);
+    FirmwarePage(const ConnectionState& connection, const SkinLibrary& skins, const ButtonContext& buttons,
+                 QWidget* parent);
 
     void setHardwareText(const QString& text);
     void setSoftwareText(const QString& text);
@@ -37,7 +37,7 @@ public:
     QString infoText() const;
     bool softwareBoxShown() const;
     bool softwareBoxEnabled() const;
-    CCownerDrawBton* updateButton() const { return m_update; }
+    PictureButton* updateButton() const { return m_update; }
 
 signals:
     void updateClicked();
@@ -59,7 +59,7 @@ private:
     QLineEdit* m_hardwareBox = nullptr;
     QLineEdit* m_softwareBox = nullptr;
     QPlainTextEdit* m_infoBox = nullptr;
-    CCownerDrawBton* m_update = nullptr;
+    PictureButton* m_update = nullptr;
 };
 
 } // namespace tunerhub

@@ -7,7 +7,7 @@
 
 namespace tunerhub {
 
-CEscProcessDlg::CEscProcessDlg(QWidget* owner)
+ProgressWindow::ProgressWindow(QWidget* owner)
     : QWidget(owner,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowDoesNotAcceptFocus) {
     setWindowTitle(QString::fromUtf8(kProgressTitle));
@@ -23,7 +23,7 @@ CEscProcessDlg::CEscProcessDlg(QWidget* owner)
     hide();
 }
 
-void CEscProcessDlg::showEvent(QShowEvent* event) {
+void ProgressWindow::showEvent(QShowEvent* event) {
     // A smooth bar: one continuous block rather than segments. Styled when first shown, so a
     // start that never transfers does not pay for the style sheet.
     if (!m_styled) {
@@ -36,20 +36,20 @@ void CEscProcessDlg::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
-void CEscProcessDlg::placeOnScreen() {
+void ProgressWindow::placeOnScreen() {
     setFixedSize(kWidth, kHeight);
     move(kScreenX, kScreenY);
 }
 
-void CEscProcessDlg::setCaption(const QString& caption) {
+void ProgressWindow::setCaption(const QString& caption) {
     setWindowTitle(caption);
 }
 
-void CEscProcessDlg::setPercent(int percent) {
+void ProgressWindow::setPercent(int percent) {
     m_bar->setValue(percent);
 }
 
-int CEscProcessDlg::percent() const {
+int ProgressWindow::percent() const {
     return m_bar->value();
 }
 

@@ -8,7 +8,7 @@ namespace tunerhub {
 
 // The small progress window shown during reads, sends and updates: a caption and one bar.
 // It takes no input, so the user cannot close or focus it while a transfer runs.
-class CEscProcessDlg : public QWidget {
+class ProgressWindow : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kScreenX = 300;
@@ -16,7 +16,7 @@ public:
     static constexpr int kWidth = 690;
     static constexpr int kHeight = 70;
 
-    explicit CEscProcessDlg(QWidget* owner);
+    explicit ProgressWindow(QWidget* owner);
 
     void setCaption(const QString& caption);
     void setPercent(int percent);

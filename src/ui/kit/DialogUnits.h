@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/layout/DuRect.h"
+
 #include <QRect>
 
 namespace tunerhub {
@@ -11,8 +13,8 @@ constexpr int du(int units) {
 inline QRect duRect(int x, int y, int width, int height) {
     return {du(x), du(y), du(width), du(height)};
 }
-// A rectangle of the layout tables (x, y, width and height in dialog units) in pixels.
-template <typename DialogRect> QRect duRect(const DialogRect& r) {
+// A rectangle of the layout tables in pixels.
+inline QRect duRect(const DuRect& r) {
     return duRect(r.x, r.y, r.width, r.height);
 }
 

@@ -8,20 +8,20 @@
 
 namespace tunerhub {
 
-CCownerDrawBton::CCownerDrawBton(int controlId, const ButtonContext& context, QWidget* parent)
+PictureButton::PictureButton(int controlId, const ButtonContext& context, QWidget* parent)
     : QAbstractButton(parent), m_controlId(controlId), m_context(context) {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    connect(this, &QAbstractButton::pressed, this, &CCownerDrawBton::onPressed);
+    connect(this, &QAbstractButton::pressed, this, &PictureButton::onPressed);
 }
 
-void CCownerDrawBton::onPressed() {
+void PictureButton::onPressed() {
     if (!m_context.isBusy())
         recordButtonPress(m_controlId, m_context.pages);
     update();
 }
 
-void CCownerDrawBton::paintEvent(QPaintEvent*) {
+void PictureButton::paintEvent(QPaintEvent*) {
     const bool pressed = isDown();
     // While busy a press changes nothing: the button keeps what it showed.
     int picture = m_shownPicture;

@@ -18,10 +18,10 @@ struct ButtonContext {
 // A picture button: paints one of the built-in pictures, chosen by its control id and the
 // window state. Pressing a page or command button while the window is not busy records the
 // choice before the click is handled.
-class CCownerDrawBton : public QAbstractButton {
+class PictureButton : public QAbstractButton {
     Q_OBJECT
 public:
-    CCownerDrawBton(int controlId, const ButtonContext& context, QWidget* parent);
+    PictureButton(int controlId, const ButtonContext& context, QWidget* parent);
 
     int controlId() const { return m_controlId; }
     // The picture number currently shown (0 before the first paint).

@@ -7,36 +7,36 @@
 
 namespace tunerhub {
 
-CBoost::CBoost(AppState& state, const SkinLibrary& skins, QWidget* parent)
+BoostPage::BoostPage(AppState& state, const SkinLibrary& skins, QWidget* parent)
     : SettingsPageWidget(SettingsPage::Boost, state, skins, parent) {
     // The captions start hidden and come with the value boxes; the timing rule holds from the start.
     showValueBoxes();
     collectSettings();
 }
 
-void CBoost::showValueBoxes() {
+void BoostPage::showValueBoxes() {
     showLabels(true);
     SettingsPageWidget::showValueBoxes();
 }
 
-void CBoost::hideValueBoxes() {
+void BoostPage::hideValueBoxes() {
     showLabels(false);
     SettingsPageWidget::hideValueBoxes();
     hideOptionLists();
 }
 
-void CBoost::beforePageSwitch() {
+void BoostPage::beforePageSwitch() {
     hideValueBoxes();
 }
 
-void CBoost::afterPageSwitch() {
+void BoostPage::afterPageSwitch() {
     if (state().pages.boostCurveEditorState == CurveEditorState::Open)
         hideValueBoxes();
     else
         showValueBoxes();
 }
 
-void CBoost::onChosen(Row& chosen) {
+void BoostPage::onChosen(Row& chosen) {
     const Field field = chosen.descriptor->field;
     if (field == &EscSettings::boostSlope) {
         SettingsPageWidget::onChosen(chosen);
@@ -50,7 +50,7 @@ void CBoost::onChosen(Row& chosen) {
     showSettings();
 }
 
-void CBoost::afterCollect() {
+void BoostPage::afterCollect() {
     const bool boosting = state().settings.boostTiming != 0;
     for (Field field : {&EscSettings::boostStartRpm, &EscSettings::boostEndRpm, &EscSettings::stabilityAssist,
                         &EscSettings::boostSlope})
@@ -58,27 +58,27 @@ void CBoost::afterCollect() {
     setRowEnabled(row(&EscSettings::boostTiming), true);
 }
 
-void CBoost::openCurveEditor(Row& slope) {
+void BoostPage::openCurveEditor(Row& slope) {
     updateBoostAxisLabels(state().settings);
     showSettings();
     SettingsPageWidget::openCurveEditor(slope);
 }
 
-void CBoost::blankHelp() {
+void BoostPage::blankHelp() {
     if (helpText() != QStringLiteral(" "))
         setHelpText(QStringLiteral(" "));
 }
 
-void CBoost::helpBoxEdited() {
+void BoostPage::helpBoxEdited() {
     // Typing replaces the text with a blank; the box must not be rewritten while it handles the key.
     QTimer::singleShot(0, this, [this] { blankHelp(); });
 }
 
-void CBoost::helpBoxLostFocus() {
+void BoostPage::helpBoxLostFocus() {
     blankHelp();
 }
 
-void CBoost::valueTextChanged(Row& changed) {
+void BoostPage::valueTextChanged(Row& changed) {
     if (changed.descriptor->field == &EscSettings::boostTiming)
         blankHelp();
 }

@@ -8,10 +8,10 @@ namespace tunerhub {
 // timing the other four boxes are greyed. The end speed is kept above the start speed whenever
 // the user picks either of them or opens the curve editor. The help box goes blank whenever the
 // timing changes, loses the focus or is typed into.
-class CBoost : public SettingsPageWidget {
+class BoostPage : public SettingsPageWidget {
     Q_OBJECT
 public:
-    CBoost(AppState& state, const SkinLibrary& skins, QWidget* parent);
+    BoostPage(AppState& state, const SkinLibrary& skins, QWidget* parent);
 
     void showValueBoxes() override;
     void hideValueBoxes() override;

@@ -6,23 +6,23 @@
 
 namespace tunerhub {
 
-CBrake::CBrake(AppState& state, const SkinLibrary& skins, QWidget* parent)
+BrakePage::BrakePage(AppState& state, const SkinLibrary& skins, QWidget* parent)
     : SettingsPageWidget(SettingsPage::Brake, state, skins, parent) {
     showValueBoxes();
 }
 
-void CBrake::showValueBoxes() {
+void BrakePage::showValueBoxes() {
     showLabels(true);
     SettingsPageWidget::showValueBoxes();
 }
 
-void CBrake::hideValueBoxes() {
+void BrakePage::hideValueBoxes() {
     showLabels(false);
     SettingsPageWidget::hideValueBoxes();
     optionList(&EscSettings::brakeSwitchPoint)->hide();
 }
 
-void CBrake::afterPageSwitch() {
+void BrakePage::afterPageSwitch() {
     if (state().pages.brakeCurveEditorState == CurveEditorState::Open)
         hideValueBoxes();
     else

@@ -7,10 +7,10 @@ namespace tunerhub {
 // The Brake page: initial and drag brake, strength, the two rates with their switch point and
 // the brake curve. Every choice reaches the record at once; while the brake curve editor is
 // open the captions hide with the value boxes. Its help box takes any typed character.
-class CBrake : public SettingsPageWidget {
+class BrakePage : public SettingsPageWidget {
     Q_OBJECT
 public:
-    CBrake(AppState& state, const SkinLibrary& skins, QWidget* parent);
+    BrakePage(AppState& state, const SkinLibrary& skins, QWidget* parent);
 
     void showValueBoxes() override;
     void hideValueBoxes() override;

@@ -5,7 +5,7 @@
 
 namespace tunerhub {
 
-CGeneral::CGeneral(AppState& state, const SkinLibrary& skins, QWidget* parent)
+GeneralPage::GeneralPage(AppState& state, const SkinLibrary& skins, QWidget* parent)
     : SettingsPageWidget(SettingsPage::General, state, skins, parent) {
     // No profile carries the marker: "Modify" is chosen and applied, its box stays empty until
     // the page first shows the record.
@@ -14,7 +14,7 @@ CGeneral::CGeneral(AppState& state, const SkinLibrary& skins, QWidget* parent)
     state.settings.appliedProfile = 0;
 }
 
-void CGeneral::onChosen(Row& row) {
+void GeneralPage::onChosen(Row& row) {
     if (row.descriptor->field != &EscSettings::profile) {
         SettingsPageWidget::onChosen(row); // the other four wait for the next collect
         return;

@@ -7,10 +7,10 @@ namespace tunerhub {
 // The General page: the preset profile and the four general parameters. Choosing a profile
 // writes its preset into the record at once; the other pages (and this page's other boxes)
 // show it after the next timer tick notices the new profile.
-class CGeneral : public SettingsPageWidget {
+class GeneralPage : public SettingsPageWidget {
     Q_OBJECT
 public:
-    CGeneral(AppState& state, const SkinLibrary& skins, QWidget* parent);
+    GeneralPage(AppState& state, const SkinLibrary& skins, QWidget* parent);
 
 protected:
     void onChosen(Row& row) override;

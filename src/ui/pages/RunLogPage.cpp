@@ -2,7 +2,7 @@
 
 namespace tunerhub {
 
-CData::CData(AppState& state, const SkinLibrary& skins, QWidget* parent)
+RunLogPage::RunLogPage(AppState& state, const SkinLibrary& skins, QWidget* parent)
     : SettingsPageWidget(SettingsPage::Data, state, skins, parent) {}
 
 } // namespace tunerhub

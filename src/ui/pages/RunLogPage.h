@@ -7,10 +7,10 @@ namespace tunerhub {
 // The Data page: the controller's run log of the last run, shown only. It has no option lists,
 // changes nothing and ignores clicks on its background; the boxes stay empty until the first
 // settings arrive from the controller or a file.
-class CData : public SettingsPageWidget {
+class RunLogPage : public SettingsPageWidget {
     Q_OBJECT
 public:
-    CData(AppState& state, const SkinLibrary& skins, QWidget* parent);
+    RunLogPage(AppState& state, const SkinLibrary& skins, QWidget* parent);
 
     void collectSettings() override {}
     void loadDefaults() override {}

@@ -1,6 +1,7 @@
 #include "ui/pages/SettingsPageWidget.h"
 
 #include "core/appstate/AppState.h"
+#include "core/layout/PageFields.h"
 #include "core/model/SettingsModel.h"
 #include "ui/kit/DialogUnits.h"
 #include "ui/kit/SkinLabel.h"

@@ -13,19 +13,19 @@ SettingsPageWidget* createSettingsPage(SettingsPage page, AppState& state, const
                                        QWidget* parent) {
     switch (page) {
     case SettingsPage::General:
-        return new CGeneral(state, skins, parent);
+        return new GeneralPage(state, skins, parent);
     case SettingsPage::Throttle:
-        return new CThrottle(state, skins, parent);
+        return new ThrottlePage(state, skins, parent);
     case SettingsPage::Brake:
-        return new CBrake(state, skins, parent);
+        return new BrakePage(state, skins, parent);
     case SettingsPage::Boost:
-        return new CBoost(state, skins, parent);
+        return new BoostPage(state, skins, parent);
     case SettingsPage::Turbo:
-        return new CTurbo(state, skins, parent);
+        return new TurboPage(state, skins, parent);
     case SettingsPage::Data:
         break;
     }
-    return new CData(state, skins, parent);
+    return new RunLogPage(state, skins, parent);
 }
 
 } // namespace tunerhub

@@ -4,10 +4,10 @@
 
 namespace tunerhub {
 
-CThrottle::CThrottle(AppState& state, const SkinLibrary& skins, QWidget* parent)
+ThrottlePage::ThrottlePage(AppState& state, const SkinLibrary& skins, QWidget* parent)
     : SettingsPageWidget(SettingsPage::Throttle, state, skins, parent) {}
 
-void CThrottle::afterPageSwitch() {
+void ThrottlePage::afterPageSwitch() {
     if (state().pages.throttleCurveEditorState == CurveEditorState::Open)
         hideOptionLists();
     else

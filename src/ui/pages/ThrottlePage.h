@@ -7,10 +7,10 @@ namespace tunerhub {
 // The Throttle page: punch rates, their switch point, reverse speed and the throttle curve.
 // Every choice reaches the record at once; "Custom" hands the page to the throttle curve editor,
 // which covers the captions while the value boxes and the help box are hidden.
-class CThrottle : public SettingsPageWidget {
+class ThrottlePage : public SettingsPageWidget {
     Q_OBJECT
 public:
-    CThrottle(AppState& state, const SkinLibrary& skins, QWidget* parent);
+    ThrottlePage(AppState& state, const SkinLibrary& skins, QWidget* parent);
 
     void afterPageSwitch() override;
 };

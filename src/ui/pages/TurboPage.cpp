@@ -10,10 +10,10 @@ enum Activation : std::uint32_t { FullThrottle = 0, Rpm = 1, FullThrottleAndRpm 
 } // namespace
 
 // All six boxes start enabled: the enabling rule first runs with the first collect.
-CTurbo::CTurbo(AppState& state, const SkinLibrary& skins, QWidget* parent)
+TurboPage::TurboPage(AppState& state, const SkinLibrary& skins, QWidget* parent)
     : SettingsPageWidget(SettingsPage::Turbo, state, skins, parent) {}
 
-void CTurbo::enableDependents(bool delay, bool startRpm, bool others) {
+void TurboPage::enableDependents(bool delay, bool startRpm, bool others) {
     setRowEnabled(row(&EscSettings::turboDelay), delay);
     setRowEnabled(row(&EscSettings::turboStartRpm), startRpm);
     for (Field field :
@@ -22,7 +22,7 @@ void CTurbo::enableDependents(bool delay, bool startRpm, bool others) {
     setRowEnabled(row(&EscSettings::turboTiming), true);
 }
 
-void CTurbo::afterCollect() {
+void TurboPage::afterCollect() {
     const EscSettings& settings = state().settings;
     if (settings.turboTiming == 0) {
         enableDependents(false, false, false);
@@ -32,7 +32,7 @@ void CTurbo::afterCollect() {
     enableDependents(activation != Rpm, activation != FullThrottle, true);
 }
 
-void CTurbo::loadDefaults() {
+void TurboPage::loadDefaults() {
     SettingsPageWidget::loadDefaults();
     // After defaults every dependent box follows the timing alone, whatever the activation.
     const bool timing = state().settings.turboTiming != 0;

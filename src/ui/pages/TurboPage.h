@@ -7,10 +7,10 @@ namespace tunerhub {
 // The Turbo page: timing, activation method, delay, start speed and the two slopes. Timing and
 // activation reach the record at once and decide which boxes can be changed; the delay, start
 // speed and slopes wait for the next collect (Apply, export, or a timing or activation choice).
-class CTurbo : public SettingsPageWidget {
+class TurboPage : public SettingsPageWidget {
     Q_OBJECT
 public:
-    CTurbo(AppState& state, const SkinLibrary& skins, QWidget* parent);
+    TurboPage(AppState& state, const SkinLibrary& skins, QWidget* parent);
 
     void loadDefaults() override;
 

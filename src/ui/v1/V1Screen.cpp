@@ -21,10 +21,6 @@ namespace {
 // One text size for every control of this template.
 constexpr int kFontPixelSize = 12;
 
-QRect placeOf(const V1Rect& rect) {
-    return duRect(rect.x, rect.y, rect.width, rect.height);
-}
-
 const V1FieldDescriptor& describeV1(std::uint32_t V1Settings::*field) {
     for (const V1FieldDescriptor& descriptor : v1Fields())
         if (descriptor.field == field)
@@ -32,9 +28,9 @@ const V1FieldDescriptor& describeV1(std::uint32_t V1Settings::*field) {
     return v1Fields().front();
 }
 
-QLabel* whiteLabel(const QString& text, const V1Rect& place, QWidget* parent) {
+QLabel* whiteLabel(const QString& text, const DuRect& place, QWidget* parent) {
     auto* label = new QLabel(text, parent);
-    label->setGeometry(placeOf(place));
+    label->setGeometry(duRect(place));
     // Labels stand directly on the skin, so a click on one is a click on the background.
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     putOnSkin(*label);
@@ -43,8 +39,8 @@ QLabel* whiteLabel(const QString& text, const V1Rect& place, QWidget* parent) {
 
 } // namespace
 
-CV1Dlg::CV1Dlg(AppState& state, TransferEngine& engine, EngineHost& host, SerialLink& serial,
-               const SkinLibrary& skins, const ButtonContext& buttons, QWidget* parent)
+V1Screen::V1Screen(AppState& state, TransferEngine& engine, EngineHost& host, UnopenedSerialPort& serial,
+                   const SkinLibrary& skins, const ButtonContext& buttons, QWidget* parent)
     : QWidget(parent), m_background(skins, QStringLiteral("V1.bmp")),
       m_model(state, engine, host, serial, *this) {
     const V1ScreenLayout& layout = v1ScreenLayout();
@@ -57,11 +53,11 @@ CV1Dlg::CV1Dlg(AppState& state, TransferEngine& engine, EngineHost& host, Serial
     whiteLabel(QStringLiteral("Connection"), layout.connectionCaption, this);
     whiteLabel(QStringLiteral("ESC"), layout.escLabel, this);
     whiteLabel(QStringLiteral("USB"), layout.usbLabel, this);
-    m_escLamp = new CCownerDrawBton(ButtonId::EscLamp, buttons, this);
-    m_escLamp->setGeometry(placeOf(layout.escLamp));
+    m_escLamp = new PictureButton(ButtonId::EscLamp, buttons, this);
+    m_escLamp->setGeometry(duRect(layout.escLamp));
     m_escLamp->setAccessibleName(QStringLiteral("ESC"));
-    m_usbLamp = new CCownerDrawBton(ButtonId::UsbLamp, buttons, this);
-    m_usbLamp->setGeometry(placeOf(layout.usbLamp));
+    m_usbLamp = new PictureButton(ButtonId::UsbLamp, buttons, this);
+    m_usbLamp->setGeometry(duRect(layout.usbLamp));
     m_usbLamp->setAccessibleName(QStringLiteral("USB"));
 
     QWidget* previous = nullptr;
@@ -71,7 +67,7 @@ CV1Dlg::CV1Dlg(AppState& state, TransferEngine& engine, EngineHost& host, Serial
         QLabel* label = whiteLabel(caption, place.label, this);
         auto* list = new QComboBox(this);
         list->setObjectName(QString::number(place.listId));
-        list->setGeometry(placeOf(place.list));
+        list->setGeometry(duRect(place.list));
         for (const std::string& option : descriptor.options)
             list->addItem(QString::fromStdString(option));
         list->setAccessibleName(caption);
@@ -88,11 +84,11 @@ CV1Dlg::CV1Dlg(AppState& state, TransferEngine& engine, EngineHost& host, Serial
     whiteLabel(QStringLiteral("Settings Control"), layout.groupCaption, this);
 
     m_readButton = commandButton(ButtonId::ReadSettings, QStringLiteral("Read Settings"), buttons);
-    m_readButton->setGeometry(placeOf(layout.readButton));
+    m_readButton->setGeometry(duRect(layout.readButton));
     m_sendButton = commandButton(ButtonId::SendSettings, QStringLiteral("Send Settings"), buttons);
-    m_sendButton->setGeometry(placeOf(layout.sendButton));
+    m_sendButton->setGeometry(duRect(layout.sendButton));
     m_updateButton = commandButton(ButtonId::UpdateFirmware, QStringLiteral("Update Firmware"), buttons);
-    m_updateButton->setGeometry(placeOf(layout.updateButton));
+    m_updateButton->setGeometry(duRect(layout.updateButton));
     for (QWidget* next : {static_cast<QWidget*>(m_readButton), static_cast<QWidget*>(m_sendButton),
                           static_cast<QWidget*>(m_updateButton)}) {
         setTabOrder(previous, next);
@@ -103,7 +99,7 @@ CV1Dlg::CV1Dlg(AppState& state, TransferEngine& engine, EngineHost& host, Serial
     connect(m_updateButton, &QAbstractButton::clicked, this, [this] { m_model.updateFirmware(); });
 
     m_status = new QLineEdit(this);
-    m_status->setGeometry(placeOf(layout.statusBox));
+    m_status->setGeometry(duRect(layout.statusBox));
     m_status->setReadOnly(true);
     m_status->setAccessibleName(QStringLiteral("Status"));
     QPalette statusColours = m_status->palette();
@@ -114,8 +110,8 @@ CV1Dlg::CV1Dlg(AppState& state, TransferEngine& engine, EngineHost& host, Serial
     m_model.showStartDefaults();
 }
 
-CCownerDrawBton* CV1Dlg::commandButton(int controlId, const QString& caption, const ButtonContext& buttons) {
-    auto* button = new CCownerDrawBton(controlId, buttons, this);
+PictureButton* V1Screen::commandButton(int controlId, const QString& caption, const ButtonContext& buttons) {
+    auto* button = new PictureButton(controlId, buttons, this);
     // The picture carries the caption; keyboard and screen-reader users get it as the name.
     button->setAccessibleName(caption);
     button->setFocusPolicy(Qt::StrongFocus);
@@ -123,12 +119,12 @@ CCownerDrawBton* CV1Dlg::commandButton(int controlId, const QString& caption, co
     return button;
 }
 
-bool CV1Dlg::eventFilter(QObject* watched, QEvent* event) {
+bool V1Screen::eventFilter(QObject* watched, QEvent* event) {
     // Enter on a focused push button presses it, as in any dialog, instead of closing the window.
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (auto* button = qobject_cast<CCownerDrawBton*>(watched)) {
+            if (auto* button = qobject_cast<PictureButton*>(watched)) {
                 button->click();
                 return true;
             }
@@ -137,7 +133,7 @@ bool CV1Dlg::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void CV1Dlg::showValues(const V1Settings& values) {
+void V1Screen::showValues(const V1Settings& values) {
     m_lastShown = values;
     for (const auto& [field, list] : m_lists) {
         const std::uint32_t value = values.*field;
@@ -147,7 +143,7 @@ void CV1Dlg::showValues(const V1Settings& values) {
     }
 }
 
-V1Settings CV1Dlg::selections() const {
+V1Settings V1Screen::selections() const {
     V1Settings selected;
     for (const auto& [field, list] : m_lists) {
         const int index = list->currentIndex();
@@ -157,48 +153,48 @@ V1Settings CV1Dlg::selections() const {
     return selected;
 }
 
-void CV1Dlg::setBecShown(bool shown) {
+void V1Screen::setBecShown(bool shown) {
     m_becLabel->setVisible(shown);
     m_becList->setVisible(shown);
 }
 
-void CV1Dlg::showStatus(const std::string& text) {
+void V1Screen::showStatus(const std::string& text) {
     m_status->hide();
     m_status->setText(QString::fromStdString(text));
     m_status->show();
     m_status->repaint();
 }
 
-void CV1Dlg::setStatus(const QString& text) {
+void V1Screen::setStatus(const QString& text) {
     m_model.setStatus(text.toStdString());
 }
 
-void CV1Dlg::repaintLamps() {
+void V1Screen::repaintLamps() {
     m_escLamp->update();
     m_usbLamp->update();
 }
 
-QString CV1Dlg::status() const {
+QString V1Screen::status() const {
     return m_status->text();
 }
 
-QComboBox* CV1Dlg::list(std::uint32_t V1Settings::*field) const {
+QComboBox* V1Screen::list(std::uint32_t V1Settings::*field) const {
     for (const auto& [shownField, list] : m_lists)
         if (shownField == field)
             return list;
     return nullptr;
 }
 
-QString CV1Dlg::valueText(std::uint32_t V1Settings::*field) const {
+QString V1Screen::valueText(std::uint32_t V1Settings::*field) const {
     const QComboBox* shown = list(field);
     return shown ? shown->currentText() : QString();
 }
 
-bool CV1Dlg::becShown() const {
+bool V1Screen::becShown() const {
     return !m_becList->isHidden();
 }
 
-void CV1Dlg::mousePressEvent(QMouseEvent* event) {
+void V1Screen::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         m_usbLamp->setFocus();
         m_model.dropUnsentChoices();
@@ -206,7 +202,7 @@ void CV1Dlg::mousePressEvent(QMouseEvent* event) {
     QWidget::mousePressEvent(event);
 }
 
-void CV1Dlg::paintEvent(QPaintEvent*) {
+void V1Screen::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (m_background.image().isNull())
         painter.fillRect(rect(), QColor(20, 24, 32));

@@ -16,9 +16,9 @@ class QLineEdit;
 
 namespace tunerhub {
 
-class CCownerDrawBton;
+class PictureButton;
 class EngineHost;
-class SerialLink;
+class UnopenedSerialPort;
 class SkinLibrary;
 class TransferEngine;
 struct AppState;
@@ -28,11 +28,11 @@ struct ButtonContext;
 // Read Settings, Send Settings and Update Firmware, a status line and its own pair of connection
 // lamps. The model behind it keeps the values the screen last showed; this widget shows them and
 // passes the user's actions on.
-class CV1Dlg : public QWidget, private V1ScreenView {
+class V1Screen : public QWidget, private V1ScreenView {
     Q_OBJECT
 public:
-    CV1Dlg(AppState& state, TransferEngine& engine, EngineHost& host, SerialLink& serial,
-           const SkinLibrary& skins, const ButtonContext& buttons, QWidget* parent);
+    V1Screen(AppState& state, TransferEngine& engine, EngineHost& host, UnopenedSerialPort& serial,
+             const SkinLibrary& skins, const ButtonContext& buttons, QWidget* parent);
 
     void loadV1Defaults() { m_model.loadV1Defaults(); }
     void showV1Settings() { m_model.showV1Settings(); }
@@ -50,10 +50,10 @@ public:
     QComboBox* list(std::uint32_t V1Settings::*field) const;
     QString valueText(std::uint32_t V1Settings::*field) const;
     bool becShown() const;
-    CCownerDrawBton* readButton() const { return m_readButton; }
-    CCownerDrawBton* sendButton() const { return m_sendButton; }
-    CCownerDrawBton* updateButton() const { return m_updateButton; }
-    CCownerDrawBton* usbLamp() const { return m_usbLamp; }
+    PictureButton* readButton() const { return m_readButton; }
+    PictureButton* sendButton() const { return m_sendButton; }
+    PictureButton* updateButton() const { return m_updateButton; }
+    PictureButton* usbLamp() const { return m_usbLamp; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -67,7 +67,7 @@ private:
     void setBecShown(bool shown) override;
     void showStatus(const std::string& text) override;
 
-    CCownerDrawBton* commandButton(int controlId, const QString& caption, const ButtonContext& buttons);
+    PictureButton* commandButton(int controlId, const QString& caption, const ButtonContext& buttons);
 
     SkinPicture m_background;
     std::vector<std::pair<std::uint32_t V1Settings::*, QComboBox*>> m_lists;
@@ -75,11 +75,11 @@ private:
     QLabel* m_becLabel = nullptr;
     QComboBox* m_becList = nullptr;
     QLineEdit* m_status = nullptr;
-    CCownerDrawBton* m_escLamp = nullptr;
-    CCownerDrawBton* m_usbLamp = nullptr;
-    CCownerDrawBton* m_readButton = nullptr;
-    CCownerDrawBton* m_sendButton = nullptr;
-    CCownerDrawBton* m_updateButton = nullptr;
+    PictureButton* m_escLamp = nullptr;
+    PictureButton* m_usbLamp = nullptr;
+    PictureButton* m_readButton = nullptr;
+    PictureButton* m_sendButton = nullptr;
+    PictureButton* m_updateButton = nullptr;
     V1ScreenModel m_model; // last: it talks to the controls above from its first call
 };
 

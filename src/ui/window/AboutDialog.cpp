@@ -8,7 +8,7 @@
 
 namespace tunerhub {
 
-CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
+AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("About KrvPro"));
     setFixedSize(du(235), du(55));
     setModal(true);

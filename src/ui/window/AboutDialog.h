@@ -5,10 +5,10 @@
 namespace tunerhub {
 
 // The about box: the program icon, one line of text and OK.
-class CAboutDlg : public QDialog {
+class AboutDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit CAboutDlg(QWidget* parent = nullptr);
+    explicit AboutDialog(QWidget* parent = nullptr);
 };
 
 } // namespace tunerhub

@@ -9,15 +9,15 @@
 
 namespace tunerhub {
 
-void CKrvProDlg::makeButtonsKeyboardReachable() {
+void MainWindow::makeButtonsKeyboardReachable() {
     const std::pair<int, const char*> captions[] = {
         {ButtonId::Firmware, "FIRMWARE"}, {ButtonId::General, "GENERAL"}, {ButtonId::Throttle, "THROTTLE"},
         {ButtonId::Brake, "BRAKE"},       {ButtonId::Boost, "BOOST"},     {ButtonId::Turbo, "TURBO"},
         {ButtonId::Data, "DATA"},         {ButtonId::Apply, "APPLY"},     {ButtonId::Default, "DEFAULT"},
     };
-    CCownerDrawBton* previous = nullptr;
+    PictureButton* previous = nullptr;
     for (const auto& [id, caption] : captions) {
-        CCownerDrawBton* button = m_buttons.at(id);
+        PictureButton* button = m_buttons.at(id);
         button->setFocusPolicy(Qt::TabFocus);
         button->setAccessibleName(QString::fromLatin1(caption));
         if (previous)

@@ -18,7 +18,7 @@ std::size_t slotOf(CurveId curve) {
 
 } // namespace
 
-void CKrvProDlg::createCurveEditors() {
+void MainWindow::createCurveEditors() {
     // The editors are made when first opened (or asked for): most starts never open one, and
     // building all three cost the start time and memory. "Custom" on a page opens its editor:
     // the page has set the editor state and hidden its controls; the editor loads the stored
@@ -30,7 +30,7 @@ void CKrvProDlg::createCurveEditors() {
         });
 }
 
-CurveEditorWidget* CKrvProDlg::curveEditor(CurveId curve) {
+CurveEditorWidget* MainWindow::curveEditor(CurveId curve) {
     const std::size_t slot = slotOf(curve);
     if (slot >= m_curveEditors.size())
         return nullptr;
@@ -40,18 +40,18 @@ CurveEditorWidget* CKrvProDlg::curveEditor(CurveId curve) {
     std::uint32_t pageNumber = Page::Throttle;
     switch (curve) {
     case CurveId::Throttle:
-        editor = new CThrottleLine(m_state.throttleCurve, m_state.settings, m_skins, m_buttonContext,
-                                   page(Page::Throttle));
+        editor = new ThrottleCurveEditor(m_state.throttleCurve, m_state.settings, m_skins, m_buttonContext,
+                                         page(Page::Throttle));
         break;
     case CurveId::Brake:
         pageNumber = Page::Brake;
-        editor =
-            new CBrakeLine(m_state.brakeCurve, m_state.settings, m_skins, m_buttonContext, page(pageNumber));
+        editor = new BrakeCurveEditor(m_state.brakeCurve, m_state.settings, m_skins, m_buttonContext,
+                                      page(pageNumber));
         break;
     case CurveId::Boost:
         pageNumber = Page::Boost;
-        editor =
-            new CBoostLine(m_state.boostCurve, m_state.settings, m_skins, m_buttonContext, page(pageNumber));
+        editor = new BoostCurveEditor(m_state.boostCurve, m_state.settings, m_skins, m_buttonContext,
+                                      page(pageNumber));
         break;
     }
     editor->move(0, 0); // the top-left corner of its page
@@ -62,13 +62,13 @@ CurveEditorWidget* CKrvProDlg::curveEditor(CurveId curve) {
     return editor;
 }
 
-void CKrvProDlg::hideCurveEditors() {
+void MainWindow::hideCurveEditors() {
     for (CurveEditorWidget* editor : m_curveEditors)
         if (editor != nullptr)
             editor->closeForPageSwitch();
 }
 
-void CKrvProDlg::refreshCurveEditors() {
+void MainWindow::refreshCurveEditors() {
     for (CurveEditorWidget* editor : m_curveEditors)
         if (editor != nullptr)
             editor->refresh();

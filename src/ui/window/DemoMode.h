@@ -14,11 +14,11 @@ class HidDeviceLibrary;
 
 // DemoMode: the built-in simulated adaptor with a device behind it, plugged in beneath the HID
 // layer so the rest of the program runs as it does with real hardware.
-class DemoAdaptor {
+class DemoMode {
 public:
-    explicit DemoAdaptor(DemoDevice device = DemoDevice::Current);
+    explicit DemoMode(DemoKind device = DemoKind::Current);
 
-    DemoDevice device() const { return m_device; }
+    DemoKind device() const { return m_device; }
 
     // Adds the simulated bus to the HID layer's transports and plugs the adaptor in.
     void plugInto(HidDeviceLibrary& library);
@@ -31,7 +31,7 @@ public:
     SimulatedBus& bus() { return m_bus; }
 
 private:
-    DemoDevice m_device;
+    DemoKind m_device;
     QElapsedTimer m_clock;
     SimulatedBus m_bus;
 };

@@ -22,7 +22,7 @@ const QString kLastSettingsFolderKey = QStringLiteral("settingsFiles/lastFolder"
 
 } // namespace
 
-MessageAnswer CKrvProDlg::messageBox(const std::string& text, const std::string& caption, MessageIcon icon,
+MessageAnswer MainWindow::messageBox(const std::string& text, const std::string& caption, MessageIcon icon,
                                      MessageButtons buttons) {
     QMessageBox box(icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon,
                     QString::fromStdString(caption), QString::fromStdString(text), QMessageBox::NoButton,
@@ -54,18 +54,18 @@ MessageAnswer CKrvProDlg::messageBox(const std::string& text, const std::string&
     }
 }
 
-void CKrvProDlg::beep() {
+void MainWindow::beep() {
     QApplication::beep();
 }
 
-std::optional<std::string> CKrvProDlg::chooseFirmwareFile(FirmwareKind kind) {
+std::optional<std::string> MainWindow::chooseFirmwareFile(FirmwareKind kind) {
     FirmwareFileDialog dialog(kind, this);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().front().toStdString();
 }
 
-std::optional<QString> CKrvProDlg::chooseSettingsFile(bool forSaving) {
+std::optional<QString> MainWindow::chooseSettingsFile(bool forSaving) {
     // Each entry's trailing pattern in parentheses is what the dialog filters by; the label keeps
     // the rest.
     const QStringList filters{QStringLiteral("(*.DATA) (*.DATA)"), QStringLiteral("All File (*.*) (*)")};
@@ -88,12 +88,12 @@ std::optional<QString> CKrvProDlg::chooseSettingsFile(bool forSaving) {
     return chosen;
 }
 
-void CKrvProDlg::showAbout() {
-    CAboutDlg about(this);
+void MainWindow::showAbout() {
+    AboutDialog about(this);
     about.exec();
 }
 
-void CKrvProDlg::showHelp() {
+void MainWindow::showHelp() {
     HelpGuide guide(this);
     guide.exec();
 }

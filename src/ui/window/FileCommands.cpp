@@ -8,6 +8,7 @@
 #include "core/engine/TransferEngine.h"
 #include "core/files/SettingsFile.h"
 #include "core/files/SettingsJson.h"
+#include "core/layout/PageFields.h"
 #include "core/model/SettingsModel.h"
 #include "core/state/AppConstants.h"
 #include "ui/v1/V1Screen.h"
@@ -38,7 +39,7 @@ bool holdsData(const std::filesystem::path& path) {
 
 } // namespace
 
-void CKrvProDlg::onResetDefault() {
+void MainWindow::onResetDefault() {
     ConnectionState& connection = m_state.connection;
     if (isBusy())
         return;
@@ -85,7 +86,7 @@ void CKrvProDlg::onResetDefault() {
     startSend();
 }
 
-void CKrvProDlg::onExportEscData() {
+void MainWindow::onExportEscData() {
     if (isBusy() || m_state.connection.deviceKind != DeviceKind::Current)
         return;
     const std::optional<QString> chosen = chooseSettingsFile(true);
@@ -114,7 +115,7 @@ void CKrvProDlg::onExportEscData() {
     pushWindowData();
 }
 
-void CKrvProDlg::onImportEscData() {
+void MainWindow::onImportEscData() {
     if (isBusy() || m_state.connection.deviceKind != DeviceKind::Current)
         return;
     const std::optional<QString> chosen = chooseSettingsFile(false);

@@ -52,7 +52,7 @@ const QString kBack = QStringLiteral("Back.bmp");
 
 } // namespace
 
-CKrvProDlg::CKrvProDlg(AppState& state, HidDeviceLibrary& hidLibrary, const SkinLibrary& skins,
+MainWindow::MainWindow(AppState& state, HidDeviceLibrary& hidLibrary, const SkinLibrary& skins,
                        QWidget* parent)
     : QMainWindow(parent), m_state(state), m_hidLibrary(hidLibrary),
       m_skins(skins), m_buttonContext{state.pages, [this] { return isBusy(); },
@@ -78,7 +78,7 @@ CKrvProDlg::CKrvProDlg(AppState& state, HidDeviceLibrary& hidLibrary, const Skin
     m_link = std::make_unique<HidLink>(m_hidLibrary);
     m_link->setAccessFix(adaptorAccessFix());
     m_engine = std::make_unique<TransferEngine>(m_state, *m_link, *this);
-    m_serial = std::make_unique<SerialLink>(m_state.connection, *this);
+    m_serial = std::make_unique<UnopenedSerialPort>(m_state.connection, *this);
     m_deviceChanges = std::make_unique<DeviceChangeHandler>(*m_link, m_state, *this);
 
     buildControls();
@@ -88,14 +88,14 @@ CKrvProDlg::CKrvProDlg(AppState& state, HidDeviceLibrary& hidLibrary, const Skin
     initialise();
 }
 
-CKrvProDlg::~CKrvProDlg() {
+MainWindow::~MainWindow() {
     // Close the adaptor before the demo transport beneath it goes away.
     m_engine->closeAdaptor();
     if (m_demo)
         m_demo->unplugFrom(m_hidLibrary);
 }
 
-void CKrvProDlg::createPages() {
+void MainWindow::createPages() {
     // Each page puts its fields' defaults into the record as it is created.
     const std::array pages{SettingsPage::General, SettingsPage::Throttle, SettingsPage::Brake,
                            SettingsPage::Boost,   SettingsPage::Turbo,    SettingsPage::Data};
@@ -108,7 +108,7 @@ void CKrvProDlg::createPages() {
     createCurveEditors();
 }
 
-void CKrvProDlg::initialise() {
+void MainWindow::initialise() {
     setWindowIcon(PictureLibrary::programIcon());
 
     if (!loadBackground(kBack, m_pageBackground, m_pageBackgroundFile) ||
@@ -118,7 +118,7 @@ void CKrvProDlg::initialise() {
     showPageButtons(true);
     createPages();
 
-    m_progress = new CEscProcessDlg(this);
+    m_progress = new ProgressWindow(this);
     m_progress->hide();
 
     // The V1 screen itself is made when first shown or used.
@@ -144,7 +144,7 @@ void CKrvProDlg::initialise() {
     startTimer(TimerId::Reconnect, kReconnectPeriodMs);
 }
 
-void CKrvProDlg::connectDeviceNotifications() {
+void MainWindow::connectDeviceNotifications() {
     m_deviceMonitor = new DeviceMonitor(this);
     m_link->registerAdaptorNotification(*m_deviceMonitor);
     connect(m_deviceMonitor, &DeviceMonitor::adaptorArrived, this,
@@ -157,7 +157,7 @@ void CKrvProDlg::connectDeviceNotifications() {
             [this] { m_deviceChanges->serialPortRemoved(); });
 }
 
-bool CKrvProDlg::loadBackground(const QString& fileName, QImage& image, QString& loadedFile) {
+bool MainWindow::loadBackground(const QString& fileName, QImage& image, QString& loadedFile) {
     QImage loaded = m_skins.load(fileName);
     if (loaded.isNull())
         return false; // the previous bitmap stays until the window is gone
@@ -166,7 +166,7 @@ bool CKrvProDlg::loadBackground(const QString& fileName, QImage& image, QString&
     return true;
 }
 
-void CKrvProDlg::closeForMissingSkin(const QString& fileName) {
+void MainWindow::closeForMissingSkin(const QString& fileName) {
     if (m_closing)
         return;
     m_closing = true;
@@ -179,11 +179,11 @@ void CKrvProDlg::closeForMissingSkin(const QString& fileName) {
     QTimer::singleShot(0, this, &QWidget::close);
 }
 
-const QString& CKrvProDlg::shownBackgroundFile() const {
+const QString& MainWindow::shownBackgroundFile() const {
     return m_state.pages.pageButtonPressed ? m_pageBackgroundFile : m_homeBackgroundFile;
 }
 
-void CKrvProDlg::reloadSkin() {
+void MainWindow::reloadSkin() {
     ConnectionState& connection = m_state.connection;
     if (connection.skinReloadPending != 1)
         return;
@@ -198,13 +198,13 @@ void CKrvProDlg::reloadSkin() {
     repaintWindow();
 }
 
-void CKrvProDlg::repaintWindow() {
+void MainWindow::repaintWindow() {
     static_cast<BackgroundArea*>(m_client)->setBackground(m_state.pages.pageButtonPressed ? m_pageBackground
                                                                                           : m_homeBackground);
     m_client->update();
 }
 
-void CKrvProDlg::showIndicators(bool show) {
+void MainWindow::showIndicators(bool show) {
     if (!show && m_state.connection.deviceKind == DeviceKind::Current)
         return;
     m_escLabel->setVisible(show);
@@ -213,51 +213,51 @@ void CKrvProDlg::showIndicators(bool show) {
     m_buttons[ButtonId::UsbLamp]->setVisible(show);
 }
 
-void CKrvProDlg::pushWindowData() {
+void MainWindow::pushWindowData() {
     m_escLabel->setText(QString::fromStdString(m_state.connection.escLabelText));
     m_usbLabel->setText(QString::fromStdString(m_state.connection.usbLabelText));
     refreshCurveEditors();
 }
 
-CCownerDrawBton* CKrvProDlg::button(int controlId) const {
+PictureButton* MainWindow::button(int controlId) const {
     const auto found = m_buttons.find(controlId);
     return found == m_buttons.end() ? nullptr : found->second;
 }
 
-QWidget* CKrvProDlg::page(std::uint32_t number) {
+QWidget* MainWindow::page(std::uint32_t number) {
     if (number == Page::Firmware)
         return firmwarePage();
     return settingsPage(number);
 }
 
-QWidget* CKrvProDlg::madePage(std::uint32_t number) const {
+QWidget* MainWindow::madePage(std::uint32_t number) const {
     if (number == Page::Firmware)
         return m_firmware;
     return settingsPage(number);
 }
 
-SettingsPageWidget* CKrvProDlg::settingsPage(std::uint32_t number) const {
+SettingsPageWidget* MainWindow::settingsPage(std::uint32_t number) const {
     if (number >= Page::General && number <= Page::Data)
         return m_settingsPages[number - Page::General];
     return nullptr;
 }
 
-bool CKrvProDlg::isBusy() const {
+bool MainWindow::isBusy() const {
     return tunerhub::isBusy(m_state.connection, m_state.pages);
 }
 
-bool CKrvProDlg::demoModeOn() const {
+bool MainWindow::demoModeOn() const {
     return m_demo != nullptr && m_demo->plugged();
 }
 
-void CKrvProDlg::restoreAndRaise() {
+void MainWindow::restoreAndRaise() {
     setWindowState((windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized)) | Qt::WindowActive);
     showNormal();
     raise();
     activateWindow();
 }
 
-void CKrvProDlg::keyPressEvent(QKeyEvent* event) {
+void MainWindow::keyPressEvent(QKeyEvent* event) {
     // The window is a dialog without a default button: Enter accepts it and Escape cancels it,
     // and both end the program.
     switch (event->key()) {
@@ -271,7 +271,7 @@ void CKrvProDlg::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-void CKrvProDlg::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     for (QTimer* timer : m_timers | std::views::values)
         timer->stop();
     m_progress->hide();
@@ -280,94 +280,94 @@ void CKrvProDlg::closeEvent(QCloseEvent* event) {
 
 // The progress window
 
-void CKrvProDlg::progressSetCaption(const std::string& caption) {
+void MainWindow::progressSetCaption(const std::string& caption) {
     m_progress->setCaption(QString::fromStdString(caption));
 }
 
-void CKrvProDlg::progressSetPercent(int percent) {
+void MainWindow::progressSetPercent(int percent) {
     m_progress->setPercent(percent);
 }
 
-void CKrvProDlg::progressShow() {
+void MainWindow::progressShow() {
     // Placed once when it was made; a window the user has moved stays where it was put.
     m_progress->show();
 }
 
-void CKrvProDlg::progressClose() {
+void MainWindow::progressClose() {
     m_progress->hide();
 }
 
-void CKrvProDlg::progressRepaint() {
+void MainWindow::progressRepaint() {
     m_progress->repaint();
 }
 
 // Lamps, buttons, pages and the V1 screen
 
-void CKrvProDlg::repaintLamp(Lamp lamp) {
+void MainWindow::repaintLamp(Lamp lamp) {
     m_buttons[lamp == Lamp::Esc ? ButtonId::EscLamp : ButtonId::UsbLamp]->update();
     if (m_v1Screen)
         m_v1Screen->repaintLamps();
 }
 
-void CKrvProDlg::refreshControls() {
+void MainWindow::refreshControls() {
     pushWindowData();
 }
 
-void CKrvProDlg::repaintCommandButton(std::uint32_t command) {
+void MainWindow::repaintCommandButton(std::uint32_t command) {
     if (command == Command::Apply)
         m_buttons[ButtonId::Apply]->update();
     else if (command == Command::Default)
         m_buttons[ButtonId::Default]->update();
 }
 
-void CKrvProDlg::showSettingsOnPages(bool includeDataPage) {
+void MainWindow::showSettingsOnPages(bool includeDataPage) {
     for (SettingsPageWidget* page : m_settingsPages)
         if (includeDataPage || page->page() != SettingsPage::Data)
             page->showSettings();
     refreshCurveEditors();
 }
 
-void CKrvProDlg::setSoftwareText(const std::string& text) {
+void MainWindow::setSoftwareText(const std::string& text) {
     firmwarePage()->setSoftwareText(QString::fromStdString(text));
 }
 
-void CKrvProDlg::enableSoftwareBox() {
+void MainWindow::enableSoftwareBox() {
     firmwarePage()->enableSoftwareBox();
 }
 
-void CKrvProDlg::showV1Screen() {
+void MainWindow::showV1Screen() {
     v1Screen()->show();
     m_v1Screen->update();
 }
 
-void CKrvProDlg::hideV1Screens() {
+void MainWindow::hideV1Screens() {
     if (m_v1Screen)
         m_v1Screen->hide();
     m_secondV1Screen->hide();
 }
 
-void CKrvProDlg::showV1Settings() {
+void MainWindow::showV1Settings() {
     v1Screen()->showV1Settings();
 }
 
-void CKrvProDlg::collectV1Settings() {
+void MainWindow::collectV1Settings() {
     v1Screen()->collectV1Settings();
 }
 
-void CKrvProDlg::v1SendDone() {
+void MainWindow::v1SendDone() {
     v1Screen()->v1SendDone();
 }
 
-void CKrvProDlg::setV1Status(const std::string& text) {
+void MainWindow::setV1Status(const std::string& text) {
     v1Screen()->setStatus(QString::fromStdString(text));
 }
 
 // DemoMode
 
-void CKrvProDlg::toggleDemoMode() {
+void MainWindow::toggleDemoMode() {
     // The menu item always brings a current controller, whatever the start asked for.
-    if (!m_demo || (!m_demo->plugged() && m_demo->device() != DemoDevice::Current))
-        m_demo = std::make_unique<DemoAdaptor>(DemoDevice::Current);
+    if (!m_demo || (!m_demo->plugged() && m_demo->device() != DemoKind::Current))
+        m_demo = std::make_unique<DemoMode>(DemoKind::Current);
     if (m_demo->plugged()) {
         const std::string path = m_demo->path();
         m_demo->unplug();
@@ -380,10 +380,10 @@ void CKrvProDlg::toggleDemoMode() {
     m_menu.demoMode->setChecked(m_demo->plugged());
 }
 
-void CKrvProDlg::plugInDemo(DemoDevice device) {
+void MainWindow::plugInDemo(DemoKind device) {
     if (m_demo && m_demo->plugged())
         toggleDemoMode();
-    m_demo = std::make_unique<DemoAdaptor>(device);
+    m_demo = std::make_unique<DemoMode>(device);
     m_demo->plugInto(m_hidLibrary);
     m_deviceChanges->adaptorArrived();
     m_menu.demoMode->setChecked(true);

@@ -18,17 +18,17 @@ class QTimer;
 namespace tunerhub {
 
 struct AppState;
-class CEscProcessDlg;
-class CFirmware;
-class CV1Dlg;
+class ProgressWindow;
+class FirmwarePage;
+class V1Screen;
 class CurveEditorWidget;
-class DemoAdaptor;
-enum class DemoDevice;
+class DemoMode;
+enum class DemoKind;
 class DeviceChangeHandler;
 class DeviceMonitor;
 class HidDeviceLibrary;
 class HidLink;
-class SerialLink;
+class UnopenedSerialPort;
 class SettingsPageWidget;
 class SkinLibrary;
 class TransferEngine;
@@ -36,12 +36,12 @@ class TransferEngine;
 // The program's only top-level window: the skinned client area under the menu bar with the page
 // buttons, the lamps, the pages and the V1 screen; it runs the timers and is the transfer
 // engine's way to the user.
-class CKrvProDlg : public QMainWindow, public EngineHost {
+class MainWindow : public QMainWindow, public EngineHost {
     Q_OBJECT
 public:
-    CKrvProDlg(AppState& state, HidDeviceLibrary& hidLibrary, const SkinLibrary& skins,
+    MainWindow(AppState& state, HidDeviceLibrary& hidLibrary, const SkinLibrary& skins,
                QWidget* parent = nullptr);
-    ~CKrvProDlg() override;
+    ~MainWindow() override;
 
     // A later start of the program asked this copy to come to the front.
     void restoreAndRaise();
@@ -62,14 +62,14 @@ public:
 
     // Part of the window, for the tests that look at it.
     QWidget* clientArea() const { return m_client; }
-    CCownerDrawBton* button(int controlId) const;
+    PictureButton* button(int controlId) const;
     QLabel* escLabel() const { return m_escLabel; }
     QLabel* usbLabel() const { return m_usbLabel; }
     // The Firmware page and the V1 screen are made when first shown or used, like the curve
     // editors; asking for one makes it.
-    CFirmware* firmwarePage();
-    CEscProcessDlg* progressWindow() const { return m_progress; }
-    CV1Dlg* v1Screen();
+    FirmwarePage* firmwarePage();
+    ProgressWindow* progressWindow() const { return m_progress; }
+    V1Screen* v1Screen();
     QWidget* page(std::uint32_t number);
     SettingsPageWidget* settingsPage(std::uint32_t number) const;
     // The throttle, brake and boost editors, hidden children of their pages, made when first needed.
@@ -82,7 +82,7 @@ public:
     DeviceChangeHandler& deviceChanges() { return *m_deviceChanges; }
     bool demoModeOn() const;
     // Plugs the simulated adaptor in with `device` behind it, as at a start with --demo.
-    void plugInDemo(DemoDevice device);
+    void plugInDemo(DemoKind device);
 
     // The busy rule of the page buttons and commands.
     bool isBusy() const;
@@ -181,14 +181,14 @@ private:
 
     QWidget* m_client = nullptr;
     Menu m_menu;
-    std::map<int, CCownerDrawBton*> m_buttons;
+    std::map<int, PictureButton*> m_buttons;
     QLabel* m_escLabel = nullptr;
     QLabel* m_usbLabel = nullptr;
-    CFirmware* m_firmware = nullptr;
+    FirmwarePage* m_firmware = nullptr;
     std::array<SettingsPageWidget*, 6> m_settingsPages{};
     std::array<CurveEditorWidget*, 3> m_curveEditors{}; // by CurveId: boost, brake, throttle; null until made
-    CEscProcessDlg* m_progress = nullptr;
-    CV1Dlg* m_v1Screen = nullptr;
+    ProgressWindow* m_progress = nullptr;
+    V1Screen* m_v1Screen = nullptr;
     QWidget* m_secondV1Screen = nullptr;
 
     QImage m_homeBackground;
@@ -200,10 +200,10 @@ private:
 
     std::unique_ptr<HidLink> m_link;
     std::unique_ptr<TransferEngine> m_engine;
-    std::unique_ptr<SerialLink> m_serial;
+    std::unique_ptr<UnopenedSerialPort> m_serial;
     std::unique_ptr<DeviceChangeHandler> m_deviceChanges;
     DeviceMonitor* m_deviceMonitor = nullptr;
-    std::unique_ptr<DemoAdaptor> m_demo;
+    std::unique_ptr<DemoMode> m_demo;
     bool m_closing = false;
 };
 

@@ -13,7 +13,7 @@
 
 namespace tunerhub {
 
-void CKrvProDlg::buildMenu() {
+void MainWindow::buildMenu() {
     QMenuBar* bar = menuBar();
 
     QMenu* file = bar->addMenu(QStringLiteral("File"));
@@ -22,36 +22,36 @@ void CKrvProDlg::buildMenu() {
     // Keyboard users reach the settings files without the menu bar too.
     m_menu.importSettings->setShortcut(QKeySequence::Open);
     m_menu.exportSettings->setShortcut(QKeySequence::Save);
-    connect(m_menu.importSettings, &QAction::triggered, this, &CKrvProDlg::onImportEscData);
-    connect(m_menu.exportSettings, &QAction::triggered, this, &CKrvProDlg::onExportEscData);
+    connect(m_menu.importSettings, &QAction::triggered, this, &MainWindow::onImportEscData);
+    connect(m_menu.exportSettings, &QAction::triggered, this, &MainWindow::onExportEscData);
     file->addSeparator();
     m_menu.exit = file->addAction(QStringLiteral("E&xit"));
     connect(m_menu.exit, &QAction::triggered, this, &QWidget::close);
 
     QMenu* device = bar->addMenu(QStringLiteral("Device"));
     m_menu.resetDefault = device->addAction(QStringLiteral("Reset Default"));
-    connect(m_menu.resetDefault, &QAction::triggered, this, &CKrvProDlg::onResetDefault);
+    connect(m_menu.resetDefault, &QAction::triggered, this, &MainWindow::onResetDefault);
     m_menu.escSpeedController = device->addAction(QStringLiteral("ESC Speed Controller"));
     m_menu.lcdProgramBox = device->addAction(QStringLiteral("LCD Program Box"));
-    connect(m_menu.escSpeedController, &QAction::triggered, this, &CKrvProDlg::onEscSpeedController);
-    connect(m_menu.lcdProgramBox, &QAction::triggered, this, &CKrvProDlg::onLcdProgramBox);
+    connect(m_menu.escSpeedController, &QAction::triggered, this, &MainWindow::onEscSpeedController);
+    connect(m_menu.lcdProgramBox, &QAction::triggered, this, &MainWindow::onLcdProgramBox);
 
     m_menu.demoMode = bar->addAction(QStringLiteral("DemoMode"));
     m_menu.demoMode->setCheckable(true);
-    connect(m_menu.demoMode, &QAction::triggered, this, &CKrvProDlg::toggleDemoMode);
+    connect(m_menu.demoMode, &QAction::triggered, this, &MainWindow::toggleDemoMode);
 
     QMenu* help = bar->addMenu(QStringLiteral("Help"));
     m_menu.help = help->addAction(QStringLiteral("help"));
-    connect(m_menu.help, &QAction::triggered, this, &CKrvProDlg::showHelp);
+    connect(m_menu.help, &QAction::triggered, this, &MainWindow::showHelp);
     // The desktop gives no system menu to add to; the about item sits under Help instead.
     help->addSeparator();
     m_menu.about = help->addAction(QStringLiteral("&About KrvPro..."));
-    connect(m_menu.about, &QAction::triggered, this, &CKrvProDlg::showAbout);
+    connect(m_menu.about, &QAction::triggered, this, &MainWindow::showAbout);
 }
 
-void CKrvProDlg::buildControls() {
+void MainWindow::buildControls() {
     for (const ButtonPlace& place : kMainWindowLayout.buttons) {
-        auto* button = new CCownerDrawBton(place.id, m_buttonContext, m_client);
+        auto* button = new PictureButton(place.id, m_buttonContext, m_client);
         button->setGeometry(duRect(place.rect));
         button->hide();
         m_buttons[place.id] = button;
@@ -64,12 +64,12 @@ void CKrvProDlg::buildControls() {
     m_buttons[ButtonId::EscLamp]->show();
     m_buttons[ButtonId::UsbLamp]->show();
 
-    connect(m_buttons[ButtonId::Firmware], &QAbstractButton::clicked, this, &CKrvProDlg::onFirmwareClicked);
+    connect(m_buttons[ButtonId::Firmware], &QAbstractButton::clicked, this, &MainWindow::onFirmwareClicked);
     for (std::uint32_t number = Page::General; number <= Page::Data; ++number)
         connect(m_buttons[buttonOfPage(number)], &QAbstractButton::clicked, this,
                 [this, number] { onSettingsPageClicked(number); });
-    connect(m_buttons[ButtonId::Apply], &QAbstractButton::clicked, this, &CKrvProDlg::onApplyClicked);
-    connect(m_buttons[ButtonId::Default], &QAbstractButton::clicked, this, &CKrvProDlg::onDefaultClicked);
+    connect(m_buttons[ButtonId::Apply], &QAbstractButton::clicked, this, &MainWindow::onApplyClicked);
+    connect(m_buttons[ButtonId::Default], &QAbstractButton::clicked, this, &MainWindow::onDefaultClicked);
 
     auto makeLampLabel = [this](const QString& text, const QRect& place) {
         auto* label = new QLabel(text, m_client);

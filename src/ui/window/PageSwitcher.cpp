@@ -26,24 +26,24 @@ constexpr std::array kRowWithoutFirmware{ButtonId::Apply,    ButtonId::Default, 
 
 } // namespace
 
-void CKrvProDlg::showPageButtons(bool withFirmware) {
+void MainWindow::showPageButtons(bool withFirmware) {
     for (int id : kRowWithoutFirmware)
         m_buttons[id]->show();
     if (withFirmware)
         m_buttons[ButtonId::Firmware]->show();
 }
 
-void CKrvProDlg::showPage(std::uint32_t number, bool show) {
+void MainWindow::showPage(std::uint32_t number, bool show) {
     if (QWidget* shown = show ? page(number) : madePage(number))
         shown->setVisible(show);
 }
 
-void CKrvProDlg::hideAllPages() {
+void MainWindow::hideAllPages() {
     for (std::uint32_t number = Page::Firmware; number <= Page::Data; ++number)
         showPage(number, false);
 }
 
-void CKrvProDlg::updatePageView(std::uint32_t pageNumber) {
+void MainWindow::updatePageView(std::uint32_t pageNumber) {
     ConnectionState& connection = m_state.connection;
     PageState& pages = m_state.pages;
     if (pages.curveEditorOpen != 0)
@@ -104,13 +104,13 @@ void CKrvProDlg::updatePageView(std::uint32_t pageNumber) {
     repaintLamp(Lamp::Usb);
 }
 
-void CKrvProDlg::clearHelpBoxes() {
+void MainWindow::clearHelpBoxes() {
     for (SettingsPageWidget* page : m_settingsPages)
         if (page->page() != SettingsPage::Data)
             page->clearHelpBox();
 }
 
-void CKrvProDlg::collectPagesAndCurves() {
+void MainWindow::collectPagesAndCurves() {
     for (SettingsPageWidget* page : m_settingsPages)
         if (page->page() != SettingsPage::Data)
             page->collectSettings();
@@ -120,7 +120,7 @@ void CKrvProDlg::collectPagesAndCurves() {
     m_state.throttleCurve.loadCurve();
 }
 
-void CKrvProDlg::redrawPreviousPageButton() {
+void MainWindow::redrawPreviousPageButton() {
     const PageState& pages = m_state.pages;
     if (pages.previousPage == pages.currentPage)
         return;
@@ -129,7 +129,7 @@ void CKrvProDlg::redrawPreviousPageButton() {
 }
 
 // One page button's click: the page that the press made current replaces the one shown.
-void CKrvProDlg::pageButtonClicked(std::uint32_t pageNumber) {
+void MainWindow::pageButtonClicked(std::uint32_t pageNumber) {
     PageState& pages = m_state.pages;
     if (pageNumber == Page::Firmware || pageNumber == Page::General)
         showIndicators(false);
@@ -156,19 +156,19 @@ void CKrvProDlg::pageButtonClicked(std::uint32_t pageNumber) {
         shown->update();
 }
 
-void CKrvProDlg::onFirmwareClicked() {
+void MainWindow::onFirmwareClicked() {
     // In LCD programme box mode the Firmware page is all there is, busy or not.
     if (isBusy() && m_state.connection.lcdBoxMode != 1)
         return;
     pageButtonClicked(Page::Firmware);
 }
 
-void CKrvProDlg::onSettingsPageClicked(std::uint32_t pageNumber) {
+void MainWindow::onSettingsPageClicked(std::uint32_t pageNumber) {
     if (!isBusy())
         pageButtonClicked(pageNumber);
 }
 
-void CKrvProDlg::onApplyClicked() {
+void MainWindow::onApplyClicked() {
     if (isBusy())
         return;
     clearHelpBoxes();
@@ -178,7 +178,7 @@ void CKrvProDlg::onApplyClicked() {
     startSend();
 }
 
-void CKrvProDlg::onDefaultClicked() {
+void MainWindow::onDefaultClicked() {
     if (isBusy())
         return;
     clearHelpBoxes();
@@ -194,7 +194,7 @@ void CKrvProDlg::onDefaultClicked() {
 }
 
 // APPLY and DEFAULT: the record goes to the controller; the buttons stay inert until it is done.
-void CKrvProDlg::startSend() {
+void MainWindow::startSend() {
     ConnectionState& connection = m_state.connection;
     connection.progressPosition = 0;
     connection.transferBusy = 1;
@@ -204,7 +204,7 @@ void CKrvProDlg::startSend() {
     pushWindowData();
 }
 
-void CKrvProDlg::onEscSpeedController() {
+void MainWindow::onEscSpeedController() {
     ConnectionState& connection = m_state.connection;
     PageState& pages = m_state.pages;
     if (connection.escState == 0 || connection.lcdBoxMode != 1)
@@ -222,7 +222,7 @@ void CKrvProDlg::onEscSpeedController() {
     pushWindowData();
 }
 
-void CKrvProDlg::onLcdProgramBox() {
+void MainWindow::onLcdProgramBox() {
     ConnectionState& connection = m_state.connection;
     PageState& pages = m_state.pages;
     if (connection.adaptorState != 1 || connection.escState != 0)
@@ -246,7 +246,7 @@ void CKrvProDlg::onLcdProgramBox() {
     repaintWindow();
 }
 
-void CKrvProDlg::onUpdateClicked() {
+void MainWindow::onUpdateClicked() {
     if (m_state.connection.linkType == LinkType::HidAdaptor) {
         if (!backUpBeforeUpdate())
             return;

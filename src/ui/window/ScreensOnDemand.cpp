@@ -13,22 +13,22 @@
 
 namespace tunerhub {
 
-CFirmware* CKrvProDlg::firmwarePage() {
+FirmwarePage* MainWindow::firmwarePage() {
     if (m_firmware != nullptr)
         return m_firmware;
-    m_firmware = new CFirmware(m_state.connection, m_skins, m_buttonContext, m_client);
+    m_firmware = new FirmwarePage(m_state.connection, m_skins, m_buttonContext, m_client);
     m_firmware->move(duRect(kMainWindowLayout.pageArea).topLeft());
     m_firmware->hide();
     // Below the settings pages, as when it was made first.
     m_firmware->stackUnder(m_settingsPages.front());
-    connect(m_firmware, &CFirmware::updateClicked, this, &CKrvProDlg::onUpdateClicked);
+    connect(m_firmware, &FirmwarePage::updateClicked, this, &MainWindow::onUpdateClicked);
     return m_firmware;
 }
 
-CV1Dlg* CKrvProDlg::v1Screen() {
+V1Screen* MainWindow::v1Screen() {
     if (m_v1Screen != nullptr)
         return m_v1Screen;
-    m_v1Screen = new CV1Dlg(m_state, *m_engine, *this, *m_serial, m_skins, m_buttonContext, m_client);
+    m_v1Screen = new V1Screen(m_state, *m_engine, *this, *m_serial, m_skins, m_buttonContext, m_client);
     m_v1Screen->move(duRect(kMainWindowLayout.v1Screen).topLeft());
     m_v1Screen->hide();
     m_v1Screen->stackUnder(m_secondV1Screen);

@@ -12,7 +12,7 @@
 
 namespace tunerhub {
 
-bool CKrvProDlg::backUpBeforeUpdate() {
+bool MainWindow::backUpBeforeUpdate() {
     const ConnectionState& connection = m_state.connection;
     // Only a current controller whose settings were read has settings to lose.
     if (!connection.connected() || connection.deviceKind != DeviceKind::Current ||

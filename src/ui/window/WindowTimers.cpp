@@ -10,32 +10,32 @@
 
 namespace tunerhub {
 
-void CKrvProDlg::onTimeout(TimerId id) {
+void MainWindow::onTimeout(TimerId id) {
     m_engine->onTimer(id);
 }
 
-void CKrvProDlg::startTimer(TimerId id, int periodMs) {
+void MainWindow::startTimer(TimerId id, int periodMs) {
     m_timers.at(id)->start(periodMs);
 }
 
-void CKrvProDlg::stopTimer(TimerId id) {
+void MainWindow::stopTimer(TimerId id) {
     m_timers.at(id)->stop();
 }
 
-bool CKrvProDlg::isTimerRunning(TimerId id) const {
+bool MainWindow::isTimerRunning(TimerId id) const {
     return m_timers.at(id)->isActive();
 }
 
-int CKrvProDlg::timerPeriod(TimerId id) const {
+int MainWindow::timerPeriod(TimerId id) const {
     return m_timers.at(id)->interval();
 }
 
-void CKrvProDlg::sleepMs(int ms) {
+void MainWindow::sleepMs(int ms) {
     // The device needs this quiet time; the window does not process events meanwhile.
     QThread::msleep(static_cast<unsigned long>(ms));
 }
 
-void CKrvProDlg::busyWaitMs(int ms) {
+void MainWindow::busyWaitMs(int ms) {
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < ms) {

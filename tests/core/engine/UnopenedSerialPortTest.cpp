@@ -23,7 +23,7 @@ TEST_P(SerialUpdateAttemptTest, TriesTheVersionRequestOnlyBeforeAnyTransferAndAl
     connection.firstReadPending = c.firstReadPending;
     connection.sendStarted = c.sendStarted;
     RecordingHost host;
-    SerialLink serial(connection, host);
+    UnopenedSerialPort serial(connection, host);
 
     serial.serialUpdateAttempt();
 
@@ -73,7 +73,7 @@ TEST_P(SerialPairSendTest, TheFailedWriteAsksAndTheAnswerDecidesWhetherTheTransf
     connection.progressPosition = 7;
     PromptHost host(connection);
     host.setMessageBoxAnswer(c.answer);
-    SerialLink serial(connection, host);
+    UnopenedSerialPort serial(connection, host);
 
     serial.serialPairSend(0xE2, 2);
 

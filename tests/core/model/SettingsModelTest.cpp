@@ -1,4 +1,5 @@
 #include "core/model/SettingsModel.h"
+#include "core/layout/PageFields.h"
 #include "core/model/PresetProfiles.h"
 
 #include <gtest/gtest.h>

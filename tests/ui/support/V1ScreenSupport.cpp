@@ -55,7 +55,7 @@ bool waitForQuietLine(SimulatedAdaptor& adaptor) {
         5000);
 }
 
-StatusRecorder::StatusRecorder(CV1Dlg& screen) {
+StatusRecorder::StatusRecorder(V1Screen& screen) {
     for (QLineEdit* box : screen.findChildren<QLineEdit*>())
         if (box->accessibleName() == QStringLiteral("Status"))
             connect(box, &QLineEdit::textChanged, this, [this](const QString& text) {

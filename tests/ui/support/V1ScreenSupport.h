@@ -13,7 +13,7 @@
 class QLineEdit;
 
 namespace tunerhub {
-class CV1Dlg;
+class V1Screen;
 class SimulatedAdaptor;
 } // namespace tunerhub
 
@@ -40,7 +40,7 @@ bool waitForQuietLine(SimulatedAdaptor& adaptor);
 class StatusRecorder : public QObject {
     Q_OBJECT
 public:
-    explicit StatusRecorder(CV1Dlg& screen);
+    explicit StatusRecorder(V1Screen& screen);
     const QStringList& texts() const { return m_texts; }
 
 private:

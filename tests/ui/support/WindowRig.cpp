@@ -19,7 +19,7 @@ WindowRig::WindowRig(QStringList skinsInCurrentDirectory)
         QFile::copy(QStringLiteral(TUNERHUB_SKIN_SOURCE "/") + skin, m_currentDirectory.filePath(skin));
     QDir::setCurrent(m_currentDirectory.path());
     m_library.addTransport(m_bus);
-    m_window = std::make_unique<CKrvProDlg>(m_state, m_library, m_skins);
+    m_window = std::make_unique<MainWindow>(m_state, m_library, m_skins);
     m_window->show();
     activate();
 }

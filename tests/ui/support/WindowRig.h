@@ -21,7 +21,7 @@ public:
     explicit WindowRig(QStringList skinsInCurrentDirectory = {});
     ~WindowRig();
 
-    CKrvProDlg& window() { return *m_window; }
+    MainWindow& window() { return *m_window; }
     AppState& state() { return m_state; }
     SimulatedBus& bus() { return m_bus; }
     QString currentDirectory() const { return m_currentDirectory.path(); }
@@ -52,7 +52,7 @@ private:
     HidDeviceLibrary m_library;
     SkinLibrary m_skins;
     AppState m_state;
-    std::unique_ptr<CKrvProDlg> m_window;
+    std::unique_ptr<MainWindow> m_window;
 };
 
 inline constexpr int kLampOnPicture = 143;

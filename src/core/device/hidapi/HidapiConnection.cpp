@@ -34,14 +34,19 @@ std::size_t HidapiConnection::readOutputReportLength([[maybe_unused]] hid_device
     return kFallbackReportLength;
 }
 
-bool HidapiConnection::writeControlReport(std::span<const std::uint8_t> report) {
-    // hid_write sends an output report; the system picks the pipe the device offers for it.
+bool HidapiConnection::writeOutputReport(std::span<const std::uint8_t> report) {
+    // hid_write sends an output report; the system picks the pipe the device offers for it, so
+    // the control and the interrupt writes of the link are the same call here.
     return hid_write(m_device, report.data(), report.size()) == static_cast<int>(report.size());
+}
+
+bool HidapiConnection::writeControlReport(std::span<const std::uint8_t> report) {
+    return writeOutputReport(report);
 }
 
 bool HidapiConnection::writeReport(std::span<const std::uint8_t> report, int /*timeoutMs*/) {
     // hidraw gives no write time-out of its own; the kernel bounds an output report's transfer.
-    return hid_write(m_device, report.data(), report.size()) == static_cast<int>(report.size());
+    return writeOutputReport(report);
 }
 
 int HidapiConnection::readReport(std::span<std::uint8_t> buffer, int timeoutMs) {

@@ -23,6 +23,7 @@ public:
 
 private:
     static std::size_t readOutputReportLength(hid_device* device);
+    bool writeOutputReport(std::span<const std::uint8_t> report);
 
     hid_device* m_device;
     std::string m_path;

@@ -9,10 +9,4 @@ enum class TimerId : int {
     Reconnect = 107, // tries to open the adaptor
 };
 
-// The two connection lamps.
-enum class Lamp { Esc, Usb };
-
-// The firmware image kinds; the device decides which one is asked for.
-enum class FirmwareKind { Xut, Hgm, Xup };
-
 } // namespace tunerhub
