@@ -186,12 +186,13 @@ std::vector<fs::path> sourcesOf(const fs::path& listFile) {
     return sources;
 }
 
-// A library takes sources from its own root only; what the build generates is not checked.
-std::vector<std::string> sourcesOutside(const std::vector<fs::path>& sources, const fs::path& sourceDir,
-                                        const fs::path& root, const fs::path& buildDir) {
+// A library takes sources from its own root only, where its CMakeLists.txt lies and relative
+// sources start; what the build generates is not checked.
+std::vector<std::string> sourcesOutside(const std::vector<fs::path>& sources, const fs::path& root,
+                                        const fs::path& buildDir) {
     std::vector<std::string> outside;
     for (const fs::path& source : sources) {
-        const fs::path absolute = source.is_absolute() ? source : sourceDir / source;
+        const fs::path absolute = source.is_absolute() ? source : root / source;
         if (isInside(absolute, buildDir))
             continue;
         if (!isInside(absolute.lexically_normal(), root))
@@ -249,16 +250,14 @@ TEST(SourceFolders, EachLibraryIsBuiltFromItsOwnRootOnly) {
     const fs::path buildDir = TUNERHUB_BUILD_TREE;
     const std::vector<fs::path> core = sourcesOf(TUNERHUB_CORE_SOURCE_LIST);
     ASSERT_GT(core.size(), 50u);
-    EXPECT_TRUE(sourcesOutside(core, kTree / "src/core", kTree / "src/core", buildDir).empty())
-        << joined(sourcesOutside(core, kTree / "src/core", kTree / "src/core", buildDir));
+    EXPECT_EQ(joined(sourcesOutside(core, kTree / "src/core", buildDir)), "");
 
     const fs::path uiList = TUNERHUB_UI_SOURCE_LIST;
     if (uiList.empty())
         GTEST_SKIP() << "built without the window";
     const std::vector<fs::path> ui = sourcesOf(uiList);
     ASSERT_GT(ui.size(), 30u);
-    EXPECT_TRUE(sourcesOutside(ui, kTree / "src/ui", kTree / "src/ui", buildDir).empty())
-        << joined(sourcesOutside(ui, kTree / "src/ui", kTree / "src/ui", buildDir));
+    EXPECT_EQ(joined(sourcesOutside(ui, kTree / "src/ui", buildDir)), "");
 }
 
 TEST(SourceFolders, TheLibraryCheckFindsAForeignFolder) {
@@ -267,7 +266,7 @@ TEST(SourceFolders, TheLibraryCheckFindsAForeignFolder) {
         "/tree/src/ui/kit/A.cpp", "/tree/src/core/model/B.cpp", "window/C.cpp",
         "/build/src/ui/tunerhub_ui_autogen/mocs_compilation.cpp", "../core/wire/D.cpp"};
     const std::vector<std::string> expected{"/tree/src/core/model/B.cpp", "../core/wire/D.cpp"};
-    EXPECT_EQ(sourcesOutside(sources, tree / "src/ui", tree / "src/ui", "/build"), expected);
+    EXPECT_EQ(sourcesOutside(sources, tree / "src/ui", "/build"), expected);
 }
 
 // Each include form, each way of going wrong, and the forms that are fine.

@@ -138,7 +138,7 @@ QImage editorMockup(const std::vector<NamedImage>& pictures, const std::vector<N
         const Qt::Alignment align = l.alignment == LabelAlignment::Left    ? Qt::AlignLeft
                                     : l.alignment == LabelAlignment::Right ? Qt::AlignRight
                                                                            : Qt::AlignHCenter;
-        const QRect place = ScreenLayout::fromDialogUnits(l.rect.x, l.rect.y, l.rect.width, l.rect.height);
+        const QRect place = ScreenLayout::fromDialogUnits(l.rect);
         ArtKit::text(p, place.adjusted(0, -2, 0, 2), align | Qt::AlignVCenter, QString::fromLatin1(l.text),
                      ArtKit::font(11, 400), Qt::white);
     }

@@ -10,10 +10,6 @@ namespace tunerhub::artgen {
 
 namespace {
 
-QRect du(int x, int y, int w, int h) {
-    return ScreenLayout::fromDialogUnits(x, y, w, h);
-}
-
 QRect du(const DuRect& rect) {
     return ScreenLayout::fromDialogUnits(rect);
 }
@@ -74,10 +70,8 @@ std::vector<ScreenLayout::Page> ScreenLayout::settingsPages() {
         const PageLayout& layout = pageLayout(settingsPage);
         Page p{QString::fromLatin1(layout.backgroundFile), QString::fromLatin1(name), {}};
         for (const FieldLayout& field : layout.fields) {
-            const DuRect& l = field.labelRect;
-            const DuRect& v = field.valueBoxRect;
-            p.rows.push_back({QString::fromUtf8(describe(field.field).label), du(l.x, l.y, l.width, l.height),
-                              du(v.x, v.y, v.width, v.height)});
+            p.rows.push_back({QString::fromUtf8(describe(field.field).label), du(field.labelRect),
+                              du(field.valueBoxRect)});
         }
         out.push_back(std::move(p));
     }
@@ -103,12 +97,10 @@ QRect ScreenLayout::firmwareUpdateButton() {
 // The three editors share their window, graph, buttons and readouts; the throttle editor's table
 // stands for all of them.
 QRect ScreenLayout::editorSize() {
-    const DuRect& r = curveEditorLayout(CurveKind::Throttle).window;
-    return du(r.x, r.y, r.width, r.height);
+    return du(curveEditorLayout(CurveKind::Throttle).window);
 }
 QRect ScreenLayout::graphArea() {
-    const DuRect& r = curveEditorLayout(CurveKind::Throttle).graphFrame;
-    return du(r.x, r.y, r.width, r.height);
+    return du(curveEditorLayout(CurveKind::Throttle).graphFrame);
 }
 QRect ScreenLayout::gridImage() {
     const CurveEditorLayout& layout = curveEditorLayout(CurveKind::Throttle);
@@ -118,7 +110,7 @@ QRect ScreenLayout::gridImage() {
 std::vector<QRect> ScreenLayout::editorButtons() {
     std::vector<QRect> out;
     for (const EditorButton& button : curveEditorLayout(CurveKind::Throttle).buttons)
-        out.push_back(du(button.rect.x, button.rect.y, button.rect.width, button.rect.height));
+        out.push_back(du(button.rect));
     return out;
 }
 

@@ -16,8 +16,10 @@ int nearest(double value) {
 } // namespace
 
 CurveGeometry::CurveGeometry(CurveKind kind, int width, int height)
-    : m_unitsAcross(curveEditorLayout(kind).unitsAcross), m_unitsUp(curveEditorLayout(kind).unitsUp),
-      m_bottomRow(curveEditorLayout(kind).drawsFromMeasuredBottom ? height : kBaselineRow),
+    : m_graphLeft(curveEditorLayout(kind).graphLeft), m_graphTop(curveEditorLayout(kind).graphTop),
+      m_baselineRow(curveEditorLayout(kind).baselineRow), m_unitsAcross(curveEditorLayout(kind).unitsAcross),
+      m_unitsUp(curveEditorLayout(kind).unitsUp),
+      m_bottomRow(curveEditorLayout(kind).drawsFromMeasuredBottom ? height : m_baselineRow),
       m_width(std::max(width, 1)), m_height(std::max(height, 1)) {}
 
 PixelPoint CurveGeometry::toGraph(CurvePoint point) const {
@@ -26,8 +28,8 @@ PixelPoint CurveGeometry::toGraph(CurvePoint point) const {
 }
 
 CurvePoint CurveGeometry::fromMouse(int px, int py) const {
-    return {nearest((px - kGraphLeft) * m_unitsAcross / m_width),
-            nearest((kGraphTop + kBaselineRow - py) * m_unitsUp / m_height)};
+    return {nearest((px - m_graphLeft) * m_unitsAcross / m_width),
+            nearest((m_graphTop + m_baselineRow - py) * m_unitsUp / m_height)};
 }
 
 } // namespace tunerhub

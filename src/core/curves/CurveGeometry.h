@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/curves/CurveEditorModel.h"
-#include "core/layout/CurveEditorLayouts.h"
 
 namespace tunerhub {
 
@@ -18,16 +17,16 @@ struct PixelPoint {
 // area starts at (186, 48) there, and row 288 is the mouse's y = 0 for every editor.
 class CurveGeometry {
 public:
-    static constexpr int kGraphLeft = kCurveGraphLeft;
-    static constexpr int kGraphTop = kCurveGraphTop;
-    static constexpr int kBaselineRow = kCurveBaselineRow; // graph row of y = 0
-
     CurveGeometry(CurveKind kind, int width, int height);
 
     PixelPoint toGraph(CurvePoint point) const; // graph-area pixel of a curve point
     CurvePoint fromMouse(int px, int py) const; // curve units under an editor pixel
 
 private:
+    // Where the graph's client area starts in the editor, and its row of y = 0 for the mouse.
+    int m_graphLeft;
+    int m_graphTop;
+    int m_baselineRow;
     double m_unitsAcross;
     double m_unitsUp;
     double m_bottomRow;

@@ -9,11 +9,11 @@ constexpr DuRect kWindow{0, 0, 415, 223};
 constexpr DuRect kGraphFrame{92, 24, 228, 124};
 // The grid picture is 453 x 242; the graph shows its top 240 rows so that the mouse mapping (y = 0
 // on row 240) and the drawing agree for every editor.
-constexpr int kGraphLeft = kCurveGraphLeft;
-constexpr int kGraphTop = kCurveGraphTop;
+constexpr int kGraphLeft = 186;
+constexpr int kGraphTop = 48;
 constexpr int kGraphWidth = 453;
 constexpr int kGraphHeight = 240;
-constexpr int kBaselineRow = kCurveBaselineRow;
+constexpr int kBaselineRow = 240;
 constexpr int kGridPicture = 179;
 
 constexpr std::array<EditorButton, 3> kButtons{{

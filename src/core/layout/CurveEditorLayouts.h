@@ -8,12 +8,6 @@
 
 namespace tunerhub {
 
-// Where every editor's graph client area starts in the editor window, and the graph row of y = 0
-// for the mouse, in editor pixels.
-inline constexpr int kCurveGraphLeft = 186;
-inline constexpr int kCurveGraphTop = 48;
-inline constexpr int kCurveBaselineRow = 240;
-
 enum class LabelAlignment { Left, Right, Centre };
 
 struct EditorLabel {

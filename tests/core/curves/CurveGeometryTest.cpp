@@ -1,4 +1,5 @@
 #include "core/curves/CurveGeometry.h"
+#include "core/layout/CurveEditorLayouts.h"
 
 #include <gtest/gtest.h>
 
@@ -49,8 +50,8 @@ TEST(CurveGeometry, EveryCurvePointSurvivesTheRoundTripThroughTheMouse) {
         for (int x = 0; x <= 100; ++x) {
             for (int y = 0; y <= 100; ++y) {
                 const PixelPoint graph = geometry.toGraph({x, y});
-                const CurvePoint back = geometry.fromMouse(graph.x + CurveGeometry::kGraphLeft,
-                                                           graph.y + CurveGeometry::kGraphTop);
+                const CurvePoint back = geometry.fromMouse(graph.x + curveEditorLayout(kind).graphLeft,
+                                                           graph.y + curveEditorLayout(kind).graphTop);
                 ASSERT_EQ(back, (CurvePoint{x, y})) << static_cast<int>(kind) << " " << x << "," << y;
             }
         }
