@@ -80,7 +80,7 @@ Outcome run(const Scenario& scenario) {
 
 bool readFinished(EngineRig& rig) {
     const ConnectionState& c = rig.state.connection;
-    return c.settingsRead == 1 && c.transferBusy == 0 && rig.engine.step() == TransferStep::Poll;
+    return c.settingsRead && !c.transferBusy && rig.engine.step() == TransferStep::Poll;
 }
 
 void connectCurrent(EngineRig& rig) {
@@ -143,7 +143,7 @@ int main() {
          "3 curves x (block + quiet tick); 100 ms each"},
         {"full send, current controller", connectCurrent,
          [](EngineRig& rig) {
-             rig.state.connection.transferBusy = 1;
+             rig.state.connection.transferBusy = true;
              rig.engine.sendSettings();
          },
          readFinished,

@@ -164,7 +164,7 @@ public:
     }
     bool idleAndRead() const {
         const ConnectionState& c = m_world->state.connection;
-        return c.escState == 1 && c.settingsRead == 1 && c.transferBusy == 0 &&
+        return c.escState && c.settingsRead && !c.transferBusy &&
                m_world->engine.step() == TransferStep::Poll;
     }
     bool write(const std::string& path) const {
@@ -219,7 +219,7 @@ int main(int argc, char* argv[]) {
         // A V1 controller of the older command set: its reply, Read Settings, a block update.
         Recorder r;
         r.adaptor().attach(std::make_unique<SimV1Controller>(10, 12));
-        r.ticksUntil([&] { return r.world().state.connection.escState == 1; });
+        r.ticksUntil([&] { return r.world().state.connection.escState; });
         r.ticksUntil([&] { return false; }, 40);
         r.command(EngineOp::V1Read);
         r.ticksUntil([&] { return false; }, 40);
@@ -232,7 +232,7 @@ int main(int argc, char* argv[]) {
         // The LCD programme box: its mode chosen from the menu, then a block protocol update.
         Recorder r;
         r.adaptor().attach(std::make_unique<SimLcdBox>());
-        r.ticksUntil([&] { return r.world().state.connection.adaptorState == 1; });
+        r.ticksUntil([&] { return r.world().state.connection.adaptorState; });
         r.ticksUntil([&] { return false; }, 10);
         r.command(EngineOp::LcdBoxMode);
         r.command(EngineOp::FirmwareUpdate);

@@ -16,8 +16,8 @@ EngineFuzzWorld::EngineFuzzWorld(HidTransport& transport) {
     state.brakeCurve.initialise();
     state.throttleCurve.initialise();
     ConnectionState& connection = state.connection;
-    connection.transferBusy = 1;
-    connection.firstReadPending = 1;
+    connection.transferBusy = true;
+    connection.firstReadPending = true;
     connection.progressPosition = 0;
     connection.progressMaximum = kProgressMaximumIdle;
     state.pages.currentPage = Page::NoneChosen;
@@ -35,8 +35,8 @@ void EngineFuzzWorld::userCommand(EngineOp op) {
         // The main window marks the send started before the engine sends.
         if (!isBusy(connection, state.pages)) {
             connection.progressPosition = 0;
-            connection.transferBusy = 1;
-            connection.sendStarted = 1;
+            connection.transferBusy = true;
+            connection.sendStarted = true;
             connection.progressMaximum = kProgressMaximumIdle;
             engine.sendSettings();
         }
@@ -50,8 +50,8 @@ void EngineFuzzWorld::userCommand(EngineOp op) {
             engine.startFirmwareUpdate();
         break;
     case EngineOp::LcdBoxMode:
-        if (connection.adaptorState == 1 && connection.escState == 0) {
-            connection.lcdBoxMode = 1;
+        if (connection.adaptorState && !connection.escState) {
+            connection.lcdBoxMode = true;
             connection.deviceKind = DeviceKind::Current;
         }
         break;

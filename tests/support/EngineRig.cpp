@@ -53,8 +53,7 @@ bool EngineRig::connectAndRead(std::uint64_t limitMs) {
     return runUntil(
         [this] {
             const ConnectionState& c = state.connection;
-            return c.escState == 1 && c.settingsRead == 1 && c.transferBusy == 0 &&
-                   engine.step() == TransferStep::Poll;
+            return c.escState && c.settingsRead && !c.transferBusy && engine.step() == TransferStep::Poll;
         },
         limitMs);
 }

@@ -131,7 +131,7 @@ private slots:
         QCOMPARE(rig.state().pages.currentPage, Page::Throttle);
         click(window, ButtonId::Apply);
         QCOMPARE(rig.state().pages.activeCommand, Command::None);
-        QCOMPARE(rig.state().connection.transferBusy, std::uint8_t{0});
+        QCOMPARE(rig.state().connection.transferBusy, false);
 
         // Shape it with the mouse: two points, one dragged past the other.
         pressAt(window, editor, {40, 20});

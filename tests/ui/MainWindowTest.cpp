@@ -156,10 +156,10 @@ private slots:
         WindowRig rig;
         MainWindow& window = rig.window();
         rig.plugAdaptor(); // nothing behind the adaptor
-        QTRY_COMPARE_WITH_TIMEOUT(rig.state().connection.adaptorState, std::uint8_t{1}, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.state().connection.adaptorState, true, 5000);
 
         window.menu().lcdProgramBox->trigger();
-        QCOMPARE(rig.state().connection.lcdBoxMode, std::uint8_t{1});
+        QCOMPARE(rig.state().connection.lcdBoxMode, true);
         QCOMPARE(visiblePages(window), std::vector<std::uint32_t>{Page::Firmware});
         for (int id : kRowButtons)
             QCOMPARE(window.button(id)->isVisible(), id == ButtonId::Firmware);
@@ -178,7 +178,7 @@ private slots:
         attachController(rig);
         QVERIFY(rig.waitForRead());
         window.menu().escSpeedController->trigger();
-        QCOMPARE(rig.state().connection.lcdBoxMode, std::uint8_t{0});
+        QCOMPARE(rig.state().connection.lcdBoxMode, false);
         QCOMPARE(window.escLabel()->text(), QStringLiteral("ESC"));
         QCOMPARE(window.firmwarePage()->hardwareText(), QStringLiteral("TURBO"));
         QCOMPARE(visiblePages(window), std::vector<std::uint32_t>{Page::General});
@@ -187,7 +187,7 @@ private slots:
 
         // With a controller answering, the LCD box command does nothing.
         window.menu().lcdProgramBox->trigger();
-        QCOMPARE(rig.state().connection.lcdBoxMode, std::uint8_t{0});
+        QCOMPARE(rig.state().connection.lcdBoxMode, false);
     }
 
     void escSpeedControllerOutsideLcdModeDoesNothing() {
@@ -212,9 +212,9 @@ private slots:
 
         const ConnectionState& connection = rig.state().connection;
         QCOMPARE(connection.linkType, LinkType::None);
-        QCOMPARE(connection.adaptorState, std::uint8_t{0});
-        QCOMPARE(connection.escState, std::uint8_t{0});
-        QCOMPARE(connection.transferBusy, std::uint8_t{0});
+        QCOMPARE(connection.adaptorState, false);
+        QCOMPARE(connection.escState, false);
+        QCOMPARE(connection.transferBusy, false);
         QVERIFY(!window.isTimerRunning(TimerId::Transfer));
         QCOMPARE(rig.escLampPicture(), kLampOffPicture);
         QCOMPARE(rig.usbLampPicture(), kLampOffPicture);

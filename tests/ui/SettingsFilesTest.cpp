@@ -10,6 +10,7 @@
 #include "core/model/V1OptionTable.h"
 #include "core/sim/SimCurrentController.h"
 #include "core/sim/SimV1Controller.h"
+#include "support/CurveFixtures.h"
 #include "ui/pages/SettingsPageWidget.h"
 #include "ui/support/ModalDriver.h"
 #include "ui/support/WindowRig.h"
@@ -33,17 +34,6 @@ using tunerhub::test::WindowRig;
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-using Points = std::vector<std::pair<std::uint8_t, std::uint8_t>>;
-
-CurveData shapedCurve(const Points& points) {
-    CurveData curve;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        curve.pointX[i] = points[i].first;
-        curve.pointY[i] = points[i].second;
-    }
-    sampleCurve(curve.pointX, curve.pointY, static_cast<std::uint32_t>(points.size()), curve.table);
-    return curve;
-}
 
 // A controller set up for a race: every setting one step past its default, a run log and three
 // shaped curves.
@@ -184,7 +174,7 @@ private slots:
         // Reset Default: the pair goes out, is started again, then the frame and the curves follow.
         rig.bus().adaptor().log().clear();
         window.menu().resetDefault->trigger();
-        QCOMPARE(rig.state().connection.transferBusy, std::uint8_t{1});
+        QCOMPARE(rig.state().connection.transferBusy, true);
         QVERIFY(rig.waitUntilIdle());
         const EscSettings defaults = factoryDefaults();
         QCOMPARE(parameters(controller.settings()), parameters(defaults));
@@ -467,7 +457,7 @@ private slots:
         QVERIFY(rig.state().pages.currentPage > Command::Default);
         rig.bus().adaptor().log().clear();
         window.menu().resetDefault->trigger();
-        QCOMPARE(rig.state().connection.transferBusy, std::uint8_t{0});
+        QCOMPARE(rig.state().connection.transferBusy, false);
         QCOMPARE(parameters(rig.state().settings), parameters(raced));
         QTest::qWait(300);
         QCOMPARE(parameters(controller.settings()), parameters(raced));
@@ -510,7 +500,7 @@ private slots:
         QVERIFY2(driver.seen().empty() && driver.allAnswered(), qPrintable(driver.report()));
 
         window.menu().resetDefault->trigger();
-        QCOMPARE(rig.state().connection.transferBusy, std::uint8_t{1});
+        QCOMPARE(rig.state().connection.transferBusy, true);
         QVERIFY(rig.waitUntilIdle());
         V1Settings expected = v1Defaults();
         expected.v1Subtype = controller.settings().v1Subtype;

@@ -177,7 +177,7 @@ private slots:
             ConnectionState& connection = rig.state().connection;
             switch (blocker) {
             case Blocker::TransferRunning:
-                connection.transferBusy = 1;
+                connection.transferBusy = true;
                 break;
             case Blocker::CurveEditorOpen:
                 rig.state().pages.curveEditorOpen = 1;
@@ -186,7 +186,7 @@ private slots:
                 connection.linkType = LinkType::SerialPort;
                 break;
             case Blocker::ControllerSilent:
-                connection.escState = 0;
+                connection.escState = false;
                 break;
             case Blocker::None:
                 break;
@@ -236,9 +236,9 @@ private slots:
         // As between a V1 controller's firmware update and the adaptor's reopening: no link, the
         // screen still shown, nothing running.
         ConnectionState& connection = rig.state().connection;
-        connection.transferBusy = 0;
-        connection.firstReadPending = 1;
-        connection.sendStarted = 0;
+        connection.transferBusy = false;
+        connection.firstReadPending = true;
+        connection.sendStarted = false;
         screen.show();
 
         QString text;
@@ -266,10 +266,9 @@ private slots:
         QCOMPARE(flagsWhileAsking, std::uint8_t{0});
         QVERIFY(progressShownWhileAsking);
         QCOMPARE(screen.status(), QStringLiteral("Esc Sending......"));
-        const std::uint8_t set = goesOn ? 1 : 0;
-        QCOMPARE(connection.firstReadPending, set);
-        QCOMPARE(connection.sendStarted, set);
-        QCOMPARE(connection.transferBusy, set);
+        QCOMPARE(connection.firstReadPending, goesOn);
+        QCOMPARE(connection.sendStarted, goesOn);
+        QCOMPARE(connection.transferBusy, goesOn);
         QCOMPARE(rig.window().progressWindow()->isVisible(), goesOn);
         QVERIFY(rig.bus().adaptor().log().messages.empty());
     }
@@ -278,14 +277,14 @@ private slots:
         WindowRig rig;
         V1Screen& screen = *rig.window().v1Screen();
         ConnectionState& connection = rig.state().connection;
-        connection.transferBusy = 0;
+        connection.transferBusy = false;
         screen.show();
         QTest::mouseClick(screen.readButton(), Qt::LeftButton);
         QCOMPARE(screen.status(), QStringLiteral("Esc Reading......"));
         QVERIFY(rig.window().progressWindow()->isVisible());
         QCOMPARE(rig.window().progressWindow()->pos(), QPoint(300, 210));
-        QCOMPARE(connection.transferBusy, std::uint8_t{1});
-        QCOMPARE(connection.firstReadPending, std::uint8_t{1});
+        QCOMPARE(connection.transferBusy, true);
+        QCOMPARE(connection.firstReadPending, true);
         // Busy now: a second press changes nothing.
         QTest::mouseClick(screen.sendButton(), Qt::LeftButton);
         QCOMPARE(screen.status(), QStringLiteral("Esc Reading......"));

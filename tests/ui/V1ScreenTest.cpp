@@ -1,6 +1,7 @@
 #include "ui/v1/V1Screen.h"
 #include "core/layout/ButtonPictures.h"
 #include "core/sim/SimV1Controller.h"
+#include "support/V1Fixtures.h"
 #include "ui/kit/PictureButton.h"
 #include "ui/support/V1ScreenSupport.h"
 #include "ui/support/WindowRig.h"
@@ -13,28 +14,10 @@ using namespace tunerhub::test;
 
 namespace {
 
-// What the controller holds before the read: every field off its default.
-V1Settings heldByController(std::uint32_t subtype) {
-    V1Settings v1;
-    v1.v1RunningMode = 2;
-    v1.v1MotorTiming = 4;
-    v1.v1InitialAcceleration = 0;
-    v1.v1MotorRotation = 1;
-    v1.v1ReversePercent = 8;
-    v1.v1ThrottleLimit = 3;
-    v1.v1NeutralRange = 5;
-    v1.v1BrakePercent = 1;
-    v1.v1DragBrake = 7;
-    v1.v1CutoffVoltage = 5;
-    v1.v1BecVoltage = 1;
-    v1.v1Subtype = subtype;
-    return v1;
-}
-
 // What the user picks before Send Settings (BEC included, shown or not).
 const std::vector<std::pair<std::uint32_t V1Settings::*, int>> kChoices{
     {&V1Settings::v1RunningMode, 0},         {&V1Settings::v1MotorTiming, 1},
-    {&V1Settings::v1InitialAcceleration, 3}, {&V1Settings::v1MotorRotation, 0},
+    {&V1Settings::v1InitialAcceleration, 1}, {&V1Settings::v1MotorRotation, 0},
     {&V1Settings::v1ReversePercent, 2},      {&V1Settings::v1ThrottleLimit, 8},
     {&V1Settings::v1NeutralRange, 0},        {&V1Settings::v1BrakePercent, 8},
     {&V1Settings::v1DragBrake, 3},           {&V1Settings::v1CutoffVoltage, 0},
@@ -72,7 +55,7 @@ private slots:
         StatusRecorder statuses(screen);
         auto& esc = rig.bus().adaptor().attach(
             std::make_unique<SimV1Controller>(subtype, static_cast<std::size_t>(replyLength)));
-        const V1Settings held = heldByController(static_cast<std::uint32_t>(subtype));
+        const V1Settings held = distinctV1Settings(static_cast<std::uint32_t>(subtype));
         esc.settings() = held;
         const bool withBec = subtype == 11;
         // The BEC byte is the reply's 15th; a shorter reply leaves the screen's default.

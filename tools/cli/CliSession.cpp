@@ -32,36 +32,35 @@ CliSession::~CliSession() {
 
 bool CliSession::idle() const {
     const ConnectionState& c = m_state.connection;
-    return c.escState == 1 && c.transferBusy == 0 && m_engine.step() == TransferStep::Poll;
+    return c.escState && !c.transferBusy && m_engine.step() == TransferStep::Poll;
 }
 
 ConnectResult CliSession::connect(int timeoutMs) {
     const ConnectionState& c = m_state.connection;
     const bool done = m_host.runUntil(
         [&] {
-            if (c.escState != 1 || c.transferBusy != 0 || m_engine.step() != TransferStep::Poll)
+            if (!c.escState || c.transferBusy || m_engine.step() != TransferStep::Poll)
                 return false;
-            return c.lcdBoxMode != 0 || c.settingsRead == 1;
+            return c.lcdBoxMode || c.settingsRead;
         },
         timeoutMs);
     if (done)
-        return c.lcdBoxMode != 0 ? ConnectResult::LcdBox : ConnectResult::Ready;
-    if (c.linkType != LinkType::HidAdaptor || c.adaptorState != 1)
+        return c.lcdBoxMode ? ConnectResult::LcdBox : ConnectResult::Ready;
+    if (c.linkType != LinkType::HidAdaptor || !c.adaptorState)
         return ConnectResult::NoAdaptor;
     return ConnectResult::NoController;
 }
 
 bool CliSession::waitForAdaptor(int timeoutMs) {
     const ConnectionState& c = m_state.connection;
-    return m_host.runUntil([&] { return c.linkType == LinkType::HidAdaptor && c.adaptorState == 1; },
-                           timeoutMs);
+    return m_host.runUntil([&] { return c.linkType == LinkType::HidAdaptor && c.adaptorState; }, timeoutMs);
 }
 
 bool CliSession::enterLcdBoxMode() {
     ConnectionState& c = m_state.connection;
-    if (m_host.runUntil([&] { return c.escState == 1; }, kControllerAnswerMs))
+    if (m_host.runUntil([&] { return c.escState; }, kControllerAnswerMs))
         return false;
-    c.lcdBoxMode = 1;
+    c.lcdBoxMode = true;
     c.deviceKind = DeviceKind::Current;
     c.escLabelText = "LCD";
     return true;
@@ -70,14 +69,14 @@ bool CliSession::enterLcdBoxMode() {
 bool CliSession::sendAndWait(int timeoutMs) {
     m_engine.sendSettings();
     // Let the send begin, then wait for the engine to come back to polling.
-    m_host.runUntil([&] { return m_state.connection.transferBusy != 0; }, 500);
+    m_host.runUntil([&] { return m_state.connection.transferBusy; }, 500);
     return m_host.runUntil([&] { return idle(); }, timeoutMs);
 }
 
 bool CliSession::readV1AndWait(int timeoutMs) {
     m_state.connection.replyLength = 0;
     m_engine.startV1Read();
-    m_host.runUntil([&] { return m_state.connection.transferBusy != 0; }, 500);
+    m_host.runUntil([&] { return m_state.connection.transferBusy; }, 500);
     return m_host.runUntil([&] { return idle(); }, timeoutMs);
 }
 

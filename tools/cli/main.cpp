@@ -462,15 +462,14 @@ int flash(const Options& options) {
     }
     const ConnectionState& c = session.state().connection;
     // The same choice the engine makes when it asks for the file.
-    const FirmwareKind kind = c.lcdBoxMode == 1                          ? FirmwareKind::Xut
+    const FirmwareKind kind = c.lcdBoxMode                               ? FirmwareKind::Xut
                               : c.replyLength == kV1Subtype10ReplyLength ? FirmwareKind::Hgm
                                                                          : FirmwareKind::Xup;
     const FirmwareLoadResult image = loadFirmwareImage(kind, path);
     if (!image.ok())
         return fail(BadFile, path + ": " + image.error + "; nothing was sent");
 
-    if (c.deviceKind == DeviceKind::Current && c.lcdBoxMode == 0 && c.settingsRead == 1 &&
-        !options.noBackup) {
+    if (c.deviceKind == DeviceKind::Current && !c.lcdBoxMode && c.settingsRead && !options.noBackup) {
         const BackupResult backup =
             writeSettingsBackup(backupFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")),
                                 contentsOf(session.state()), host.softwareText(), std::time(nullptr));
@@ -485,8 +484,8 @@ int flash(const Options& options) {
     host.setProgressShown(true);
     const int messagesBefore = host.messageCount();
     session.engine().startFirmwareUpdate();
-    host.runUntil([&] { return c.transferBusy != 0; }, 1000);
-    const bool finished = host.runUntil([&] { return c.transferBusy == 0; }, options.timeoutMs + 120000);
+    host.runUntil([&] { return c.transferBusy; }, 1000);
+    const bool finished = host.runUntil([&] { return !c.transferBusy; }, options.timeoutMs + 120000);
     host.progressClose();
     if (!finished)
         return fail(Refused, "the update did not finish in time");

@@ -21,7 +21,7 @@ void parseCurveBlock(AppState& app, EngineHost& host, CurveId curve,
     }
 
     if (curve == CurveId::Throttle) {
-        app.connection.firstReadPending = 0;
+        app.connection.firstReadPending = false;
         host.showSettingsOnPages(true);
         host.beep();
     }

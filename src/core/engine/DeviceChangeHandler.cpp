@@ -31,11 +31,11 @@ void DeviceChangeHandler::repaintLamps() {
 
 void DeviceChangeHandler::forgetController() {
     ConnectionState& connection = m_state.connection;
-    connection.settingsRead = 0;
-    connection.escState = 0;
-    connection.adaptorState = 0;
+    connection.settingsRead = false;
+    connection.escState = false;
+    connection.adaptorState = false;
     m_host.hideV1Screens();
-    connection.skinReloadPending = 1;
+    connection.skinReloadPending = true;
     m_state.pages.currentPage = Page::NoneChosen;
     m_state.pages.previousPage = Page::NoPrevious;
     m_host.updatePageView(Page::RefreshOnly);
@@ -47,11 +47,11 @@ void DeviceChangeHandler::adaptorRemoved(const std::string& interfaceName) {
     if (!m_link.isOpenAdaptorRemoved(interfaceName))
         return;
     ConnectionState& connection = m_state.connection;
-    if (connection.lcdBoxMode == 1 && connection.lcdUpdateStarted == 1)
+    if (connection.lcdBoxMode && connection.lcdUpdateStarted)
         return;
 
     m_link.closeDevice();
-    connection.lcdBoxMode = 0;
+    connection.lcdBoxMode = false;
     connection.escLabelText = "ESC";
     connection.usbLabelText = "USB";
     forgetController();
@@ -59,7 +59,7 @@ void DeviceChangeHandler::adaptorRemoved(const std::string& interfaceName) {
     m_link.setAdaptorPath({});
     connection.linkType = LinkType::None;
     m_host.stopTimer(TimerId::Transfer);
-    connection.transferBusy = 0;
+    connection.transferBusy = false;
     m_host.refreshControls();
     // A transfer that was running is over; its progress window must not stay behind.
     connection.progressPosition = 0;
@@ -85,7 +85,7 @@ void DeviceChangeHandler::lookForAdaptor() {
     // What an arrival does, short of restarting the timer that is ticking already.
     m_host.stopTimer(TimerId::Port);
     m_state.connection.progressMaximum = kProgressMaximumTransfer;
-    m_state.connection.transferBusy = 1;
+    m_state.connection.transferBusy = true;
     repaintLamps();
 }
 
@@ -96,7 +96,7 @@ void DeviceChangeHandler::adaptorArrived() {
     m_host.startTimer(TimerId::Reconnect, kReconnectPeriodMs);
     m_host.stopTimer(TimerId::Port);
     m_state.connection.progressMaximum = kProgressMaximumTransfer;
-    m_state.connection.transferBusy = 1;
+    m_state.connection.transferBusy = true;
     repaintLamps();
 }
 
@@ -104,8 +104,8 @@ void DeviceChangeHandler::serialPortArrived() {
     ConnectionState& connection = m_state.connection;
     connection.progressMaximum = kProgressMaximumIdle;
     connection.linkType = LinkType::SerialPort;
-    connection.transferBusy = 1;
-    connection.skinReloadPending = 0;
+    connection.transferBusy = true;
+    connection.skinReloadPending = false;
     m_host.startTimer(TimerId::Port, kPortPeriodMs);
     m_host.refreshControls();
 }
@@ -117,7 +117,7 @@ void DeviceChangeHandler::serialPortRemoved() {
     connection.progressMaximum = kProgressMaximumTransfer;
     connection.deviceKind = DeviceKind::None;
     connection.transferStep = 0;
-    connection.transferBusy = 0;
+    connection.transferBusy = false;
     m_host.showIndicators(true);
     repaintLamps();
     forgetController();

@@ -70,8 +70,8 @@ void TransferEngine::changeProfile() {
     m_state.brakeCurve.loadCurve();
     m_state.throttleCurve.loadCurve();
     connection.progressPosition = 0;
-    connection.transferBusy = 1;
-    connection.sendStarted = 1;
+    connection.transferBusy = true;
+    connection.sendStarted = true;
     connection.progressMaximum = kProgressMaximumIdle;
     if (connection.linkType != LinkType::HidAdaptor)
         return;
@@ -177,7 +177,7 @@ void TransferEngine::failTransfer(FailedTransfer transfer) {
     m_host.stopTimer(TimerId::Transfer);
     declareControllerGone();
     repaintActiveCommandButton();
-    connection.transferBusy = 0;
+    connection.transferBusy = false;
     connection.progressPosition = 0;
     m_state.pages.activeCommand = Command::None;
     m_curveStep = 0;

@@ -30,7 +30,7 @@ void TransferEngine::awaitAdaptor() {
     // A message too short for its text still says the adaptor is there.
     if (const auto text = adaptorVersionText(received()))
         connection.adaptorVersionText = *text;
-    connection.adaptorState = 1;
+    connection.adaptorState = true;
     m_host.repaintLamp(Lamp::Usb);
     sendCommand(Cmd::PollB);
     setStep(TransferStep::Poll);
@@ -54,9 +54,9 @@ void TransferEngine::poll() {
     m_collectCount = 0;
     connection.deviceKind = answer == PollAnswer::CurrentController ? DeviceKind::Current : DeviceKind::V1;
     // A read is a transfer, whatever ended the one before: the commands wait for it.
-    if (connection.settingsRead != 1 && answer != PollAnswer::LcdBox && answer != PollAnswer::OtherAnswer)
-        connection.transferBusy = 1;
-    if (answer == PollAnswer::CurrentController && connection.transferBusy == 1) {
+    if (!connection.settingsRead && answer != PollAnswer::LcdBox && answer != PollAnswer::OtherAnswer)
+        connection.transferBusy = true;
+    if (answer == PollAnswer::CurrentController && connection.transferBusy) {
         connection.progressPosition = kProgressStart;
         connection.progressMaximum = kProgressMaximumTransfer;
         m_host.progressShow();
@@ -84,21 +84,21 @@ void TransferEngine::poll() {
 
     if (answer == PollAnswer::LcdBox) {
         // The box answers the poll again once it restarted during its update: resume the handshake.
-        if (connection.lcdUpdateStarted == 1)
+        if (connection.lcdUpdateStarted)
             setStep(TransferStep::LcdHandshake);
         return;
     }
 
-    if (connection.escState != 1) {
-        connection.escState = 1;
+    if (!connection.escState) {
+        connection.escState = true;
         if (connection.deviceKind != DeviceKind::Current) {
-            connection.skinReloadPending = 1;
+            connection.skinReloadPending = true;
             m_host.updatePageView(Page::RefreshOnly);
             m_host.repaintWindow();
         }
         m_host.repaintLamp(Lamp::Esc);
     }
-    if (connection.settingsRead == 1) {
+    if (connection.settingsRead) {
         // A V1 controller keeps being polled with the command its reply length asked for.
         sendCommand(connection.deviceKind == DeviceKind::Current ? Cmd::PollB : m_transmitBuffer[0]);
     } else {
@@ -110,14 +110,14 @@ void TransferEngine::poll() {
 void TransferEngine::declareControllerGone() {
     ConnectionState& connection = m_state.connection;
     PageState& pages = m_state.pages;
-    connection.settingsRead = 0;
-    connection.escState = 0;
+    connection.settingsRead = false;
+    connection.escState = false;
     pages.currentPage = Page::NoneChosen;
     pages.previousPage = Page::NoPrevious;
-    connection.transferBusy = 1;
+    connection.transferBusy = true;
     pages.curveEditorOpen = 0;
     m_host.hideV1Screens();
-    connection.skinReloadPending = 1;
+    connection.skinReloadPending = true;
     m_host.reloadSkin();
     m_host.updatePageView(Page::RefreshOnly);
     m_host.showIndicators(true);
@@ -148,11 +148,11 @@ void TransferEngine::readVersion() {
         return;
     }
     m_host.stopTimer(TimerId::Transfer);
-    connection.escState = 0;
-    connection.skinReloadPending = 1;
+    connection.escState = false;
+    connection.skinReloadPending = true;
     m_host.reloadSkin();
     m_host.showIndicators(true);
-    connection.transferBusy = 0;
+    connection.transferBusy = false;
     m_host.repaintLamp(Lamp::Esc);
     m_host.repaintWindow();
     m_host.messageBox(kFailedVersion, kApplicationTitle, MessageIcon::Warning, MessageButtons::Ok);
@@ -181,17 +181,17 @@ void TransferEngine::readV1Settings() {
         return;
     }
     if (m_received >= kV1ReplyMinimum) {
-        connection.settingsRead = 1;
+        connection.settingsRead = true;
         connection.replyLength = static_cast<std::uint32_t>(m_received);
         if (connection.replyLength <= kV1ReplyMaximum) {
             connection.deviceKind = DeviceKind::V1;
             parseV1Settings(received(), m_state.v1);
             m_host.refreshControls();
             m_host.updatePageView(Page::RefreshOnly);
-            connection.skinReloadPending = 1;
+            connection.skinReloadPending = true;
             m_host.reloadSkin();
             m_host.showIndicators(false);
-            connection.transferBusy = 0;
+            connection.transferBusy = false;
             m_host.repaintWindow();
             m_failureTold = false;
         }
@@ -203,18 +203,18 @@ void TransferEngine::readV1Settings() {
     }
     const std::uint8_t command = v1PollCommand();
     setStep(TransferStep::Poll);
-    if (connection.firstReadPending == 1) {
-        connection.firstReadPending = 0;
+    if (connection.firstReadPending) {
+        connection.firstReadPending = false;
         pages.curveEditorOpen = 0;
         pages.previousPage = 0;
         pages.currentPage = Page::NoPrevious;
-        connection.transferBusy = 0;
+        connection.transferBusy = false;
         m_host.refreshControls();
         m_host.showV1Screen();
         m_host.showV1Settings();
         m_host.updatePageView(Page::RefreshOnly);
         m_host.showIndicators(false);
-        connection.skinReloadPending = 1;
+        connection.skinReloadPending = true;
         m_host.reloadSkin();
         m_host.repaintWindow();
     }
@@ -223,7 +223,7 @@ void TransferEngine::readV1Settings() {
 
 void TransferEngine::readCurrentSettings() {
     if (m_received == 0) {
-        // The read is dropped; with `settingsRead` still 0 the next poll answer starts it again.
+        // The read is dropped; with `settingsRead` still unset the next poll answer starts it again.
         sendCommand(Cmd::PollB);
         setStep(TransferStep::Poll);
         m_pollToggle = 1;
@@ -244,7 +244,7 @@ void TransferEngine::readCurrentSettings() {
 
 void TransferEngine::settingsDone() {
     ConnectionState& connection = m_state.connection;
-    connection.settingsRead = 1;
+    connection.settingsRead = true;
     connection.deviceKind = DeviceKind::Current;
     setStep(TransferStep::ReadCurves);
     m_collectCount = 0;
@@ -335,14 +335,14 @@ void TransferEngine::finishCurveRead() {
     PageState& pages = m_state.pages;
     m_host.showSettingsOnPages(true);
     repaintActiveCommandButton();
-    connection.transferBusy = 0;
+    connection.transferBusy = false;
     connection.progressPosition = 0;
     pages.activeCommand = Command::None;
     m_host.progressClose();
     m_host.refreshControls();
-    connection.skinReloadPending = 1;
+    connection.skinReloadPending = true;
     m_host.showIndicators(true);
-    connection.firstReadPending = 0;
+    connection.firstReadPending = false;
     pages.curveEditorOpen = 0;
     pages.previousPage = 0;
     pages.currentPage = Page::NoPrevious;

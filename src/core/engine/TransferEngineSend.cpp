@@ -133,12 +133,12 @@ void TransferEngine::finishCurveWrite() {
     sendCommand(Cmd::PollB);
     setStep(TransferStep::Poll);
     repaintActiveCommandButton();
-    connection.transferBusy = 0;
+    connection.transferBusy = false;
     connection.progressPosition = 0;
     m_state.pages.activeCommand = Command::None;
     m_host.progressClose();
     m_host.refreshControls();
-    connection.skinReloadPending = 1;
+    connection.skinReloadPending = true;
 }
 
 } // namespace tunerhub

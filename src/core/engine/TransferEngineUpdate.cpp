@@ -21,14 +21,14 @@ constexpr std::size_t kRecordHeaderSize = 2;
 
 void TransferEngine::startFirmwareUpdate() {
     ConnectionState& connection = m_state.connection;
-    if (connection.lcdBoxMode != 1 && !(connection.adaptorState == 1 && connection.escState == 1)) {
+    if (!connection.lcdBoxMode && !(connection.adaptorState && connection.escState)) {
         m_host.messageBox("", kApplicationTitle, MessageIcon::Warning, MessageButtons::Ok);
         return;
     }
     m_host.stopTimer(TimerId::Transfer);
     m_link.drainInput();
 
-    const FirmwareKind kind = connection.lcdBoxMode == 1                  ? FirmwareKind::Xut
+    const FirmwareKind kind = connection.lcdBoxMode                       ? FirmwareKind::Xut
                               : olderV1CommandSet(connection.replyLength) ? FirmwareKind::Hgm
                                                                           : FirmwareKind::Xup;
     const std::optional<std::string> path = m_host.chooseFirmwareFile(kind);
@@ -68,7 +68,7 @@ void TransferEngine::startFirmwareUpdate() {
         m_host.startTimer(TimerId::Transfer, kBlockHandshakePeriodMs);
         sendCommand(Cmd::LcdUpdateMode);
         setStep(TransferStep::LcdHandshake);
-        connection.lcdUpdateStarted = 1;
+        connection.lcdUpdateStarted = true;
         connection.progressPosition = 0;
         m_host.progressSetCaption(kCaptionSend);
         m_host.progressSetPercent(progressPercent());
@@ -236,17 +236,17 @@ void TransferEngine::blockFinish() {
     }
     if (collectAck(received())) {
         send(Cmd::BlockClose);
-        connection.settingsRead = 0;
+        connection.settingsRead = false;
         m_host.sleepMs(kBlockFinishWaitMs);
         sendCommand(Cmd::PollA);
         setStep(TransferStep::Poll);
         m_host.startTimer(TimerId::Transfer, kTransferPeriodMs);
     }
-    connection.transferBusy = 0;
+    connection.transferBusy = false;
     connection.progressPosition = 0;
     m_state.pages.activeCommand = Command::None;
     m_host.refreshControls();
-    connection.skinReloadPending = 1;
+    connection.skinReloadPending = true;
     m_host.showIndicators(false);
     m_host.sleepMs(kBlockFinishWaitMs);
     // Shown with the transfer timer running: ticks of the poll step go on behind the box.
@@ -309,13 +309,13 @@ void TransferEngine::finishRecordUpdate() {
         m_host.setV1Status(transferringText(100));
     const DeviceKind updated = connection.deviceKind;
     resetAfterUpdate();
-    connection.transferBusy = 0;
+    connection.transferBusy = false;
     connection.progressPosition = 0;
     pages.activeCommand = Command::None;
     if (updated == DeviceKind::Current)
         m_host.progressClose();
     connection.deviceKind = DeviceKind::None;
-    connection.skinReloadPending = 1;
+    connection.skinReloadPending = true;
     pages.previousPage = 0;
     pages.currentPage = Page::NoPrevious;
     m_host.reloadSkin();
@@ -325,7 +325,7 @@ void TransferEngine::finishRecordUpdate() {
     // The controller restarts with its new firmware; the reconnect timer opens the adaptor anew.
     m_link.closeDevice();
     m_host.sleepMs(kAdaptorCloseWaitMs);
-    connection.settingsRead = 0;
+    connection.settingsRead = false;
     setStep(TransferStep::Poll);
 }
 

@@ -14,7 +14,7 @@ bool UnopenedSerialPort::writeByte(std::uint8_t) {
 
 void UnopenedSerialPort::serialUpdateAttempt() {
     // Nothing awaits an answer: the write fails before anything could come back.
-    if (m_connection.firstReadPending == 0 && m_connection.sendStarted == 0)
+    if (!m_connection.firstReadPending && !m_connection.sendStarted)
         writeByte(Cmd::ReadVersion);
     m_host.startTimer(TimerId::Port, kPortRestartPeriodMs);
 }
@@ -22,10 +22,10 @@ void UnopenedSerialPort::serialUpdateAttempt() {
 void UnopenedSerialPort::serialPairSend(std::uint8_t tag, std::uint8_t value) {
     if (writeByte(tag) && writeByte(value))
         return;
-    const std::uint8_t firstReadPending = m_connection.firstReadPending;
-    const std::uint8_t sendStarted = m_connection.sendStarted;
-    m_connection.firstReadPending = 0;
-    m_connection.sendStarted = 0;
+    const bool firstReadPending = m_connection.firstReadPending;
+    const bool sendStarted = m_connection.sendStarted;
+    m_connection.firstReadPending = false;
+    m_connection.sendStarted = false;
     const MessageAnswer answer =
         m_host.messageBox(kPairErrorText, kPairErrorCaption, MessageIcon::None, MessageButtons::YesNoCancel);
     if (answer == MessageAnswer::Yes || answer == MessageAnswer::No) {
@@ -34,7 +34,7 @@ void UnopenedSerialPort::serialPairSend(std::uint8_t tag, std::uint8_t value) {
         return;
     }
     m_connection.progressPosition = 0;
-    m_connection.transferBusy = 0;
+    m_connection.transferBusy = false;
     m_host.progressClose();
     m_host.repaintWindow();
 }

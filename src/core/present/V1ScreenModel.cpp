@@ -51,7 +51,7 @@ void V1ScreenModel::collectV1Settings() {
 
 void V1ScreenModel::v1SendDone() {
     setStatus(kStatusSendOk);
-    m_state.connection.transferBusy = 0;
+    m_state.connection.transferBusy = false;
     m_host.progressClose();
     m_host.beep();
 }
@@ -66,7 +66,7 @@ void V1ScreenModel::readSettings() {
     pushToControls();
     ConnectionState& connection = m_state.connection;
     m_state.pages.curveEditorOpen = 0;
-    connection.firstReadPending = 1;
+    connection.firstReadPending = true;
     connection.progressPosition = 0;
     if (connection.linkType == LinkType::HidAdaptor)
         m_engine.startV1Read();
@@ -87,7 +87,7 @@ void V1ScreenModel::sendSettings() {
 void V1ScreenModel::startSending() {
     ConnectionState& connection = m_state.connection;
     connection.progressPosition = 0;
-    connection.sendStarted = 1;
+    connection.sendStarted = true;
     connection.progressMaximum = kProgressMaximumIdle;
     if (connection.linkType == LinkType::HidAdaptor) {
         collectV1Settings();
@@ -132,7 +132,7 @@ void V1ScreenModel::showProgressWithoutLink() {
     ConnectionState& connection = m_state.connection;
     m_host.progressClose();
     connection.progressMaximum = kProgressMaximumIdle;
-    connection.transferBusy = 1;
+    connection.transferBusy = true;
     m_host.progressSetPercent(
         static_cast<int>(connection.progressPosition * 100 / connection.progressMaximum));
     m_host.progressShow();

@@ -3,21 +3,21 @@
 namespace tunerhub {
 
 bool isBusy(const ConnectionState& connection, const PageState& pages) {
-    const bool free = connection.transferBusy == 0 && pages.curveEditorOpen == 0 &&
-                      connection.linkType == LinkType::HidAdaptor && connection.adaptorState != 0 &&
-                      connection.escState != 0;
+    const bool free = !connection.transferBusy && pages.curveEditorOpen == 0 &&
+                      connection.linkType == LinkType::HidAdaptor && connection.adaptorState &&
+                      connection.escState;
     return !free;
 }
 
 bool v1IsBusy(const ConnectionState& connection, const PageState& pages) {
-    if (connection.transferBusy != 0 || pages.curveEditorOpen != 0)
+    if (connection.transferBusy || pages.curveEditorOpen != 0)
         return true;
     switch (connection.linkType) {
     case LinkType::SerialPort:
-        // Free only with both states at 2, which nothing ever sets.
-        return !(connection.adaptorState == 2 && connection.escState == 2);
+        // A serial port never frees the V1 commands: nothing marks it ready.
+        return true;
     case LinkType::HidAdaptor:
-        return !(connection.adaptorState != 0 && connection.escState != 0);
+        return !(connection.adaptorState && connection.escState);
     case LinkType::None:
         break;
     }
@@ -27,8 +27,8 @@ bool v1IsBusy(const ConnectionState& connection, const PageState& pages) {
 bool lampOn(const ConnectionState& connection, Lamp lamp) {
     const bool serialPort = connection.linkType == LinkType::SerialPort;
     if (lamp == Lamp::Esc)
-        return !serialPort && (connection.escState == 1 || connection.lcdBoxMode == 1);
-    return serialPort ? connection.lcdBoxMode == 1 : connection.adaptorState == 1;
+        return !serialPort && (connection.escState || connection.lcdBoxMode);
+    return serialPort ? connection.lcdBoxMode : connection.adaptorState;
 }
 
 SkinChoice chooseSkinFiles(const ConnectionState& connection, const std::string& lastHomeBackgroundFile) {
@@ -39,14 +39,13 @@ SkinChoice chooseSkinFiles(const ConnectionState& connection, const std::string&
         deviceFile = "V1Menu.bmp";
     else if (connection.deviceKind == DeviceKind::Current)
         deviceFile = v3Menu;
-    const std::string& lcdOrBack = connection.lcdBoxMode == 1 ? v3Menu : back;
+    const std::string& lcdOrBack = connection.lcdBoxMode ? v3Menu : back;
 
     SkinChoice choice;
     switch (connection.linkType) {
     case LinkType::HidAdaptor:
         choice.pageBackgroundFile = connection.connected() ? deviceFile : lcdOrBack;
-        choice.homeBackgroundFile =
-            (connection.escState != 0 && connection.adaptorState != 0) ? deviceFile : back;
+        choice.homeBackgroundFile = (connection.escState && connection.adaptorState) ? deviceFile : back;
         break;
     case LinkType::SerialPort:
         choice.pageBackgroundFile = lcdOrBack;

@@ -23,16 +23,16 @@ enum class DeviceKind : std::uint8_t {
 // transfer engine share. One instance, owned by the application's state object.
 struct ConnectionState {
     LinkType linkType = LinkType::None;
-    std::uint8_t adaptorState = 0; // 1 once the adaptor's version message arrived (USB lamp)
-    std::uint8_t escState = 0;     // 1 while a controller answers the poll (ESC lamp)
+    bool adaptorState = false; // set once the adaptor's version message arrived (USB lamp)
+    bool escState = false;     // set while a controller answers the poll (ESC lamp)
     DeviceKind deviceKind = DeviceKind::None;
-    std::uint8_t lcdBoxMode = 0;
-    std::uint8_t lcdUpdateStarted = 0; // never cleared while the program runs
-    std::uint8_t settingsRead = 0;
-    std::uint8_t transferBusy = 0;
-    std::uint8_t firstReadPending = 0;
-    std::uint8_t sendStarted = 0; // set by every send request, never cleared
-    std::uint8_t skinReloadPending = 0;
+    bool lcdBoxMode = false;
+    bool lcdUpdateStarted = false; // never cleared while the program runs
+    bool settingsRead = false;
+    bool transferBusy = false;
+    bool firstReadPending = false;
+    bool sendStarted = false; // set by every send request, never cleared
+    bool skinReloadPending = false;
     std::uint8_t transferStep = 0; // the engine's step, 0..17
     std::uint8_t retryCounter = 0; // 255 marks a controller declared gone
     std::uint32_t progressPosition = 0;
@@ -46,7 +46,7 @@ struct ConnectionState {
     std::string usbLabelText = "USB";
 
     // Connected: the adaptor is open, it and a controller both answer.
-    bool connected() const { return linkType == LinkType::HidAdaptor && adaptorState == 1 && escState == 1; }
+    bool connected() const { return linkType == LinkType::HidAdaptor && adaptorState && escState; }
 };
 
 // Page numbers used by `currentPage` and `previousPage`; any other value means no page.

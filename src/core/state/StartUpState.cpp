@@ -9,19 +9,19 @@ void enterStartUpState(ConnectionState& connection, PageState& pages) {
     pages.previousPage = Page::NoPrevious;
     pages.pageButtonPressed = false;
     pages.curveEditorOpen = 0;
-    connection.adaptorState = 0;
-    connection.escState = 0;
+    connection.adaptorState = false;
+    connection.escState = false;
     connection.linkType = LinkType::None;
     connection.deviceKind = DeviceKind::None;
     connection.retryCounter = 0;
-    connection.transferBusy = 1;
-    connection.firstReadPending = 1;
+    connection.transferBusy = true;
+    connection.firstReadPending = true;
     connection.progressPosition = 0;
     connection.progressMaximum = kProgressMaximumIdle;
-    connection.skinReloadPending = 0;
+    connection.skinReloadPending = false;
     connection.escLabelText = "ESC";
     connection.usbLabelText = "USB";
-    connection.settingsRead = 0;
+    connection.settingsRead = false;
 }
 
 } // namespace tunerhub

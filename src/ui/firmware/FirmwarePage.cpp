@@ -113,14 +113,14 @@ void FirmwarePage::showFirmwareBoxes() {
     m_deviceBox->show();
     m_hardwareBox->show();
     // The LCD programme box has no software version of its own to show.
-    const bool lcdBox = m_connection.lcdBoxMode == 1;
+    const bool lcdBox = m_connection.lcdBoxMode;
     m_softwareBox->setVisible(!lcdBox);
     m_softwareLabel->setVisible(!lcdBox);
 }
 
 void FirmwarePage::refreshFirmwarePage() {
     showFirmwareBoxes();
-    const bool lcdBox = m_connection.lcdBoxMode == 1;
+    const bool lcdBox = m_connection.lcdBoxMode;
     m_deviceBox->setText(lcdBox ? QStringLiteral("LCD PROGRAM") : QStringLiteral("CAR ESC"));
     const QImage picture = m_skins.load(QString::fromLatin1(lcdBox ? kLcdBoxPicture : kControllerPicture));
     if (!picture.isNull())

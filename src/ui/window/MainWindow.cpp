@@ -185,9 +185,9 @@ const QString& MainWindow::shownBackgroundFile() const {
 
 void MainWindow::reloadSkin() {
     ConnectionState& connection = m_state.connection;
-    if (connection.skinReloadPending != 1)
+    if (!connection.skinReloadPending)
         return;
-    connection.skinReloadPending = 0;
+    connection.skinReloadPending = false;
     const SkinChoice choice = chooseSkinFiles(connection, m_homeBackgroundFile.toStdString());
     const QString pageFile = QString::fromStdString(choice.pageBackgroundFile);
     if (!loadBackground(pageFile, m_pageBackground, m_pageBackgroundFile))

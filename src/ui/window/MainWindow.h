@@ -168,6 +168,8 @@ private:
     // The page if it has been made; a page never made needs no hiding.
     QWidget* madePage(std::uint32_t number) const;
     void hideAllPages();
+    // What every page view ends with: lamps shown, the skin reloaded, the help boxes emptied.
+    void redrawForPageView();
     void pushWindowData();
     void pageButtonClicked(std::uint32_t page);
     void startSend();

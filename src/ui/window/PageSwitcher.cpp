@@ -49,12 +49,12 @@ void MainWindow::updatePageView(std::uint32_t pageNumber) {
     if (pages.curveEditorOpen != 0)
         return;
     // Choosing the page already shown changes nothing.
-    if (connection.lcdBoxMode == 0 && pages.previousPage == pages.currentPage)
+    if (!connection.lcdBoxMode && pages.previousPage == pages.currentPage)
         return;
     if (connection.linkType == LinkType::SerialPort)
         connection.deviceKind = DeviceKind::None;
 
-    if (connection.connected() || connection.lcdBoxMode == 1) {
+    if (connection.connected() || connection.lcdBoxMode) {
         if (connection.deviceKind == DeviceKind::V1) {
             for (int id :
                  {ButtonId::Apply, ButtonId::Default, ButtonId::Turbo, ButtonId::Throttle, ButtonId::General,
@@ -65,7 +65,7 @@ void MainWindow::updatePageView(std::uint32_t pageNumber) {
             return;
         }
         if (connection.deviceKind == DeviceKind::Current) {
-            if (connection.lcdBoxMode == 0) {
+            if (!connection.lcdBoxMode) {
                 showPageButtons(false);
                 showPage(Page::Firmware, false);
             } else {
@@ -75,12 +75,7 @@ void MainWindow::updatePageView(std::uint32_t pageNumber) {
             for (std::uint32_t number = Page::General; number <= Page::Data; ++number)
                 showPage(number, false);
             hideCurveEditors();
-            showIndicators(true);
-            connection.skinReloadPending = 1;
-            clearHelpBoxes();
-            reloadSkin();
-            repaintLamp(Lamp::Esc);
-            repaintLamp(Lamp::Usb);
+            redrawForPageView();
             showPage(pageNumber, true);
             if (pages.previousPage != pageNumber)
                 showPage(pages.previousPage, false);
@@ -96,8 +91,12 @@ void MainWindow::updatePageView(std::uint32_t pageNumber) {
     hideAllPages();
     hideCurveEditors();
     hideV1Screens();
+    redrawForPageView();
+}
+
+void MainWindow::redrawForPageView() {
     showIndicators(true);
-    connection.skinReloadPending = 1;
+    m_state.connection.skinReloadPending = true;
     clearHelpBoxes();
     reloadSkin();
     repaintLamp(Lamp::Esc);
@@ -158,7 +157,7 @@ void MainWindow::pageButtonClicked(std::uint32_t pageNumber) {
 
 void MainWindow::onFirmwareClicked() {
     // In LCD programme box mode the Firmware page is all there is, busy or not.
-    if (isBusy() && m_state.connection.lcdBoxMode != 1)
+    if (isBusy() && !m_state.connection.lcdBoxMode)
         return;
     pageButtonClicked(Page::Firmware);
 }
@@ -197,8 +196,8 @@ void MainWindow::onDefaultClicked() {
 void MainWindow::startSend() {
     ConnectionState& connection = m_state.connection;
     connection.progressPosition = 0;
-    connection.transferBusy = 1;
-    connection.sendStarted = 1;
+    connection.transferBusy = true;
+    connection.sendStarted = true;
     connection.progressMaximum = kProgressMaximumIdle;
     m_engine->sendSettings();
     pushWindowData();
@@ -207,11 +206,11 @@ void MainWindow::startSend() {
 void MainWindow::onEscSpeedController() {
     ConnectionState& connection = m_state.connection;
     PageState& pages = m_state.pages;
-    if (connection.escState == 0 || connection.lcdBoxMode != 1)
+    if (!connection.escState || !connection.lcdBoxMode)
         return;
     firmwarePage()->setHardwareText(QStringLiteral("TURBO"));
     firmwarePage()->enableSoftwareBox();
-    connection.lcdBoxMode = 0;
+    connection.lcdBoxMode = false;
     connection.escLabelText = "ESC";
     pages.currentPage = Page::General;
     pages.previousPage = Page::Firmware;
@@ -225,9 +224,9 @@ void MainWindow::onEscSpeedController() {
 void MainWindow::onLcdProgramBox() {
     ConnectionState& connection = m_state.connection;
     PageState& pages = m_state.pages;
-    if (connection.adaptorState != 1 || connection.escState != 0)
+    if (!connection.adaptorState || connection.escState)
         return;
-    connection.lcdBoxMode = 1;
+    connection.lcdBoxMode = true;
     connection.deviceKind = DeviceKind::Current;
     firmwarePage()->setHardwareText(QString::fromStdString(connection.adaptorVersionText));
     firmwarePage()->enableSoftwareBox();

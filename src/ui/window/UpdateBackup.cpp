@@ -15,8 +15,8 @@ namespace tunerhub {
 bool MainWindow::backUpBeforeUpdate() {
     const ConnectionState& connection = m_state.connection;
     // Only a current controller whose settings were read has settings to lose.
-    if (!connection.connected() || connection.deviceKind != DeviceKind::Current ||
-        connection.lcdBoxMode != 0 || connection.settingsRead != 1)
+    if (!connection.connected() || connection.deviceKind != DeviceKind::Current || connection.lcdBoxMode ||
+        !connection.settingsRead)
         return true;
     SettingsFileContents contents;
     contents.settings = m_state.settings;

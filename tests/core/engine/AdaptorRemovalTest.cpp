@@ -21,7 +21,7 @@ bool writingCurves(EngineRig& rig) {
     if (!rig.connectAndRead())
         return false;
     rig.state.pages.activeCommand = Command::Apply;
-    rig.state.connection.transferBusy = 1;
+    rig.state.connection.transferBusy = true;
     rig.betweenTicks();
     rig.engine.sendSettings();
     return rig.runUntil([&] { return rig.engine.step() == TransferStep::WriteCurves; }, 5000);

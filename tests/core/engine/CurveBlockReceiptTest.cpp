@@ -80,7 +80,7 @@ protected:
             editor.data().pointY[2] = 100;
             editor.data().pointX[45] = 0x44;
         }
-        m_app.connection.firstReadPending = 1;
+        m_app.connection.firstReadPending = true;
     }
 
     AppState m_app;

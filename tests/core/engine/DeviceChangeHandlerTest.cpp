@@ -104,11 +104,11 @@ struct Start {
 void connected(AppState& state) {
     ConnectionState& c = state.connection;
     c.linkType = LinkType::HidAdaptor;
-    c.adaptorState = 1;
-    c.escState = 1;
+    c.adaptorState = true;
+    c.escState = true;
     c.deviceKind = DeviceKind::Current;
-    c.settingsRead = 1;
-    c.transferBusy = 0;
+    c.settingsRead = true;
+    c.transferBusy = false;
     c.transferStep = 3;
     c.progressMaximum = kProgressMaximumIdle;
     state.pages.currentPage = Page::General;
@@ -181,22 +181,22 @@ TEST(DeviceChangeHandler, RemovalOfTheOpenAdaptorResetsTheConnectionInOrder) {
     const Case cases[] = {
         {{"connected", [](AppState&) {}}, "/dev/hidraw3", true},
         {{"name differs only in case", [](AppState&) {}}, "/DEV/HIDRAW3", true},
-        {{"a transfer running", [](AppState& s) { s.connection.transferBusy = 1; }}, "/dev/hidraw3", true},
+        {{"a transfer running", [](AppState& s) { s.connection.transferBusy = true; }}, "/dev/hidraw3", true},
         {{"LCD box mode, no update started",
           [](AppState& s) {
-              s.connection.lcdBoxMode = 1;
-              s.connection.escState = 0;
+              s.connection.lcdBoxMode = true;
+              s.connection.escState = false;
               s.connection.escLabelText = "LCD";
           }},
          "/dev/hidraw3",
          true},
-        {{"an LCD update once started, mode off", [](AppState& s) { s.connection.lcdUpdateStarted = 1; }},
+        {{"an LCD update once started, mode off", [](AppState& s) { s.connection.lcdUpdateStarted = true; }},
          "/dev/hidraw3",
          true},
         {{"LCD box update running: the adaptor may drop off",
           [](AppState& s) {
-              s.connection.lcdBoxMode = 1;
-              s.connection.lcdUpdateStarted = 1;
+              s.connection.lcdBoxMode = true;
+              s.connection.lcdUpdateStarted = true;
               s.connection.escLabelText = "LCD";
           }},
          "/dev/hidraw3",
@@ -258,7 +258,7 @@ TEST(DeviceChangeHandler, ArrivalChoosesTheLastListedAdaptorAndRestartsTheReconn
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Rig rig(c.attached);
-        rig.state.connection.transferBusy = 0;
+        rig.state.connection.transferBusy = false;
         rig.link.setAdaptorPath(c.storedPath);
         Expected expected(rig.now());
 
@@ -299,12 +299,12 @@ TEST(DeviceChangeHandler, AnAdaptorArrivingWhileOneIsOpenIsTakenOverOnTheNextTic
 TEST(DeviceChangeHandler, ASerialPortArrivingBlocksTransfersButLeavesTheAdaptorOpen) {
     const Start starts[] = {
         {"connected", [](AppState&) {}},
-        {"LCD box mode", [](AppState& s) { s.connection.lcdBoxMode = 1; }},
+        {"LCD box mode", [](AppState& s) { s.connection.lcdBoxMode = true; }},
         {"during a read",
          [](AppState& s) {
-             s.connection.transferBusy = 1;
+             s.connection.transferBusy = true;
              s.connection.progressMaximum = 440;
-             s.connection.skinReloadPending = 1;
+             s.connection.skinReloadPending = true;
          }},
     };
     for (const Start& start : starts) {
@@ -332,7 +332,7 @@ TEST(DeviceChangeHandler, ASerialPortLeavingStartsTheConnectionAfresh) {
         {"port arrived over a connected controller",
          [](AppState& s) {
              s.connection.linkType = LinkType::SerialPort;
-             s.connection.transferBusy = 1;
+             s.connection.transferBusy = true;
          }},
         {"V1 controller showing",
          [](AppState& s) {

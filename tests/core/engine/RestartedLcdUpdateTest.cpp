@@ -54,7 +54,7 @@ protected:
 TEST_F(RestartedLcdUpdateTest, ARestartedUpdateSendsTheImageFromItsFirstByte) {
     ASSERT_TRUE(tickUntil([&] { return connection().linkType == LinkType::HidAdaptor; }));
     m_script.adaptor().queueData(kAdaptorVersion);
-    ASSERT_TRUE(tickUntil([&] { return connection().adaptorState == 1; }));
+    ASSERT_TRUE(tickUntil([&] { return connection().adaptorState; }));
     m_script.world().userCommand(EngineOp::LcdBoxMode);
     m_script.world().userCommand(EngineOp::FirmwareUpdate);
     ASSERT_EQ(step(), TransferStep::LcdHandshake);

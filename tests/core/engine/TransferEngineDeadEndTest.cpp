@@ -34,7 +34,7 @@ const DeadEnd kDeadEnds[] = {
 };
 
 bool idlePolling(EngineRig& rig) {
-    return rig.state.connection.transferBusy == 0 && rig.engine.step() == TransferStep::Poll;
+    return !rig.state.connection.transferBusy && rig.engine.step() == TransferStep::Poll;
 }
 
 TEST(TransferEngineDeadEnds, EveryDeadEndEndsWithItsMessageAndTheNextApplyWorks) {
@@ -50,7 +50,7 @@ TEST(TransferEngineDeadEnds, EveryDeadEndEndsWithItsMessageAndTheNextApplyWorks)
             ASSERT_TRUE(rig.connectAndRead());
             rig.state.settings.dragBrake = 5;
             rig.state.pages.activeCommand = Command::Apply;
-            rig.state.connection.transferBusy = 1;
+            rig.state.connection.transferBusy = true;
             rig.betweenTicks();
             if (!c.armAt)
                 c.fault(faults, true);
@@ -96,15 +96,15 @@ TEST(TransferEngineDeadEnds, EveryDeadEndEndsWithItsMessageAndTheNextApplyWorks)
         c.fault(faults, false);
         // The fresh read is a transfer of its own: the commands wait for it. (A controller that
         // only refused the settings has been read again already.)
-        if (connection.escState == 0) {
-            ASSERT_TRUE(rig.runUntil([&] { return connection.escState == 1; }, 5000));
+        if (!connection.escState) {
+            ASSERT_TRUE(rig.runUntil([&] { return connection.escState; }, 5000));
             EXPECT_EQ(connection.transferBusy, 1);
         }
         ASSERT_TRUE(rig.connectAndRead());
         EXPECT_FALSE(rig.host.progress().shown);
         rig.state.settings.dragBrake = 7;
         rig.state.pages.activeCommand = Command::Apply;
-        rig.state.connection.transferBusy = 1;
+        rig.state.connection.transferBusy = true;
         rig.betweenTicks();
         rig.engine.sendSettings();
         ASSERT_TRUE(rig.runUntil([&] { return idlePolling(rig); }, 10000));

@@ -232,15 +232,14 @@ TEST_F(TransferEngineFailureTest, APresetChosenWhileACurrentControllerIsConnecte
     EXPECT_EQ(rig.host.progress().caption, "Transferring.. 0% done.");
     EXPECT_TRUE(rig.host.progress().shown);
 
-    ASSERT_TRUE(rig.runUntil([&] { return connection().transferBusy == 0; }, 10000));
+    ASSERT_TRUE(rig.runUntil([&] { return !connection().transferBusy; }, 10000));
     EXPECT_TRUE(sameParameters(esc.settings(), rig.state.settings));
     EXPECT_EQ(esc.settings().reverseSpeed, 3u); // "Crawler" runs with full reverse speed
 }
 
 TEST_F(TransferEngineFailureTest, APresetChosenWhileAV1ControllerIsConnectedOnlyRefreshesAndDrains) {
     rig.attachV1Controller(10, 12);
-    ASSERT_TRUE(
-        rig.runUntil([&] { return connection().settingsRead == 1 && connection().transferBusy == 0; }, 5000));
+    ASSERT_TRUE(rig.runUntil([&] { return connection().settingsRead && !connection().transferBusy; }, 5000));
     rig.state.settings.profile = 3;
     applyProfile(rig.state.settings);
     rig.host.clearEvents();

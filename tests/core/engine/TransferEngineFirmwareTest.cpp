@@ -58,11 +58,9 @@ protected:
             rig.attachLcdBox();
             // The box answers polls but is no controller; the user turns on LCD box mode.
             ASSERT_TRUE(rig.runUntil(
-                [&] {
-                    return connection().adaptorState == 1 && connection().deviceKind == DeviceKind::Current;
-                },
+                [&] { return connection().adaptorState && connection().deviceKind == DeviceKind::Current; },
                 2000));
-            connection().lcdBoxMode = 1;
+            connection().lcdBoxMode = true;
             break;
         case Target::CurrentController:
             rig.attachCurrentController();
@@ -71,8 +69,8 @@ protected:
         case Target::OlderV1Controller:
         case Target::NewerV1Controller:
             rig.attachV1Controller(10, target == Target::OlderV1Controller ? 12 : 14);
-            ASSERT_TRUE(rig.runUntil(
-                [&] { return connection().settingsRead == 1 && connection().transferBusy == 0; }, 2000));
+            ASSERT_TRUE(
+                rig.runUntil([&] { return connection().settingsRead && !connection().transferBusy; }, 2000));
             break;
         }
         rig.betweenTicks();
@@ -431,7 +429,7 @@ TEST_F(TransferEngineFirmwareTest, ACancelledOrUnreadableControllerImageResumesP
             ASSERT_TRUE(rig.connectAndRead());
         } else {
             rig.attachV1Controller(10, 12);
-            ASSERT_TRUE(rig.runUntil([&] { return rig.state.connection.transferBusy == 0; }, 2000));
+            ASSERT_TRUE(rig.runUntil([&] { return !rig.state.connection.transferBusy; }, 2000));
         }
         rig.betweenTicks();
         const std::size_t from = rig.reportCount();
@@ -447,7 +445,7 @@ TEST_F(TransferEngineFirmwareTest, ACancelledOrUnreadableControllerImageResumesP
 TEST_F(TransferEngineFirmwareTest, WithoutAnAnsweringControllerTheUpdateIsRefusedBeforeTheDialog) {
     rig.attachCurrentController();
     rig.bus.adaptor().faults().silent = true;
-    ASSERT_TRUE(rig.runUntil([&] { return connection().adaptorState == 1; }, 2000));
+    ASSERT_TRUE(rig.runUntil([&] { return connection().adaptorState; }, 2000));
     rig.host.clearEvents();
     update(folder.write("esc.xup", hexText(recordImage({10}))));
     ASSERT_EQ(rig.host.boxes().size(), 1u);

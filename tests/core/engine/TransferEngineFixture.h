@@ -3,7 +3,7 @@
 #include "core/model/CurveData.h"
 #include "core/model/EscSettings.h"
 #include "core/model/ParameterTable.h"
-#include "support/BentCurve.h"
+#include "support/CurveFixtures.h"
 #include "support/EngineRig.h"
 
 #include <gtest/gtest.h>

@@ -198,7 +198,7 @@ TEST_F(TransferEngineReadTest, LongCurveRepliesAreCutAndTheBlockStillTaken) {
 
 TEST_F(TransferEngineReadTest, AV1ReplyLongerThanTheReceiveAreaIsCutThere) {
     rig.attachV1Controller(10, 250);
-    ASSERT_TRUE(rig.runUntil([&] { return connection().settingsRead == 1; }, 5000));
+    ASSERT_TRUE(rig.runUntil([&] { return connection().settingsRead; }, 5000));
     // Cut at 200 bytes it is still too long for a V1 reply: the read is asked for again.
     EXPECT_EQ(connection().replyLength, 200u);
     rig.nextTransferTick();

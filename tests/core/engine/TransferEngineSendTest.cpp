@@ -29,14 +29,14 @@ protected:
     // What the Apply and Default commands do before they send.
     void pressCommand(std::uint32_t command) {
         rig.state.pages.activeCommand = command;
-        connection().transferBusy = 1;
+        connection().transferBusy = true;
         rig.betweenTicks();
         rig.engine.sendSettings();
     }
 
     bool sendFinished() {
         return rig.runUntil(
-            [&] { return connection().transferBusy == 0 && rig.engine.step() == TransferStep::Poll; }, 10000);
+            [&] { return !connection().transferBusy && rig.engine.step() == TransferStep::Poll; }, 10000);
     }
 };
 
@@ -113,11 +113,11 @@ TEST_F(TransferEngineSendTest, TheEndOfASendRepaintsTheCommandThatStartedIt) {
         rig.attachCurrentController();
         ASSERT_TRUE(rig.connectAndRead());
         rig.state.pages.activeCommand = c.command;
-        rig.state.connection.transferBusy = 1;
+        rig.state.connection.transferBusy = true;
         rig.betweenTicks();
         rig.engine.sendSettings();
         rig.host.clearEvents();
-        ASSERT_TRUE(rig.runUntil([&] { return rig.state.connection.transferBusy == 0; }, 10000));
+        ASSERT_TRUE(rig.runUntil([&] { return !rig.state.connection.transferBusy; }, 10000));
 
         const auto& events = rig.host.events();
         const auto button = std::find(events.begin(), events.end(),

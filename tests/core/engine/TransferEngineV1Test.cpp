@@ -62,7 +62,7 @@ protected:
         return rig.runUntil(
             [&] {
                 const ConnectionState& c = rig.state.connection;
-                return c.settingsRead == 1 && c.transferBusy == 0 && rig.engine.step() == TransferStep::Poll;
+                return c.settingsRead && !c.transferBusy && rig.engine.step() == TransferStep::Poll;
             },
             5000);
     }
@@ -142,7 +142,7 @@ TEST_P(TransferEngineV1Test, ReadSettingsWithTheLinkOpenReadsAgain) {
     ASSERT_TRUE(readDone());
     esc->settings() = v1Values(c.subtype, 5);
     // What the screen's Read Settings does before it asks the engine.
-    rig.state.connection.firstReadPending = 1;
+    rig.state.connection.firstReadPending = true;
     rig.host.clearEvents();
     rig.betweenTicks();
     const std::size_t from = rig.reportCount();
@@ -171,7 +171,7 @@ TEST(TransferEngineV1, AnUnacknowledgedPairEndsTheSendWithAMessage) {
     EngineRig rig;
     rig.startUp();
     SimV1Controller& esc = rig.attachV1Controller(10, 12);
-    ASSERT_TRUE(rig.runUntil([&] { return rig.state.connection.settingsRead == 1; }, 5000));
+    ASSERT_TRUE(rig.runUntil([&] { return rig.state.connection.settingsRead; }, 5000));
     rig.nextTransferTick();
     esc.settings().v1DragBrake = 7;
     rig.bus.adaptor().faults().dropSettingsAcks = true;

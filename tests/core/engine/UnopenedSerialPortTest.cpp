@@ -67,9 +67,9 @@ class SerialPairSendTest : public ::testing::TestWithParam<PromptCase> {};
 TEST_P(SerialPairSendTest, TheFailedWriteAsksAndTheAnswerDecidesWhetherTheTransferEnds) {
     const PromptCase& c = GetParam();
     ConnectionState connection;
-    connection.firstReadPending = 1;
-    connection.sendStarted = 1;
-    connection.transferBusy = 1;
+    connection.firstReadPending = true;
+    connection.sendStarted = true;
+    connection.transferBusy = true;
     connection.progressPosition = 7;
     PromptHost host(connection);
     host.setMessageBoxAnswer(c.answer);

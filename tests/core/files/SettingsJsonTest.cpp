@@ -4,6 +4,7 @@
 #include "core/model/CurveSampling.h"
 #include "core/model/ParameterTable.h"
 #include "core/model/SettingsModel.h"
+#include "support/CurveFixtures.h"
 #include "support/ReplacedText.h"
 
 #include <gtest/gtest.h>
@@ -16,17 +17,6 @@ namespace tunerhub {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A curve as the editor stores it: the points, zeros after them, the table sampled from them.
-CurveData shapedCurve(std::vector<std::pair<std::uint8_t, std::uint8_t>> points) {
-    CurveData curve;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        curve.pointX[i] = points[i].first;
-        curve.pointY[i] = points[i].second;
-    }
-    sampleCurve(curve.pointX, curve.pointY, static_cast<std::uint32_t>(points.size()), curve.table);
-    return curve;
-}
 
 // Every setting away from its default where it has more than one option; a typical run log.
 SettingsFileContents raceSetup() {

@@ -8,10 +8,10 @@ namespace {
 ConnectionState readyController() {
     ConnectionState connection;
     connection.linkType = LinkType::HidAdaptor;
-    connection.adaptorState = 1;
-    connection.escState = 1;
+    connection.adaptorState = true;
+    connection.escState = true;
     connection.deviceKind = DeviceKind::Current;
-    connection.transferBusy = 0;
+    connection.transferBusy = false;
     return connection;
 }
 
@@ -24,12 +24,12 @@ TEST(BusyRule, FreeOnlyWhileConnectedIdleAndNoEditorOpen) {
     };
     const Case cases[] = {
         {"connected and idle", [](ConnectionState&, PageState&) {}, false, false},
-        {"transfer running", [](ConnectionState& c, PageState&) { c.transferBusy = 1; }, true, true},
+        {"transfer running", [](ConnectionState& c, PageState&) { c.transferBusy = true; }, true, true},
         {"curve editor open", [](ConnectionState&, PageState& p) { p.curveEditorOpen = 1; }, true, true},
         {"serial port present", [](ConnectionState& c, PageState&) { c.linkType = LinkType::SerialPort; },
          true, true},
-        {"adaptor silent", [](ConnectionState& c, PageState&) { c.adaptorState = 0; }, true, true},
-        {"controller silent", [](ConnectionState& c, PageState&) { c.escState = 0; }, true, true},
+        {"adaptor silent", [](ConnectionState& c, PageState&) { c.adaptorState = false; }, true, true},
+        {"controller silent", [](ConnectionState& c, PageState&) { c.escState = false; }, true, true},
         // Right after a firmware update no link is open; only the V1 screen lets commands through.
         {"no link at all", [](ConnectionState& c, PageState&) { c.linkType = LinkType::None; }, true, false},
     };

@@ -3,28 +3,12 @@
 #include "core/sim/SimV1Controller.h"
 #include "core/wire/V1Frame.h"
 #include "core/wire/VersionText.h"
+#include "support/V1Fixtures.h"
 
 #include <gtest/gtest.h>
 
 namespace tunerhub::simtest {
 namespace {
-
-V1Settings distinctV1Settings(std::uint32_t subtype) {
-    V1Settings v1;
-    v1.v1RunningMode = 2;
-    v1.v1BrakePercent = 7;
-    v1.v1DragBrake = 5;
-    v1.v1MotorTiming = 4;
-    v1.v1InitialAcceleration = 3;
-    v1.v1ThrottleLimit = 8;
-    v1.v1ReversePercent = 6;
-    v1.v1NeutralRange = 1;
-    v1.v1MotorRotation = 1;
-    v1.v1CutoffVoltage = 4;
-    v1.v1BecVoltage = 1;
-    v1.v1Subtype = subtype;
-    return v1;
-}
 
 TEST(SimV1Controller, PollAnswerAndVersionFollowTheSubtype) {
     for (const auto& [subtype, answer] : {std::pair{10u, 0x26}, std::pair{11u, 0x2B}}) {
@@ -47,6 +31,7 @@ TEST(SimV1Controller, SettingsReplyHasItsLengthAndDecodesToTheStoredSettings) {
         SimHarness h;
         auto& esc = h.adaptor().attach(std::make_unique<SimV1Controller>(c.subtype, c.length));
         esc.settings() = distinctV1Settings(c.subtype);
+        esc.settings().v1CutoffVoltage = 4;
         h.openAdaptor();
         const Bytes reply = h.ask({0xD8});
         ASSERT_EQ(reply.size(), c.length) << c.subtype << "/" << c.length;

@@ -53,7 +53,7 @@ bool WindowRig::waitForRead(int timeoutMs) {
     waited.start();
     while (waited.elapsed() < timeoutMs) {
         const ConnectionState& connection = m_state.connection;
-        if (connection.settingsRead == 1 && connection.transferBusy == 0)
+        if (connection.settingsRead && !connection.transferBusy)
             return true;
         QTest::qWait(20);
     }
@@ -64,7 +64,7 @@ bool WindowRig::waitUntilIdle(int timeoutMs) {
     QElapsedTimer waited;
     waited.start();
     while (waited.elapsed() < timeoutMs) {
-        if (m_state.connection.transferBusy == 0)
+        if (!m_state.connection.transferBusy)
             return true;
         QTest::qWait(20);
     }
