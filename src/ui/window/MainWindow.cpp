@@ -26,6 +26,7 @@
 #include "ui/window/AdaptorAccessFix.h"
 #include "ui/window/DemoMode.h"
 #include "ui/window/HelpGuide.h"
+#include "ui/window/WindowTimers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -43,7 +44,6 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <ranges>
 
 namespace tunerhub {
 namespace {
@@ -69,11 +69,7 @@ MainWindow::MainWindow(AppState& state, HidDeviceLibrary& hidLibrary, const Skin
     m_client = client;
     setCentralWidget(m_client);
 
-    for (TimerId id : {TimerId::Port, TimerId::Transfer, TimerId::Reconnect}) {
-        auto* timer = new QTimer(this);
-        connect(timer, &QTimer::timeout, this, [this, id] { onTimeout(id); });
-        m_timers[id] = timer;
-    }
+    m_timers = std::make_unique<WindowTimers>(*this, [this](TimerId id) { m_engine->onTimer(id); });
 
     m_link = std::make_unique<HidLink>(m_hidLibrary);
     m_link->setAccessFix(adaptorAccessFix());
@@ -272,8 +268,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    for (QTimer* timer : m_timers | std::views::values)
-        timer->stop();
+    m_timers->stopAll();
     m_progress->hide();
     QMainWindow::closeEvent(event);
 }

@@ -13,7 +13,6 @@
 
 class QAction;
 class QLabel;
-class QTimer;
 
 namespace tunerhub {
 
@@ -31,6 +30,7 @@ class HidLink;
 class UnopenedSerialPort;
 class SettingsPageWidget;
 class SkinLibrary;
+class WindowTimers;
 class TransferEngine;
 
 // The program's only top-level window: the skinned client area under the menu bar with the page
@@ -162,7 +162,6 @@ private:
     void showAbout();
     bool loadBackground(const QString& fileName, QImage& image, QString& loadedFile);
     void closeForMissingSkin(const QString& fileName);
-    void onTimeout(TimerId id);
     void showPageButtons(bool withFirmware);
     void showPage(std::uint32_t number, bool show);
     // The page if it has been made; a page never made needs no hiding.
@@ -198,7 +197,7 @@ private:
     QImage m_pageBackground;
     QString m_pageBackgroundFile;
 
-    std::map<TimerId, QTimer*> m_timers;
+    std::unique_ptr<WindowTimers> m_timers;
 
     std::unique_ptr<HidLink> m_link;
     std::unique_ptr<TransferEngine> m_engine;

@@ -1,8 +1,9 @@
-// The window's three timers and the blocking waits the transfer engine asks for.
+// The window's three timers, and the blocking waits the transfer engine asks the window for.
 
-#include "ui/window/MainWindow.h"
+#include "ui/window/WindowTimers.h"
 
 #include "core/engine/TransferEngine.h"
+#include "ui/window/MainWindow.h"
 
 #include <QElapsedTimer>
 #include <QThread>
@@ -10,24 +11,49 @@
 
 namespace tunerhub {
 
-void MainWindow::onTimeout(TimerId id) {
-    m_engine->onTimer(id);
+WindowTimers::WindowTimers(QObject& owner, std::function<void(TimerId)> onTimeout) {
+    for (TimerId id : {TimerId::Port, TimerId::Transfer, TimerId::Reconnect}) {
+        auto* timer = new QTimer(&owner);
+        QObject::connect(timer, &QTimer::timeout, &owner, [onTimeout, id] { onTimeout(id); });
+        m_timers[id] = timer;
+    }
 }
 
-void MainWindow::startTimer(TimerId id, int periodMs) {
+void WindowTimers::start(TimerId id, int periodMs) {
     m_timers.at(id)->start(periodMs);
 }
 
-void MainWindow::stopTimer(TimerId id) {
+void WindowTimers::stop(TimerId id) {
     m_timers.at(id)->stop();
 }
 
-bool MainWindow::isTimerRunning(TimerId id) const {
+void WindowTimers::stopAll() {
+    for (const auto& [id, timer] : m_timers)
+        timer->stop();
+}
+
+bool WindowTimers::isRunning(TimerId id) const {
     return m_timers.at(id)->isActive();
 }
 
-int MainWindow::timerPeriod(TimerId id) const {
+int WindowTimers::period(TimerId id) const {
     return m_timers.at(id)->interval();
+}
+
+void MainWindow::startTimer(TimerId id, int periodMs) {
+    m_timers->start(id, periodMs);
+}
+
+void MainWindow::stopTimer(TimerId id) {
+    m_timers->stop(id);
+}
+
+bool MainWindow::isTimerRunning(TimerId id) const {
+    return m_timers->isRunning(id);
+}
+
+int MainWindow::timerPeriod(TimerId id) const {
+    return m_timers->period(id);
 }
 
 void MainWindow::sleepMs(int ms) {
