@@ -1,7 +1,4 @@
-// The three curve editors: created over their pages, hidden on page switches, and kept showing
-// what the record holds when APPLY, DEFAULT, a profile change or a transfer changes a curve.
-
-#include "ui/window/MainWindow.h"
+#include "ui/window/CurveEditors.h"
 
 #include "core/appstate/AppState.h"
 #include "ui/curves/BoostCurveEditor.h"
@@ -18,58 +15,50 @@ std::size_t slotOf(CurveId curve) {
 
 } // namespace
 
-void MainWindow::createCurveEditors() {
-    // The editors are made when first opened (or asked for): most starts never open one, and
-    // building all three cost the start time and memory. "Custom" on a page opens its editor:
-    // the page has set the editor state and hidden its controls; the editor loads the stored
-    // curve and takes the focus.
-    for (SettingsPageWidget* settingsPage : m_settingsPages)
-        connect(settingsPage, &SettingsPageWidget::curveEditorRequested, this, [this](CurveId curve) {
-            if (CurveEditorWidget* editor = curveEditor(curve))
-                editor->openEditor();
-        });
-}
+CurveEditors::CurveEditors(AppState& state, const SkinLibrary& skins, const ButtonContext& buttons,
+                           const std::array<SettingsPageWidget*, 6>& settingsPages)
+    : m_state(state), m_skins(skins), m_buttons(buttons), m_settingsPages(settingsPages) {}
 
-CurveEditorWidget* MainWindow::curveEditor(CurveId curve) {
+CurveEditorWidget* CurveEditors::editor(CurveId curve) {
     const std::size_t slot = slotOf(curve);
-    if (slot >= m_curveEditors.size())
+    if (slot >= m_editors.size())
         return nullptr;
-    if (m_curveEditors[slot] != nullptr)
-        return m_curveEditors[slot];
+    if (m_editors[slot] != nullptr)
+        return m_editors[slot];
     CurveEditorWidget* editor = nullptr;
     std::uint32_t pageNumber = Page::Throttle;
     switch (curve) {
     case CurveId::Throttle:
-        editor = new ThrottleCurveEditor(m_state.throttleCurve, m_state.settings, m_skins, m_buttonContext,
-                                         page(Page::Throttle));
+        editor = new ThrottleCurveEditor(m_state.throttleCurve, m_state.settings, m_skins, m_buttons,
+                                         m_settingsPages[pageNumber - Page::General]);
         break;
     case CurveId::Brake:
         pageNumber = Page::Brake;
-        editor = new BrakeCurveEditor(m_state.brakeCurve, m_state.settings, m_skins, m_buttonContext,
-                                      page(pageNumber));
+        editor = new BrakeCurveEditor(m_state.brakeCurve, m_state.settings, m_skins, m_buttons,
+                                      m_settingsPages[pageNumber - Page::General]);
         break;
     case CurveId::Boost:
         pageNumber = Page::Boost;
-        editor = new BoostCurveEditor(m_state.boostCurve, m_state.settings, m_skins, m_buttonContext,
-                                      page(pageNumber));
+        editor = new BoostCurveEditor(m_state.boostCurve, m_state.settings, m_skins, m_buttons,
+                                      m_settingsPages[pageNumber - Page::General]);
         break;
     }
     editor->move(0, 0); // the top-left corner of its page
     editor->hide();
     editor->refresh();
-    m_curveEditors[slot] = editor;
-    settingsPage(pageNumber)->setCurveEditorWindow(editor);
+    m_editors[slot] = editor;
+    m_settingsPages[pageNumber - Page::General]->setCurveEditorWindow(editor);
     return editor;
 }
 
-void MainWindow::hideCurveEditors() {
-    for (CurveEditorWidget* editor : m_curveEditors)
+void CurveEditors::closeForPageSwitch() {
+    for (CurveEditorWidget* editor : m_editors)
         if (editor != nullptr)
             editor->closeForPageSwitch();
 }
 
-void MainWindow::refreshCurveEditors() {
-    for (CurveEditorWidget* editor : m_curveEditors)
+void CurveEditors::refresh() {
+    for (CurveEditorWidget* editor : m_editors)
         if (editor != nullptr)
             editor->refresh();
 }

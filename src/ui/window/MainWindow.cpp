@@ -12,6 +12,7 @@
 #include "core/present/ViewRules.h"
 #include "core/state/AppConstants.h"
 #include "core/state/StartUpState.h"
+#include "ui/curves/CurveEditorWidget.h"
 #include "ui/firmware/FirmwarePage.h"
 #include "ui/firmware/ProgressWindow.h"
 #include "ui/kit/BackgroundArea.h"
@@ -24,6 +25,7 @@
 #include "ui/v1/V1Screen.h"
 #include "ui/window/AboutDialog.h"
 #include "ui/window/AdaptorAccessFix.h"
+#include "ui/window/CurveEditors.h"
 #include "ui/window/DemoMode.h"
 #include "ui/window/HelpGuide.h"
 #include "ui/window/WindowTimers.h"
@@ -70,6 +72,8 @@ MainWindow::MainWindow(AppState& state, HidDeviceLibrary& hidLibrary, const Skin
     setCentralWidget(m_client);
 
     m_timers = std::make_unique<WindowTimers>(*this, [this](TimerId id) { m_engine->onTimer(id); });
+    // The editors are made when first needed, over the pages made below.
+    m_curveEditors = std::make_unique<CurveEditors>(m_state, m_skins, m_buttonContext, m_settingsPages);
 
     m_link = std::make_unique<HidLink>(m_hidLibrary);
     m_link->setAccessFix(adaptorAccessFix());
@@ -101,7 +105,17 @@ void MainWindow::createPages() {
         page->hide();
         m_settingsPages[i] = page;
     }
-    createCurveEditors();
+    // "Custom" on a page opens its editor: the page has set the editor state and hidden its
+    // controls; the editor loads the stored curve and takes the focus.
+    for (SettingsPageWidget* settingsPage : m_settingsPages)
+        connect(settingsPage, &SettingsPageWidget::curveEditorRequested, this, [this](CurveId curve) {
+            if (CurveEditorWidget* editor = m_curveEditors->editor(curve))
+                editor->openEditor();
+        });
+}
+
+CurveEditorWidget* MainWindow::curveEditor(CurveId curve) {
+    return m_curveEditors->editor(curve);
 }
 
 void MainWindow::initialise() {
@@ -212,7 +226,7 @@ void MainWindow::showIndicators(bool show) {
 void MainWindow::pushWindowData() {
     m_escLabel->setText(QString::fromStdString(m_state.connection.escLabelText));
     m_usbLabel->setText(QString::fromStdString(m_state.connection.usbLabelText));
-    refreshCurveEditors();
+    m_curveEditors->refresh();
 }
 
 PictureButton* MainWindow::button(int controlId) const {
@@ -319,7 +333,7 @@ void MainWindow::showSettingsOnPages(bool includeDataPage) {
     for (SettingsPageWidget* page : m_settingsPages)
         if (includeDataPage || page->page() != SettingsPage::Data)
             page->showSettings();
-    refreshCurveEditors();
+    m_curveEditors->refresh();
 }
 
 void MainWindow::setSoftwareText(const std::string& text) {

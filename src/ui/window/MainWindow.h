@@ -21,6 +21,7 @@ class ProgressWindow;
 class FirmwarePage;
 class V1Screen;
 class CurveEditorWidget;
+class CurveEditors;
 class DemoMode;
 enum class DemoKind;
 class DeviceChangeHandler;
@@ -154,9 +155,6 @@ private:
     void buildControls();
     void makeButtonsKeyboardReachable();
     void createPages();
-    void createCurveEditors();
-    void hideCurveEditors();
-    void refreshCurveEditors();
     void initialise();
     void connectDeviceNotifications();
     void showAbout();
@@ -187,7 +185,7 @@ private:
     QLabel* m_usbLabel = nullptr;
     FirmwarePage* m_firmware = nullptr;
     std::array<SettingsPageWidget*, 6> m_settingsPages{};
-    std::array<CurveEditorWidget*, 3> m_curveEditors{}; // by CurveId: boost, brake, throttle; null until made
+    std::unique_ptr<CurveEditors> m_curveEditors;
     ProgressWindow* m_progress = nullptr;
     V1Screen* m_v1Screen = nullptr;
     QWidget* m_secondV1Screen = nullptr;

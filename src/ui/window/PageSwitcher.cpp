@@ -13,6 +13,7 @@
 #include "ui/firmware/FirmwarePage.h"
 #include "ui/pages/SettingsPageWidget.h"
 #include "ui/v1/V1Screen.h"
+#include "ui/window/CurveEditors.h"
 
 #include <QLabel>
 
@@ -74,7 +75,7 @@ void MainWindow::updatePageView(std::uint32_t pageNumber) {
             m_buttons[ButtonId::Firmware]->show();
             for (std::uint32_t number = Page::General; number <= Page::Data; ++number)
                 showPage(number, false);
-            hideCurveEditors();
+            m_curveEditors->closeForPageSwitch();
             redrawForPageView();
             showPage(pageNumber, true);
             if (pages.previousPage != pageNumber)
@@ -89,7 +90,7 @@ void MainWindow::updatePageView(std::uint32_t pageNumber) {
 
     showPageButtons(true);
     hideAllPages();
-    hideCurveEditors();
+    m_curveEditors->closeForPageSwitch();
     hideV1Screens();
     redrawForPageView();
 }

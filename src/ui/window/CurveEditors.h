@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/state/CurveId.h"
+
+#include <array>
+
+namespace tunerhub {
+
+struct AppState;
+struct ButtonContext;
+class CurveEditorWidget;
+class SettingsPageWidget;
+class SkinLibrary;
+
+// The three curve editors, each a hidden child of its page, made when first opened or asked for:
+// most starts never open one, and building all three cost start time and memory. They are hidden
+// on page switches and kept showing what the record holds when APPLY, DEFAULT, a profile change
+// or a transfer changes a curve.
+class CurveEditors {
+public:
+    // `settingsPages` is the window's list of the six settings pages, GENERAL to DATA.
+    CurveEditors(AppState& state, const SkinLibrary& skins, const ButtonContext& buttons,
+                 const std::array<SettingsPageWidget*, 6>& settingsPages);
+
+    // The editor of `curve`, made over its page the first time it is asked for.
+    CurveEditorWidget* editor(CurveId curve);
+    void closeForPageSwitch();
+    void refresh();
+
+private:
+    AppState& m_state;
+    const SkinLibrary& m_skins;
+    const ButtonContext& m_buttons;
+    const std::array<SettingsPageWidget*, 6>& m_settingsPages;
+    std::array<CurveEditorWidget*, 3> m_editors{}; // by CurveId: boost, brake, throttle; null until made
+};
+
+} // namespace tunerhub
