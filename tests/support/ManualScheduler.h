@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/engine/EngineHost.h"
+#include "core/engine/Clock.h"
 
 #include <cstdint>
 #include <functional>
@@ -13,11 +13,13 @@ namespace tunerhub {
 // Advancing fires every timer that comes due, in time order, as the window's message loop would;
 // a blocking wait moves the clock without firing anything, because the thread is blocked. A tick
 // that comes due during a wait fires once, late, and its timer then runs on from that moment.
-class ManualScheduler {
+class ManualScheduler : public Clock {
 public:
-    using Tick = std::function<void(TimerId)>;
-
-    void setTick(Tick tick) { m_tick = std::move(tick); }
+    void setTick(Tick tick) override { m_tick = std::move(tick); }
+    void startTimer(TimerId id, int periodMs) override { start(id, periodMs); }
+    void stopTimer(TimerId id) override { stop(id); }
+    void sleepMs(int ms) override { block(static_cast<std::uint64_t>(ms)); }
+    void busyWaitMs(int ms) override { block(static_cast<std::uint64_t>(ms)); }
 
     std::uint64_t nowMs() const { return m_nowMs; }
 
