@@ -2,6 +2,7 @@
 // for each, the ticks and device time it took beside the least the protocol allows, and the
 // processor time the program spends per tick (engine, HID layer, simulator and recorder together).
 
+#include "core/engine/FirmwareRules.h"
 #include "core/state/AppConstants.h"
 #include "support/EngineRig.h"
 
@@ -144,23 +145,25 @@ int main() {
         {"full send, current controller", connectCurrent,
          [](EngineRig& rig) {
              rig.state.connection.transferBusy = true;
-             rig.engine.sendSettings();
+             rig.engine.sendSettings(rig.state.settings, rig.state.curves());
          },
          readFinished,
          // first pair, frame; per curve write command + 3 pieces (the last piece tick also
          // carries the next reply); the closing reply
          2 + 3 * 4, (2 + 3 * 4) * kTick, "pair + frame + 3 curves x (write command + 3 pieces), 100 ms each"},
-        {"V1 read (Read Settings), subtype 10", connectV1, [](EngineRig& rig) { rig.engine.startV1Read(); },
+        {"V1 read (Read Settings), subtype 10", connectV1, [](EngineRig& rig) { rig.engine.read(); },
          [](EngineRig& rig) { return rig.engine.step() == TransferStep::Poll; }, 1, kTick,
          "one reply, one tick"},
-        {"V1 send, subtype 10 (10 pairs)", connectV1, [](EngineRig& rig) { rig.engine.sendSettings(); },
+        {"V1 send, subtype 10 (10 pairs)", connectV1,
+         [](EngineRig& rig) { rig.engine.sendV1Settings(rig.state.v1); },
          [](EngineRig& rig) { return rig.engine.step() == TransferStep::Poll; }, 10,
          10 * kTick + TransferEngine::kV1SendCloseWaitMs,
          "10 acknowledged pairs, 100 ms each, + 100 ms closing wait"},
         {"record update, 32 KiB image (128 records)", connectCurrent,
          [&imageFile](EngineRig& rig) {
-             rig.host.setFirmwareFile(imageFile.string());
-             rig.engine.startFirmwareUpdate();
+             const CheckedFirmware checked = loadCheckedFirmware(FirmwareKind::Xup, imageFile);
+             if (checked.image)
+                 rig.engine.updateFirmware(Operation::UpdateController, *checked.image);
          },
          [](EngineRig& rig) { return rig.state.connection.linkType == LinkType::None; }, 2 + 2 * kRecords + 1,
          2 * kHandshakeTick + (2 * kRecords + 1) * kRecordTick + TransferEngine::kAdaptorCloseWaitMs,

@@ -38,16 +38,22 @@ void EngineFuzzWorld::userCommand(EngineOp op) {
             connection.transferBusy = true;
             connection.sendStarted = true;
             connection.progressMaximum = kProgressMaximumIdle;
-            engine.sendSettings();
+            if (connection.deviceKind == DeviceKind::V1)
+                engine.sendV1Settings(state.v1);
+            else
+                engine.sendSettings(state.settings, state.curves());
         }
         break;
     case EngineOp::V1Read:
         if (!v1IsBusy(connection, state.pages) && connection.linkType == LinkType::HidAdaptor)
-            engine.startV1Read();
+            engine.read();
         break;
     case EngineOp::FirmwareUpdate:
-        if (connection.linkType == LinkType::HidAdaptor)
-            engine.startFirmwareUpdate();
+        if (connection.linkType == LinkType::HidAdaptor) {
+            const Operation update =
+                connection.lcdBoxMode ? Operation::UpdateLcdBox : Operation::UpdateController;
+            engine.updateFirmware(update, EngineFuzzHost::image(firmwareKindFor(connection)));
+        }
         break;
     case EngineOp::LcdBoxMode:
         if (connection.adaptorState && !connection.escState) {

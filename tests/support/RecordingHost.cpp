@@ -1,5 +1,7 @@
 #include "support/RecordingHost.h"
 
+#include "core/engine/ResultMessage.h"
+
 #include <algorithm>
 
 namespace tunerhub {
@@ -7,18 +9,6 @@ namespace {
 
 std::string call(const char* name, const std::string& arguments) {
     return std::string(name) + "(" + arguments + ")";
-}
-
-const char* kindName(FirmwareKind kind) {
-    switch (kind) {
-    case FirmwareKind::Xut:
-        return "xut";
-    case FirmwareKind::Hgm:
-        return "hgm";
-    case FirmwareKind::Xup:
-        break;
-    }
-    return "xup";
 }
 
 } // namespace
@@ -65,9 +55,25 @@ void RecordingHost::progressRepaint() {
     record("progressRepaint");
 }
 
-std::optional<std::string> RecordingHost::chooseFirmwareFile(FirmwareKind kind) {
-    record(call("chooseFirmwareFile", kindName(kind)));
-    return m_firmwareFile;
+void RecordingHost::finished(const OperationResult& result) {
+    m_results.push_back(result);
+    record(call("finished", std::string(operationName(result.operation)) + "," +
+                                (result.done ? "done" : failureReasonName(result.reason))));
+    if (const std::optional<ResultMessage> message = resultMessage(result))
+        messageBox(message->text, message->caption, message->icon, MessageButtons::Ok);
+}
+
+int RecordingHost::endings(Operation operation) const {
+    return static_cast<int>(std::count_if(m_results.begin(), m_results.end(), [&](const OperationResult& r) {
+        return r.operation == operation;
+    }));
+}
+
+std::optional<OperationResult> RecordingHost::lastResult(Operation operation) const {
+    for (auto result = m_results.rbegin(); result != m_results.rend(); ++result)
+        if (result->operation == operation)
+            return *result;
+    return std::nullopt;
 }
 
 void RecordingHost::updatePageView(std::uint32_t page) {
@@ -108,12 +114,6 @@ void RecordingHost::hideV1Screens() {
 }
 void RecordingHost::showV1Settings() {
     record("showV1Settings");
-}
-void RecordingHost::collectV1Settings() {
-    record("collectV1Settings");
-}
-void RecordingHost::v1SendDone() {
-    record("v1SendDone");
 }
 void RecordingHost::setV1Status(const std::string& text) {
     record(call("setV1Status", text));

@@ -10,7 +10,7 @@ namespace tunerhub {
 
 // An EngineHost that writes down every call as a short event, e.g. "beep",
 // "startTimer(106,100)", "showSettingsOnPages(data)", "messageBox(Import file error!|Import)",
-// and answers message boxes and the firmware file dialog as configured.
+// "finished(Send,done)", and answers message boxes as configured.
 class RecordingHost : public EngineHost {
 public:
     const std::vector<std::string>& events() const { return m_events; }
@@ -19,7 +19,11 @@ public:
     int count(const std::string& event) const;
 
     void setMessageBoxAnswer(MessageAnswer answer) { m_messageBoxAnswer = answer; }
-    void setFirmwareFile(std::optional<std::string> path) { m_firmwareFile = std::move(path); }
+    // The operations that ended, in order.
+    const std::vector<OperationResult>& results() const { return m_results; }
+    // How often `operation` ended, and how its last end went.
+    int endings(Operation operation) const;
+    std::optional<OperationResult> lastResult(Operation operation) const;
 
     void startTimer(TimerId id, int periodMs) override;
     void stopTimer(TimerId id) override;
@@ -33,7 +37,9 @@ public:
     void progressShow() override;
     void progressClose() override;
     void progressRepaint() override;
-    std::optional<std::string> chooseFirmwareFile(FirmwareKind kind) override;
+    // Recorded as "finished(Send,done)" or "finished(Read,NoUsableReply)"; a message is then shown
+    // as the window shows it.
+    void finished(const OperationResult& result) override;
     void updatePageView(std::uint32_t page) override;
     void reloadSkin() override;
     void showIndicators(bool show) override;
@@ -47,8 +53,6 @@ public:
     void showV1Screen() override;
     void hideV1Screens() override;
     void showV1Settings() override;
-    void collectV1Settings() override;
-    void v1SendDone() override;
     void setV1Status(const std::string& text) override;
 
 protected:
@@ -57,7 +61,7 @@ protected:
 private:
     std::vector<std::string> m_events;
     MessageAnswer m_messageBoxAnswer = MessageAnswer::Ok;
-    std::optional<std::string> m_firmwareFile;
+    std::vector<OperationResult> m_results;
 };
 
 } // namespace tunerhub

@@ -1,6 +1,7 @@
 #include "ui/pages/SettingsPages.h"
 #include "core/appstate/AppState.h"
 #include "core/layout/PageLayouts.h"
+#include "core/model/PresetProfiles.h"
 #include "core/model/SettingsModel.h"
 #include "ui/kit/SkinLibrary.h"
 #include "ui/pages/SettingsPageWidget.h"
@@ -237,23 +238,22 @@ private slots:
         QCOMPARE(rig.state().pages.curveEditorOpen, std::uint8_t{0});
     }
 
-    void generalProfileChoiceWritesThePresetAtOnce() {
+    void generalProfileChoiceAsksForThePresetAtOnce() {
         PageRig rig(SettingsPage::General);
-        // A pending choice in another list is collected with the profile, then overwritten.
+        QSignalSpy chosen(&rig.page(), &SettingsPageWidget::presetChosen);
+        // A pending choice in another list is collected with the profile.
         rig.choose(&EscSettings::cutoffVoltage, 7);
         QCOMPARE(rig.page().valueText(&EscSettings::cutoffVoltage), QStringLiteral("3.5v"));
         QCOMPARE(rig.settings().cutoffVoltage, 1u);
 
         rig.choose(&EscSettings::profile, 8);
+        QCOMPARE(chosen.count(), 1);
+        QCOMPARE(chosen.front().front().value<std::uint32_t>(), 8u);
         QCOMPARE(rig.settings().profile, 8u);
-        QCOMPARE(rig.settings().appliedProfile, 0u);
-        QCOMPARE(rig.settings().runningMode, 2u);
-        QCOMPARE(rig.settings().reverseSpeed, 3u);
-        QCOMPARE(rig.settings().dragBrake, 100u);
-        QCOMPARE(rig.settings().cutoffVoltage, 1u);
+        QCOMPARE(rig.settings().cutoffVoltage, 7u);
         QCOMPARE(rig.page().valueText(&EscSettings::profile), QStringLiteral("Crawler"));
-        // The other boxes wait for the page's next showSettings (the transfer loop's tick).
-        QCOMPARE(rig.page().valueText(&EscSettings::runningMode), QStringLiteral("Forward/Brake(*)"));
+        // The preset's values are the session's to apply; the page shows them once told to.
+        applyProfile(rig.settings());
         rig.page().showSettings();
         QCOMPARE(rig.page().valueText(&EscSettings::runningMode), QStringLiteral("Forward/Reverse"));
 

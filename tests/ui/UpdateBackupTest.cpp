@@ -31,29 +31,83 @@ class UpdateBackupTest : public QObject {
 private slots:
     void initTestCase() { QVERIFY(m_dataHome.isValid()); }
 
-    void theSettingsAreSavedBeforeTheFileIsAskedFor() {
+    // A valid record image of two records, as the controller takes it.
+    QString goodImage() {
+        const QString path = m_dataHome.filePath(QStringLiteral("good.xup"));
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write("000A00010203040506070809");
+        return path;
+    }
+
+    static QStringList backupFiles(const QString& dataHome) {
+        return QDir(dataHome + QStringLiteral("/tunerhub/backups")).entryList(QDir::Files, QDir::Name);
+    }
+
+    static bool updateStarted(WindowRig& rig, std::size_t reportsBefore) {
+        const auto& reports = rig.bus().adaptor().log().reports;
+        for (std::size_t i = reportsBefore; i < reports.size(); ++i)
+            if (!reports[i].bytes.empty() && reports[i].bytes[0] == 0xD6)
+                return true;
+        return false;
+    }
+
+    void theSettingsAreSavedOnceAValidImageIsChosen() {
+        const QString image = goodImage();
         qputenv("XDG_DATA_HOME", m_dataHome.path().toUtf8());
         WindowRig rig;
         ModalDriver driver;
         rig.bus().adaptor().attach(std::make_unique<SimCurrentController>());
         rig.plugAdaptor();
         QVERIFY(rig.waitForRead());
+        const std::size_t reportsBefore = rig.bus().adaptor().log().reports.size();
+        driver.chooseFile(image);
         driver.answer(QMessageBox::Ok);
-        driver.cancelFileDialog();
         clickUpdate(rig);
         QTRY_VERIFY2_WITH_TIMEOUT(driver.allAnswered(), qPrintable(driver.report()), 10000);
-        QVERIFY(driver.seen().front().text.contains(QStringLiteral("saved before the update")));
+        QCOMPARE(driver.seen().front().kind, QStringLiteral("file"));
+        QVERIFY(driver.seen().back().text.contains(QStringLiteral("saved before the update")));
 
-        const QDir backups(m_dataHome.path() + QStringLiteral("/tunerhub/backups"));
-        const QStringList files = backups.entryList(QDir::Files, QDir::Name);
+        const QStringList files = backupFiles(m_dataHome.path());
         QCOMPARE(files.size(), 2);
         QVERIFY(files[0].endsWith(QStringLiteral("_V3.18_231021.DATA")));
         QVERIFY(files[1].endsWith(QStringLiteral("_V3.18_231021.json")));
-        QVERIFY(driver.seen().front().text.contains(files[0]));
-        QCOMPARE(QFile(backups.filePath(files[0])).size(), qint64{799});
+        QVERIFY(driver.seen().back().text.contains(files[0]));
+        QCOMPARE(
+            QFile(QDir(m_dataHome.path() + QStringLiteral("/tunerhub/backups")).filePath(files[0])).size(),
+            qint64{799});
+        QVERIFY(updateStarted(rig, reportsBefore));
+    }
+
+    void noBackupIsMadeWhenNoValidImageIsChosen() {
+        QTemporaryDir dataHome;
+        qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
+        const QString bad = dataHome.filePath(QStringLiteral("bad.xup"));
+        QFile file(bad);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not an image");
+        file.close();
+        WindowRig rig;
+        ModalDriver driver;
+        rig.bus().adaptor().attach(std::make_unique<SimCurrentController>());
+        rig.plugAdaptor();
+        QVERIFY(rig.waitForRead());
+
+        driver.cancelFileDialog();
+        clickUpdate(rig);
+        QTRY_VERIFY2_WITH_TIMEOUT(driver.allAnswered(), qPrintable(driver.report()), 10000);
+        driver.clear();
+        driver.chooseFile(bad);
+        driver.answer(QMessageBox::Ok);
+        clickUpdate(rig);
+        QTRY_VERIFY2_WITH_TIMEOUT(driver.allAnswered(), qPrintable(driver.report()), 10000);
+        QVERIFY(driver.seen().back().text.contains(QStringLiteral("The firmware was not sent")));
+        QVERIFY(backupFiles(dataHome.path()).isEmpty());
+        qunsetenv("XDG_DATA_HOME");
     }
 
     void anUnwritableBackupStopsTheUpdateUnlessTheUserGoesOn() {
+        const QString image = goodImage();
         const QString blocker = m_dataHome.filePath(QStringLiteral("not-a-folder"));
         QFile file(blocker);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -66,27 +120,26 @@ private slots:
         rig.plugAdaptor();
         QVERIFY(rig.waitForRead());
 
-        // No: no file dialog, nothing sent.
+        // No: nothing sent.
         const std::size_t reportsBefore = rig.bus().adaptor().log().reports.size();
+        driver.chooseFile(image);
         driver.answer(QMessageBox::No);
         clickUpdate(rig);
         QTRY_VERIFY2_WITH_TIMEOUT(driver.allAnswered(), qPrintable(driver.report()), 10000);
-        QCOMPARE(driver.seen().front().icon, QMessageBox::Warning);
-        QVERIFY(driver.seen().front().text.contains(QStringLiteral("without a backup")));
-        QTest::qWait(300);
+        QCOMPARE(driver.seen().back().icon, QMessageBox::Warning);
+        QVERIFY(driver.seen().back().text.contains(QStringLiteral("without a backup")));
+        QVERIFY(rig.waitUntilIdle());
         QVERIFY2(driver.unexpected().isEmpty(), qPrintable(driver.report()));
         QCOMPARE(rig.state().connection.transferStep, std::uint8_t{2}); // still polling
-        const auto& reports = rig.bus().adaptor().log().reports;
-        for (std::size_t i = reportsBefore; i < reports.size(); ++i)
-            QVERIFY(reports[i].bytes.empty() || reports[i].bytes[0] != 0xD6); // no update started
+        QVERIFY(!updateStarted(rig, reportsBefore));
 
-        // Yes: the update goes on to the file dialog.
+        // Yes: the update starts.
         driver.clear();
+        driver.chooseFile(image);
         driver.answer(QMessageBox::Yes);
-        driver.cancelFileDialog();
         clickUpdate(rig);
         QTRY_VERIFY2_WITH_TIMEOUT(driver.allAnswered(), qPrintable(driver.report()), 10000);
-        QCOMPARE(driver.seen().back().kind, QStringLiteral("file"));
+        QVERIFY(updateStarted(rig, reportsBefore));
         qunsetenv("XDG_DATA_HOME");
     }
 };

@@ -54,8 +54,6 @@ void CliHost::busyWaitMs(int ms) {
 
 MessageAnswer CliHost::messageBox(const std::string& text, const std::string&, MessageIcon,
                                   MessageButtons buttons) {
-    m_lastMessage = text;
-    ++m_messageCount;
     MessageAnswer answer = MessageAnswer::Ok;
     switch (buttons) {
     case MessageButtons::Ok:
@@ -99,12 +97,6 @@ void CliHost::progressClose() {
     if (m_progressWanted && !m_quiet && m_terminal && m_lastPercent >= 0)
         std::printf("\n");
     m_lastPercent = -1;
-}
-
-std::optional<std::string> CliHost::chooseFirmwareFile(FirmwareKind) {
-    std::optional<std::string> file = m_firmwareFile;
-    m_firmwareFile.reset();
-    return file;
 }
 
 } // namespace tunerhub

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tunerhub {
 
@@ -24,11 +25,9 @@ public:
     // Runs the timers until `done` holds; false when `limitMs` passed first.
     bool runUntil(const std::function<bool()>& done, int limitMs);
 
-    // The firmware image the next update asks for.
-    void setFirmwareFile(std::string path) { m_firmwareFile = std::move(path); }
-    // Texts of the message boxes shown so far.
-    const std::string& lastMessage() const { return m_lastMessage; }
-    int messageCount() const { return m_messageCount; }
+    // Operations that ended, in order; a session forgets them before it starts the next one.
+    const std::vector<OperationResult>& results() const { return m_results; }
+    void forgetResults() { m_results.clear(); }
     void setProgressShown(bool shown) { m_progressWanted = shown; }
     // The controller's version as the firmware page would show it.
     const std::string& softwareText() const { return m_softwareText; }
@@ -45,7 +44,7 @@ public:
     void progressShow() override {}
     void progressClose() override;
     void progressRepaint() override {}
-    std::optional<std::string> chooseFirmwareFile(FirmwareKind kind) override;
+    void finished(const OperationResult& result) override { m_results.push_back(result); }
     void updatePageView(std::uint32_t) override {}
     void reloadSkin() override {}
     void showIndicators(bool) override {}
@@ -59,8 +58,6 @@ public:
     void showV1Screen() override {}
     void hideV1Screens() override {}
     void showV1Settings() override {}
-    void collectV1Settings() override {}
-    void v1SendDone() override {}
     void setV1Status(const std::string&) override {}
 
 private:
@@ -75,11 +72,9 @@ private:
     bool m_terminal;
     std::function<void(TimerId)> m_tick;
     std::map<TimerId, Timer> m_timers;
-    std::optional<std::string> m_firmwareFile;
+    std::vector<OperationResult> m_results;
     std::string m_caption;
     std::string m_softwareText;
-    std::string m_lastMessage;
-    int m_messageCount = 0;
     int m_lastPercent = -1;
 };
 

@@ -30,22 +30,42 @@ CliSession::~CliSession() {
     m_link.closeAdaptor();
 }
 
-bool CliSession::idle() const {
-    const ConnectionState& c = m_state.connection;
-    return c.escState && !c.transferBusy && m_engine.step() == TransferStep::Poll;
+void CliSession::startBetweenTicks() {
+    m_host.forgetResults();
+    // An operation starts by dropping what the adaptor holds. The replies to the last tick's
+    // command come in within this time, as when a user clicks between two ticks; started at once
+    // after a tick, the operation would take such a late reply for the answer to its own first
+    // command.
+    m_host.sleepMs(kBetweenTicksMs);
+}
+
+std::optional<OperationResult> CliSession::waitFor(Operation operation, int timeoutMs) {
+    std::optional<OperationResult> ended;
+    m_host.runUntil(
+        [&] {
+            for (const OperationResult& result : m_host.results())
+                if (result.operation == operation)
+                    ended = result;
+            return ended.has_value();
+        },
+        timeoutMs);
+    return ended;
 }
 
 ConnectResult CliSession::connect(int timeoutMs) {
     const ConnectionState& c = m_state.connection;
-    const bool done = m_host.runUntil(
+    m_host.forgetResults();
+    // The first poll answer starts the read; a read that fails is tried again on the next answer.
+    const bool read = m_host.runUntil(
         [&] {
-            if (!c.escState || c.transferBusy || m_engine.step() != TransferStep::Poll)
-                return false;
-            return c.lcdBoxMode || c.settingsRead;
+            for (const OperationResult& result : m_host.results())
+                if (result.operation == Operation::Read && result.done)
+                    return true;
+            return false;
         },
         timeoutMs);
-    if (done)
-        return c.lcdBoxMode ? ConnectResult::LcdBox : ConnectResult::Ready;
+    if (read)
+        return ConnectResult::Ready;
     if (c.linkType != LinkType::HidAdaptor || !c.adaptorState)
         return ConnectResult::NoAdaptor;
     return ConnectResult::NoController;
@@ -66,18 +86,30 @@ bool CliSession::enterLcdBoxMode() {
     return true;
 }
 
-bool CliSession::sendAndWait(int timeoutMs) {
-    m_engine.sendSettings();
-    // Let the send begin, then wait for the engine to come back to polling.
-    m_host.runUntil([&] { return m_state.connection.transferBusy; }, 500);
-    return m_host.runUntil([&] { return idle(); }, timeoutMs);
+std::optional<OperationResult> CliSession::send(const EscSettings& settings, const CurveSet& curves,
+                                                int timeoutMs) {
+    startBetweenTicks();
+    m_engine.sendSettings(settings, curves);
+    return waitFor(Operation::Send, timeoutMs);
 }
 
-bool CliSession::readV1AndWait(int timeoutMs) {
-    m_state.connection.replyLength = 0;
-    m_engine.startV1Read();
-    m_host.runUntil([&] { return m_state.connection.transferBusy; }, 500);
-    return m_host.runUntil([&] { return idle(); }, timeoutMs);
+std::optional<OperationResult> CliSession::sendV1(const V1Settings& settings, int timeoutMs) {
+    startBetweenTicks();
+    m_engine.sendV1Settings(settings);
+    return waitFor(Operation::SendV1, timeoutMs);
+}
+
+std::optional<OperationResult> CliSession::applyPreset(std::uint32_t profile, int timeoutMs) {
+    startBetweenTicks();
+    m_engine.applyPreset(profile);
+    return waitFor(Operation::ApplyPreset, timeoutMs);
+}
+
+std::optional<OperationResult> CliSession::updateFirmware(Operation update, const FirmwareImage& image,
+                                                          int timeoutMs) {
+    startBetweenTicks();
+    m_engine.updateFirmware(update, image);
+    return waitFor(update, timeoutMs);
 }
 
 } // namespace tunerhub

@@ -6,7 +6,9 @@
 #include "core/device/HidLink.h"
 #include "core/engine/TransferEngine.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace tunerhub {
@@ -29,23 +31,29 @@ public:
 
     // Waits until the controller's settings (and curves) are read, or the time is up.
     ConnectResult connect(int timeoutMs);
-    // Sends the settings and curves in the state and waits until the engine is back to polling.
-    bool sendAndWait(int timeoutMs);
-    // Asks a first-generation controller for its settings and waits for them.
-    bool readV1AndWait(int timeoutMs);
+    // The operations, each run until it ends; nothing when the time ran out first.
+    std::optional<OperationResult> send(const EscSettings& settings, const CurveSet& curves, int timeoutMs);
+    std::optional<OperationResult> sendV1(const V1Settings& settings, int timeoutMs);
+    std::optional<OperationResult> applyPreset(std::uint32_t profile, int timeoutMs);
+    std::optional<OperationResult> updateFirmware(Operation update, const FirmwareImage& image,
+                                                  int timeoutMs);
     // Waits until the adaptor is open and has sent its version.
     bool waitForAdaptor(int timeoutMs);
     // With the adaptor open and no controller answering for a while, takes what is behind it for
     // an LCD programme box; false when a controller answers.
     bool enterLcdBoxMode();
-    // Idle: connected, nothing in transfer, polling.
-    bool idle() const;
 
     AppState& state() { return m_state; }
     TransferEngine& engine() { return m_engine; }
     HidLink& link() { return m_link; }
 
 private:
+    static constexpr int kBetweenTicksMs = 40;
+
+    void startBetweenTicks();
+    // Runs the timers until `operation` has ended.
+    std::optional<OperationResult> waitFor(Operation operation, int timeoutMs);
+
     CliHost& m_host;
     AppState m_state;
     HidLink m_link;

@@ -103,6 +103,11 @@ ls "$XDG_DATA_HOME"/tunerhub/backups/*_V3.18_231021.json >/dev/null 2>&1 || { ec
 check flash-bad 5 "$cli" --demo current flash "$data/bad.xup"
 expect flash-bad 'nothing was sent' "$work/err"
 check flash-lcd 0 "$cli" --demo lcd flash --lcd "$data/good.xut"
+# A first-generation controller that answers with 15 bytes takes block images, not records.
+check flash-hgm-v1-15 0 "$cli" --demo v1-10-15 flash "$data/good.hgm"
+expect flash-hgm-v1-15 'firmware updated' "$work/out"
+check flash-xup-on-v1-15 5 "$cli" --demo v1-10-15 flash "$data/good.xup"
+expect flash-xup-on-v1-15 'nothing was sent' "$work/err"
 
 # A backup that cannot be written stops the update unless --no-backup.
 : >"$work/file"

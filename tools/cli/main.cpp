@@ -8,6 +8,8 @@
 #include "core/device/HidDeviceLibrary.h"
 #include "core/device/HidStatus.h"
 #include "core/device/hidapi/HidapiTransport.h"
+#include "core/engine/FirmwareRules.h"
+#include "core/engine/ResultMessage.h"
 #include "core/files/FileAccess.h"
 #include "core/files/FirmwareImage.h"
 #include "core/files/JsonValue.h"
@@ -33,9 +35,6 @@ using namespace tunerhub;
 
 namespace {
 
-// What the engine says when an update went through.
-constexpr const char* kUpdateComplete = "Up Date Complete!";
-
 enum Exit { Done = 0, Usage = 1, NoAdaptor = 2, NoController = 3, Refused = 4, BadFile = 5 };
 
 struct Options {
@@ -55,14 +54,14 @@ struct Options {
 int usage(const char* problem) {
     if (problem != nullptr)
         std::fprintf(stderr, "tunerhub-cli: %s\n", problem);
-    std::fprintf(
-        stderr,
-        "usage: tunerhub-cli [--adaptor PATH] [--demo current|v1-10|v1-11|lcd|none] [--timeout SECONDS]\n"
-        "                    [--quiet] [--yes] [--no-backup] COMMAND\n"
-        "commands: list | info | read [--json] [-o FILE.DATA|FILE.json] | set NAME=OPTION... |\n"
-        "          preset NAME | write FILE.DATA|FILE.json | flash FILE [--lcd] |\n"
-        "          file show FILE | file preset NAME FILE | file to-json FILE.DATA FILE.json |\n"
-        "          file from-json FILE.json FILE.DATA\n");
+    std::fprintf(stderr,
+                 "usage: tunerhub-cli [--adaptor PATH] [--demo current|v1-10|v1-10-15|v1-11|lcd|none] "
+                 "[--timeout SECONDS]\n"
+                 "                    [--quiet] [--yes] [--no-backup] COMMAND\n"
+                 "commands: list | info | read [--json] [-o FILE.DATA|FILE.json] | set NAME=OPTION... |\n"
+                 "          preset NAME | write FILE.DATA|FILE.json | flash FILE [--lcd] |\n"
+                 "          file show FILE | file preset NAME FILE | file to-json FILE.DATA FILE.json |\n"
+                 "          file from-json FILE.json FILE.DATA\n");
     return Usage;
 }
 
@@ -241,17 +240,6 @@ Snapshot snapshotOf(AppState& state) {
     return {state.connection.deviceKind == DeviceKind::V1, contentsOf(state), state.v1};
 }
 
-void store(AppState& state, const Snapshot& wanted) {
-    if (wanted.v1) {
-        state.v1 = wanted.v1Settings;
-        return;
-    }
-    state.settings = wanted.contents.settings;
-    state.boostCurve.data() = wanted.contents.boost;
-    state.brakeCurve.data() = wanted.contents.brake;
-    state.throttleCurve.data() = wanted.contents.throttle;
-}
-
 std::vector<std::string> differencesOf(const Snapshot& sent, const Snapshot& read) {
     return sent.v1 ? v1Differences(sent.v1Settings, read.v1Settings)
                    : differences(sent.contents, read.contents);
@@ -292,15 +280,38 @@ int read(const Options& options) {
     return Done;
 }
 
-// Sends `wanted`, reads the controller again in a new connection and compares.
+// Why an operation the controller was asked to do did not end well.
+std::string failureText(const std::optional<OperationResult>& result) {
+    if (!result)
+        return "the controller did not finish in time";
+    if (!result->message.empty())
+        return result->message;
+    switch (result->reason) {
+    case FailureReason::Unplugged:
+        return "the adaptor was unplugged";
+    case FailureReason::ControllerGone:
+        return "the controller stopped answering";
+    case FailureReason::NotConnected:
+        return "no controller answers";
+    default:
+        return std::string("the controller did not take it (") + failureReasonName(result->reason) + ")";
+    }
+}
+
+// Sends `wanted` (or applies `preset`), reads the controller again in a new connection and compares.
 int sendAndVerify(const Options& options, Devices& devices, CliHost& host,
-                  std::unique_ptr<CliSession> session, const Snapshot& before, const Snapshot& wanted) {
+                  std::unique_ptr<CliSession> session, const Snapshot& before, const Snapshot& wanted,
+                  std::optional<std::uint32_t> preset) {
     AppState& state = session->state();
-    store(state, wanted);
-    const int messagesBefore = host.messageCount();
-    if (!session->sendAndWait(options.timeoutMs) || host.messageCount() != messagesBefore)
-        return fail(Refused, "the controller did not take the settings" +
-                                 (host.messageCount() != messagesBefore ? ": " + host.lastMessage() : ""));
+    const std::optional<OperationResult> result =
+        preset ? session->applyPreset(*preset, options.timeoutMs)
+        : wanted.v1
+            ? session->sendV1(wanted.v1Settings, options.timeoutMs)
+            : session->send(wanted.contents.settings,
+                            CurveSet{wanted.contents.boost, wanted.contents.brake, wanted.contents.throttle},
+                            options.timeoutMs);
+    if (!result || !result->done)
+        return fail(Refused, "the controller did not take the settings: " + failureText(result));
     // What went out is what the engine holds now: a preset's send reshapes the curves as the
     // window does, so the curves sent may differ from the ones asked for.
     const Snapshot sent = snapshotOf(state);
@@ -423,10 +434,6 @@ int change(const Options& options, const std::string& command) {
                                    "; its settings: " + v1SettingNames(before.v1Settings.v1Subtype));
         }
     }
-    if (preset) {
-        wanted.contents.settings.profile = *preset;
-        applyProfile(wanted.contents.settings);
-    }
     if (file.contents) {
         file.contents->storeFieldsInto(wanted.contents.settings);
         wanted.contents.boost = file.contents->boost;
@@ -439,7 +446,7 @@ int change(const Options& options, const std::string& command) {
             if (field.appliesTo(file.v1->v1Subtype) && field.appliesTo(before.v1Settings.v1Subtype))
                 wanted.v1Settings.*(field.field) = (*file.v1).*(field.field);
     }
-    return sendAndVerify(options, devices, host, std::move(session), before, wanted);
+    return sendAndVerify(options, devices, host, std::move(session), before, wanted, preset);
 }
 
 int flash(const Options& options) {
@@ -461,15 +468,14 @@ int flash(const Options& options) {
         return connectFailure(result);
     }
     const ConnectionState& c = session.state().connection;
-    // The same choice the engine makes when it asks for the file.
-    const FirmwareKind kind = c.lcdBoxMode                               ? FirmwareKind::Xut
-                              : c.replyLength == kV1Subtype10ReplyLength ? FirmwareKind::Hgm
-                                                                         : FirmwareKind::Xup;
-    const FirmwareLoadResult image = loadFirmwareImage(kind, path);
-    if (!image.ok())
-        return fail(BadFile, path + ": " + image.error + "; nothing was sent");
+    const Operation update = c.lcdBoxMode ? Operation::UpdateLcdBox : Operation::UpdateController;
+    if (const std::optional<std::string> blocker = updateBlocker(c, update))
+        return fail(NoController, *blocker);
+    const CheckedFirmware checked = loadCheckedFirmware(firmwareKindFor(c), path);
+    if (!checked.image)
+        return fail(BadFile, path + ": " + checked.error + "; nothing was sent");
 
-    if (c.deviceKind == DeviceKind::Current && !c.lcdBoxMode && c.settingsRead && !options.noBackup) {
+    if (backupBeforeUpdate(c) && !options.noBackup) {
         const BackupResult backup =
             writeSettingsBackup(backupFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")),
                                 contentsOf(session.state()), host.softwareText(), std::time(nullptr));
@@ -480,17 +486,12 @@ int flash(const Options& options) {
         say(options, "backup: " + backup.dataPath.string());
     }
 
-    host.setFirmwareFile(path);
     host.setProgressShown(true);
-    const int messagesBefore = host.messageCount();
-    session.engine().startFirmwareUpdate();
-    host.runUntil([&] { return c.transferBusy; }, 1000);
-    const bool finished = host.runUntil([&] { return !c.transferBusy; }, options.timeoutMs + 120000);
+    const std::optional<OperationResult> result =
+        session.updateFirmware(update, *checked.image, options.timeoutMs + 120000);
     host.progressClose();
-    if (!finished)
-        return fail(Refused, "the update did not finish in time");
-    if (host.messageCount() != messagesBefore && host.lastMessage() != kUpdateComplete)
-        return fail(Refused, "the update failed: " + host.lastMessage());
+    if (!result || !result->done)
+        return fail(Refused, "the update failed: " + failureText(result));
     say(options, "firmware updated");
     return Done;
 }
@@ -551,7 +552,7 @@ int main(int argc, char* argv[]) {
         } else if (arg == "--demo" && hasValue) {
             options.demo = demoKindFromName(argv[++i]);
             if (!options.demo)
-                return usage("--demo takes current, v1-10, v1-11, lcd or none");
+                return usage("--demo takes current, v1-10, v1-10-15, v1-11, lcd or none");
         } else if (arg == "--demo-misstore") {
             options.misstore = true;
         } else if (arg == "--timeout" && hasValue) {

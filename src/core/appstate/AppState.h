@@ -25,6 +25,13 @@ struct AppState {
     AppState(const AppState&) = delete;
     AppState& operator=(const AppState&) = delete;
 
+    CurveSet curves() const { return {boostCurve.data(), brakeCurve.data(), throttleCurve.data()}; }
+    void setCurves(const CurveSet& curves) {
+        boostCurve.data() = curves.boost;
+        brakeCurve.data() = curves.brake;
+        throttleCurve.data() = curves.throttle;
+    }
+
     CurveEditorModel& curve(CurveId id) {
         switch (id) {
         case CurveId::Boost:

@@ -68,6 +68,8 @@ void DeviceChangeHandler::adaptorRemoved(const std::string& interfaceName) {
     // Notifications may not come at all (no udev in a container): the reconnect timer keeps
     // looking for the adaptor until it is back.
     m_host.startTimer(TimerId::Reconnect, kReconnectPeriodMs);
+    if (m_onAdaptorGone)
+        m_onAdaptorGone();
 }
 
 void DeviceChangeHandler::adaptorLost() {

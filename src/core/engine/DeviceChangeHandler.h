@@ -7,6 +7,7 @@
 #include "core/state/AppConstants.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace tunerhub {
@@ -18,6 +19,8 @@ public:
     DeviceChangeHandler(HidLink& link, AppState& state, EngineHost& host);
 
     void handle(const DeviceEvent& event);
+    // Runs once the open adaptor's removal has been handled: whatever was running with it is over.
+    void setOnAdaptorGone(std::function<void()> onGone) { m_onAdaptorGone = std::move(onGone); }
 
     // A device of the adaptor's class went; only the open adaptor's removal counts, and not
     // during an LCD programme box update, when the adaptor may drop off the bus.
@@ -44,6 +47,7 @@ private:
     HidLink& m_link;
     AppState& m_state;
     EngineHost& m_host;
+    std::function<void()> m_onAdaptorGone;
 };
 
 } // namespace tunerhub

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/model/FirmwareKind.h"
+#include "core/engine/OperationResult.h"
 #include "core/state/Lamp.h"
 #include "core/state/TimerId.h"
 
@@ -15,8 +15,8 @@ enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MessageAnswer { Ok, Cancel, Yes, No };
 
 // Everything the transfer loop, the engine and the device-change handling reach outside the
-// core: timers, blocking waits, message boxes, the progress window, the file dialog and the
-// windows. The main window implements it; tests implement it with a recorder and a manual clock.
+// core: timers, blocking waits, message boxes, the progress window, the ends of operations and
+// the windows. The main window implements it; tests implement it with a recorder and a manual clock.
 class EngineHost {
 public:
     virtual ~EngineHost() = default;
@@ -42,8 +42,10 @@ public:
     virtual void progressClose() = 0;
     virtual void progressRepaint() = 0;
 
-    // The firmware image file dialog: the path chosen, or nothing when cancelled.
-    virtual std::optional<std::string> chooseFirmwareFile(FirmwareKind kind) = 0;
+    // An operation a front end started (or a read the controller's answer started) has ended.
+    // Failures the user must hear of carry their message; the window shows it, the command line
+    // turns the result into its exit code.
+    virtual void finished(const OperationResult& result) = 0;
 
     // Main window.
     virtual void updatePageView(std::uint32_t page) = 0;
@@ -66,8 +68,6 @@ public:
     virtual void showV1Screen() = 0;
     virtual void hideV1Screens() = 0;
     virtual void showV1Settings() = 0;
-    virtual void collectV1Settings() = 0;
-    virtual void v1SendDone() = 0;
     virtual void setV1Status(const std::string& text) = 0;
 };
 

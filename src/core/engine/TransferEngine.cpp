@@ -1,6 +1,8 @@
 #include "core/engine/TransferEngine.h"
 
 #include "core/engine/ProgressText.h"
+#include "core/model/PresetProfiles.h"
+#include "core/model/V1OptionTable.h"
 #include "core/wire/Commands.h"
 #include "core/wire/SettingsFrame.h"
 #include "core/wire/V1Frame.h"
@@ -17,9 +19,14 @@ constexpr std::uint32_t kV1SendRemainingWithBec = kV1FrameSizeWithBec - kSetting
 } // namespace
 
 TransferEngine::TransferEngine(AppState& state, HidLink& link, EngineHost& host)
-    : m_state(state), m_link(link), m_host(host) {}
+    : m_state(state), m_link(link), m_host(host) {
+    m_deviceChanges.setOnAdaptorGone([this] { adaptorWentAway(); });
+}
+
 void TransferEngine::onTimer(TimerId id) {
-    if (m_state.settings.profile != m_state.settings.appliedProfile) {
+    // A chosen preset takes the next tick of any timer.
+    if (m_presetPending) {
+        m_presetPending = false;
         changeProfile();
         return;
     }
@@ -73,13 +80,45 @@ void TransferEngine::changeProfile() {
     connection.transferBusy = true;
     connection.sendStarted = true;
     connection.progressMaximum = kProgressMaximumIdle;
-    if (connection.linkType != LinkType::HidAdaptor)
+    if (connection.linkType != LinkType::HidAdaptor) {
+        finish(Operation::ApplyPreset, true, FailureReason::None);
         return;
+    }
     m_link.drainInput();
     // A chosen preset reaches a connected controller at once, without a press of Apply; the
     // transfer timer keeps running.
     if (connection.deviceKind == DeviceKind::Current)
         sendCurrentSettings();
+    else
+        finish(Operation::ApplyPreset, true, FailureReason::None);
+}
+
+void TransferEngine::applyPreset(std::uint32_t profile) {
+    begin(Operation::ApplyPreset);
+    m_state.settings.profile = profile;
+    applyProfile(m_state.settings);
+    if (m_state.settings.profile != m_state.settings.appliedProfile)
+        m_presetPending = true;
+    else
+        finish(Operation::ApplyPreset, true, FailureReason::None);
+}
+
+void TransferEngine::begin(Operation operation) {
+    if (m_operation)
+        finish(*m_operation, false, FailureReason::Superseded);
+    m_operation = operation;
+}
+
+void TransferEngine::finish(Operation fallback, bool done, FailureReason reason, std::string message) {
+    OperationResult result{m_operation.value_or(fallback), done, reason, std::move(message)};
+    m_operation.reset();
+    m_host.finished(result);
+}
+
+void TransferEngine::adaptorWentAway() {
+    m_presetPending = false;
+    if (m_operation)
+        finish(*m_operation, false, FailureReason::Unplugged);
 }
 
 void TransferEngine::engineTick() {
@@ -186,9 +225,11 @@ void TransferEngine::failTransfer(FailedTransfer transfer) {
     m_host.progressClose();
     m_host.refreshControls();
     // A controller that keeps failing the same way is told of once, not on every new read.
-    if (!m_failureTold)
-        m_host.messageBox(transferFailedText(transfer), kApplicationTitle, MessageIcon::Warning,
-                          MessageButtons::Ok);
+    const Operation failed = transfer == FailedTransfer::Read     ? Operation::Read
+                             : transfer == FailedTransfer::V1Send ? Operation::SendV1
+                                                                  : Operation::Send;
+    finish(failed, false, FailureReason::NoUsableReply,
+           m_failureTold ? std::string() : transferFailedText(transfer));
     m_failureTold = true;
     // Polling goes on: the controller's next answer starts a fresh read.
     m_host.startTimer(TimerId::Transfer, kTransferPeriodMs);
@@ -197,28 +238,38 @@ void TransferEngine::failTransfer(FailedTransfer transfer) {
     m_pollToggle = 1;
 }
 
-void TransferEngine::sendSettings() {
+void TransferEngine::sendSettings(const EscSettings& settings, const CurveSet& curves, Operation operation) {
+    begin(operation);
+    m_state.settings = settings;
+    m_state.setCurves(curves);
+    if (m_state.connection.linkType != LinkType::HidAdaptor ||
+        m_state.connection.deviceKind != DeviceKind::Current) {
+        finish(operation, false, FailureReason::NotConnected);
+        return;
+    }
     m_host.stopTimer(TimerId::Transfer);
     m_link.drainInput();
-    switch (m_state.connection.deviceKind) {
-    case DeviceKind::V1: {
-        m_host.collectV1Settings();
-        const std::vector<std::uint8_t> frame = buildV1Frame(m_state.v1);
-        std::copy(frame.begin(), frame.end(), m_transmitBuffer.begin());
-        m_sendRemaining =
-            m_state.v1.v1Subtype == kV1SubtypeWithBec ? kV1SendRemainingWithBec : kV1SendRemaining;
-        m_sendOffset = 0;
-        setStep(TransferStep::SettingsAck);
-        sendTransmitBuffer(0, kSettingsPairSize);
-        m_host.startTimer(TimerId::Transfer, kTransferPeriodMs);
-        break;
+    sendCurrentSettings();
+}
+
+void TransferEngine::sendV1Settings(const V1Settings& settings) {
+    begin(Operation::SendV1);
+    for (const V1FieldDescriptor& descriptor : v1Fields())
+        m_state.v1.*(descriptor.field) = settings.*(descriptor.field);
+    if (m_state.connection.linkType != LinkType::HidAdaptor ||
+        m_state.connection.deviceKind != DeviceKind::V1) {
+        finish(Operation::SendV1, false, FailureReason::NotConnected);
+        return;
     }
-    case DeviceKind::Current:
-        sendCurrentSettings();
-        break;
-    case DeviceKind::None:
-        break;
-    }
+    m_host.stopTimer(TimerId::Transfer);
+    m_link.drainInput();
+    const std::vector<std::uint8_t> frame = buildV1Frame(m_state.v1);
+    std::copy(frame.begin(), frame.end(), m_transmitBuffer.begin());
+    m_sendRemaining = m_state.v1.v1Subtype == kV1SubtypeWithBec ? kV1SendRemainingWithBec : kV1SendRemaining;
+    m_sendOffset = 0;
+    setStep(TransferStep::SettingsAck);
+    sendTransmitBuffer(0, kSettingsPairSize);
+    m_host.startTimer(TimerId::Transfer, kTransferPeriodMs);
 }
 
 void TransferEngine::sendCurrentSettings() {
@@ -240,7 +291,18 @@ void TransferEngine::sendCurrentSettings() {
     m_host.refreshControls();
 }
 
-void TransferEngine::startV1Read() {
+void TransferEngine::read() {
+    begin(Operation::Read);
+    ConnectionState& connection = m_state.connection;
+    if (connection.linkType != LinkType::HidAdaptor) {
+        finish(Operation::Read, false, FailureReason::NotConnected);
+        return;
+    }
+    if (connection.deviceKind != DeviceKind::V1) {
+        // The controller's next poll answer starts the read.
+        connection.settingsRead = false;
+        return;
+    }
     m_host.stopTimer(TimerId::Transfer);
     m_link.drainInput();
     setStep(TransferStep::ReadSettings);

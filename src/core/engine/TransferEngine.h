@@ -4,6 +4,8 @@
 #include "core/device/HidLink.h"
 #include "core/engine/DeviceChangeHandler.h"
 #include "core/engine/EngineHost.h"
+#include "core/engine/FirmwareRules.h"
+#include "core/engine/OperationResult.h"
 #include "core/engine/TransferFailureText.h"
 #include "core/files/FirmwareImage.h"
 #include "core/state/AppConstants.h"
@@ -81,16 +83,28 @@ public:
     // One step: whatever arrived since the last tick, handled by the current step.
     void engineTick();
 
-    // Apply, Default, Reset Default and the V1 screen's Send Settings.
-    void sendSettings();
-    // The V1 screen's Read Settings while the adaptor is open.
-    void startV1Read();
-    // The Firmware page's UpData and the V1 screen's Update Firmware while the adaptor is open.
-    void startFirmwareUpdate();
+    // The operations. Each is given what it needs and ends exactly once, in the host's finished().
+    // The controller's settings (and curves) anew: a current controller's on its next poll
+    // answer, a first-generation controller's at once.
+    void read();
+    // Settings and curves to a current controller: APPLY, DEFAULT, Reset Default, an import.
+    void sendSettings(const EscSettings& settings, const CurveSet& curves,
+                      Operation operation = Operation::Send);
+    // A first-generation controller's settings.
+    void sendV1Settings(const V1Settings& settings);
+    // A preset profile: the pages take it, and the next tick sends it to a connected controller.
+    void applyPreset(std::uint32_t profile);
+    // A firmware image, loaded and checked, to the controller or to the LCD box.
+    void updateFirmware(Operation operation, const FirmwareImage& image);
     // At exit: the transfer timer stops, the adaptor closes and its notifications end.
     void closeAdaptor();
     // Back to the start-up connection state after a controller update.
     void resetAfterUpdate();
+
+    // The operation running, if any.
+    std::optional<Operation> operation() const { return m_operation; }
+    // Device notifications and what failing I/O finds take this one handler.
+    DeviceChangeHandler& deviceChanges() { return m_deviceChanges; }
 
     TransferStep step() const { return static_cast<TransferStep>(m_state.connection.transferStep); }
     // The loaded firmware image.
@@ -129,6 +143,12 @@ private:
 
     void openAdaptor();
     void changeProfile();
+    // An operation starts; one still running ends as superseded.
+    void begin(Operation operation);
+    // The running operation ends; `fallback` names it when none was begun (a read the controller's
+    // answer started).
+    void finish(Operation fallback, bool done, FailureReason reason, std::string message = {});
+    void adaptorWentAway();
     void sendCurrentSettings();
     void declareControllerGone();
     // A read or send that can go no further: it ends as if the controller had gone, with the
@@ -144,7 +164,6 @@ private:
     void sendCurvePiece();
     void finishRecordUpdate();
     void failUpdate();
-    void resumePollingAfterFailedLoad(FirmwareKind kind);
     void prepareUpdateProgress();
 
     // Sending: a single command (kept as the last command) or bytes through the transmit buffer.
@@ -188,7 +207,10 @@ private:
     int m_ticksWithoutUse = 0;          // ticks of the current waiting step without a usable reply
     std::uint8_t m_curveRereads = 0;    // of the curve being read
     std::vector<CurveId> m_resetCurves; // reset in this read after failing every check
-    bool m_failureTold = false;         // a failed transfer was told of and none has completed since
+    bool m_failureTold = false;
+    std::optional<Operation> m_operation;
+    bool m_presetPending = false; // a chosen preset waits for the next tick         // a failed transfer was
+                                  // told of and none has completed since
 
     std::array<std::uint8_t, kImageBufferSize> m_imageBuffer{};
     std::size_t m_imageLength = 0;

@@ -42,8 +42,11 @@ void TransferEngine::poll() {
     const PollAnswer answer = classifyPollAnswer(received());
     if (answer == PollAnswer::NoAnswer) {
         if (connection.retryCounter >= kUnansweredPollsTolerated &&
-            connection.retryCounter != kControllerGone)
+            connection.retryCounter != kControllerGone) {
             declareControllerGone();
+            if (m_operation)
+                finish(*m_operation, false, FailureReason::ControllerGone);
+        }
         if (connection.retryCounter != kControllerGone)
             ++connection.retryCounter;
         sendCommand(m_pollToggle == 1 ? Cmd::PollA : Cmd::PollB);
@@ -155,7 +158,7 @@ void TransferEngine::readVersion() {
     connection.transferBusy = false;
     m_host.repaintLamp(Lamp::Esc);
     m_host.repaintWindow();
-    m_host.messageBox(kFailedVersion, kApplicationTitle, MessageIcon::Warning, MessageButtons::Ok);
+    finish(Operation::Read, false, FailureReason::NoUsableReply, kFailedVersion);
     connection.retryCounter = 0;
     m_host.startTimer(TimerId::Transfer, kTransferPeriodMs);
     sendCommand(Cmd::PollA);
@@ -176,6 +179,7 @@ std::uint8_t TransferEngine::v1PollCommand() const {
 void TransferEngine::readV1Settings() {
     ConnectionState& connection = m_state.connection;
     PageState& pages = m_state.pages;
+    bool v1ReadDone = false;
     if (m_received > 0 && m_received < kV1ReplyMinimum) {
         sendCommand(Cmd::ReadSettings);
         return;
@@ -194,6 +198,7 @@ void TransferEngine::readV1Settings() {
             connection.transferBusy = false;
             m_host.repaintWindow();
             m_failureTold = false;
+            v1ReadDone = true;
         }
     }
     if (connection.replyLength > kV1ReplyMaximum) {
@@ -219,6 +224,8 @@ void TransferEngine::readV1Settings() {
         m_host.repaintWindow();
     }
     sendCommand(command);
+    if (v1ReadDone)
+        finish(Operation::Read, true, FailureReason::None);
 }
 
 void TransferEngine::readCurrentSettings() {
@@ -355,6 +362,7 @@ void TransferEngine::finishCurveRead() {
     m_curveStep = 0;
     setStep(TransferStep::Poll);
     m_failureTold = false;
+    finish(Operation::Read, true, FailureReason::None);
     if (!m_resetCurves.empty())
         tellResetCurves();
 }

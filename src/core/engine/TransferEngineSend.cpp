@@ -52,7 +52,9 @@ void TransferEngine::settingsAck() {
         sendTransmitBuffer(m_sendOffset, 1);
     }
     m_failureTold = false;
-    m_host.v1SendDone();
+    connection.transferBusy = false;
+    m_host.progressClose();
+    finish(Operation::SendV1, true, FailureReason::None);
     m_host.sleepMs(kV1SendCloseWaitMs);
     std::uint8_t command = Cmd::PollA;
     if (!olderV1CommandSet(connection.replyLength)) {
@@ -139,6 +141,7 @@ void TransferEngine::finishCurveWrite() {
     m_host.progressClose();
     m_host.refreshControls();
     connection.skinReloadPending = true;
+    finish(Operation::Send, true, FailureReason::None);
 }
 
 } // namespace tunerhub

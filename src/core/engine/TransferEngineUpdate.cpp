@@ -12,54 +12,33 @@ namespace tunerhub {
 namespace {
 
 constexpr const char* kUpdateComplete = "Up Date Complete!";
-constexpr const char* kUpdateCompleteCaption = "Lcd Update";
+constexpr const char* kWrongImageText = "The image is not the kind this device takes.";
+constexpr const char* kUpdateStoppedText =
+    "The firmware update did not complete: the device refused the image or stopped answering.";
 
 constexpr std::array<std::uint8_t, 2> kFullBlockLength{0x02, 0x00}; // 512, big-endian
 constexpr std::size_t kRecordHeaderSize = 2;
 
 } // namespace
 
-void TransferEngine::startFirmwareUpdate() {
+void TransferEngine::updateFirmware(Operation operation, const FirmwareImage& image) {
+    begin(operation);
     ConnectionState& connection = m_state.connection;
-    if (!connection.lcdBoxMode && !(connection.adaptorState && connection.escState)) {
-        m_host.messageBox("", kApplicationTitle, MessageIcon::Warning, MessageButtons::Ok);
+    if (const std::optional<std::string> blocker = updateBlocker(connection, operation)) {
+        finish(operation, false, FailureReason::NotConnected, *blocker);
+        return;
+    }
+    const FirmwareKind kind = firmwareKindFor(connection);
+    if (image.kind != kind || image.bytes.empty() || image.bytes.size() > m_imageBuffer.size()) {
+        finish(operation, false, FailureReason::WrongImage, firmwareRefusedText(kWrongImageText));
         return;
     }
     m_host.stopTimer(TimerId::Transfer);
     m_link.drainInput();
 
-    const FirmwareKind kind = connection.lcdBoxMode                       ? FirmwareKind::Xut
-                              : olderV1CommandSet(connection.replyLength) ? FirmwareKind::Hgm
-                                                                          : FirmwareKind::Xup;
-    const std::optional<std::string> path = m_host.chooseFirmwareFile(kind);
-    // Cancelling the LCD box's dialog leaves the transfer timer stopped; for the controllers a
-    // cancelled dialog is a file that cannot be opened.
-    if (!path && kind == FirmwareKind::Xut)
-        return;
-    // A file that cannot be read resumes polling as a cancelled dialog does.
-    if (!path) {
-        resumePollingAfterFailedLoad(kind);
-        return;
-    }
-    FirmwareLoadResult load = loadFirmwareImage(kind, *path);
-    if (load.unreadable) {
-        resumePollingAfterFailedLoad(kind);
-        return;
-    }
-    if (load.ok())
-        if (const std::optional<std::string> problem = blockLengthProblem(kind, *path, load.image.size()))
-            load.error = *problem;
-    if (!load.ok()) {
-        // Flashing a misread image could leave the device unusable: nothing is sent.
-        m_host.messageBox("The firmware was not sent to the device.\n" + load.error, kApplicationTitle,
-                          MessageIcon::Warning, MessageButtons::Ok);
-        resumePollingAfterFailedLoad(kind);
-        return;
-    }
-
     connection.retryCounter = 0;
-    std::copy(load.image.begin(), load.image.end(), m_imageBuffer.begin());
-    m_imageLength = load.image.size();
+    std::copy(image.bytes.begin(), image.bytes.end(), m_imageBuffer.begin());
+    m_imageLength = image.bytes.size();
     // A new image is sent from its first byte, even when an earlier update stopped part-way.
     m_imageOffset = 0;
 
@@ -92,12 +71,6 @@ void TransferEngine::startFirmwareUpdate() {
         m_host.startTimer(TimerId::Transfer, kRecordHandshakePeriodMs);
         break;
     }
-}
-
-void TransferEngine::resumePollingAfterFailedLoad(FirmwareKind kind) {
-    m_host.startTimer(TimerId::Transfer, kTransferPeriodMs);
-    sendCommand(kind == FirmwareKind::Xup ? Cmd::PollB : Cmd::PollA);
-    setStep(TransferStep::Poll);
 }
 
 void TransferEngine::prepareUpdateProgress() {
@@ -249,13 +222,15 @@ void TransferEngine::blockFinish() {
     connection.skinReloadPending = true;
     m_host.showIndicators(false);
     m_host.sleepMs(kBlockFinishWaitMs);
-    // Shown with the transfer timer running: ticks of the poll step go on behind the box.
-    m_host.messageBox(kUpdateComplete, kUpdateCompleteCaption, MessageIcon::None, MessageButtons::Ok);
+    // Told with the transfer timer running: ticks of the poll step go on behind the box.
+    finish(connection.lcdBoxMode ? Operation::UpdateLcdBox : Operation::UpdateController, true,
+           FailureReason::None, kUpdateComplete);
 }
 
 void TransferEngine::failUpdate() {
     m_host.stopTimer(TimerId::Transfer);
-    m_host.messageBox("", kApplicationTitle, MessageIcon::Warning, MessageButtons::Ok);
+    finish(m_state.connection.lcdBoxMode ? Operation::UpdateLcdBox : Operation::UpdateController, false,
+           FailureReason::Refused, kUpdateStoppedText);
 }
 
 void TransferEngine::recordHandshake() {
@@ -327,6 +302,7 @@ void TransferEngine::finishRecordUpdate() {
     m_host.sleepMs(kAdaptorCloseWaitMs);
     connection.settingsRead = false;
     setStep(TransferStep::Poll);
+    finish(Operation::UpdateController, true, FailureReason::None);
 }
 
 void TransferEngine::recordAnswer() {

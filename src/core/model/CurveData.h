@@ -19,4 +19,13 @@ struct CurveData {
     bool operator==(const CurveData&) const = default;
 };
 
+// The three curves a current controller holds.
+struct CurveSet {
+    CurveData boost;
+    CurveData brake;
+    CurveData throttle;
+
+    bool operator==(const CurveSet&) const = default;
+};
+
 } // namespace tunerhub

@@ -51,8 +51,6 @@ void V1ScreenModel::collectV1Settings() {
 
 void V1ScreenModel::v1SendDone() {
     setStatus(kStatusSendOk);
-    m_state.connection.transferBusy = false;
-    m_host.progressClose();
     m_host.beep();
 }
 
@@ -69,7 +67,7 @@ void V1ScreenModel::readSettings() {
     connection.firstReadPending = true;
     connection.progressPosition = 0;
     if (connection.linkType == LinkType::HidAdaptor)
-        m_engine.startV1Read();
+        m_engine.read();
     else
         // Nothing can be read without the adaptor; the window stays up until a later transfer ends.
         showProgressWithoutLink();
@@ -92,7 +90,7 @@ void V1ScreenModel::startSending() {
     if (connection.linkType == LinkType::HidAdaptor) {
         collectV1Settings();
         setStatus(kStatusSending);
-        m_engine.sendSettings();
+        m_engine.sendV1Settings(m_state.v1);
         return;
     }
     showProgressWithoutLink();
@@ -100,13 +98,6 @@ void V1ScreenModel::startSending() {
     // The serial way would start with the frame's first pair, the running mode.
     const std::vector<std::uint8_t> frame = buildV1Frame(m_state.v1);
     m_serial.serialPairSend(frame[0], frame[1]);
-}
-
-void V1ScreenModel::updateFirmware() {
-    if (m_state.connection.linkType == LinkType::HidAdaptor)
-        m_engine.startFirmwareUpdate();
-    else
-        m_serial.serialUpdateAttempt();
 }
 
 void V1ScreenModel::dropUnsentChoices() {

@@ -34,13 +34,14 @@ public:
     void loadV1Defaults();
     void showV1Settings();
     void collectV1Settings();
+    // A send ended well: the status line and the beep.
     void v1SendDone();
     bool v1IsBusy() const;
 
-    // The three buttons.
+    // Read Settings and Send Settings; Update Firmware is the main window's update, which picks
+    // and checks the image first.
     void readSettings();
     void sendSettings();
-    void updateFirmware();
     // The sending half of Send Settings, which the main window's Reset Default also runs after
     // loadV1Defaults(): the shown indexes go to the controller.
     void startSending();

@@ -16,6 +16,9 @@ void attachDemoKind(SimulatedAdaptor& adaptor, DemoKind device) {
     case DemoKind::V1Subtype10:
         adaptor.attach(std::make_unique<SimV1Controller>(10, kV1Subtype10ReplyLength));
         break;
+    case DemoKind::V1Subtype10Long:
+        adaptor.attach(std::make_unique<SimV1Controller>(10, kV1Subtype10LongReplyLength));
+        break;
     case DemoKind::V1Subtype11:
         adaptor.attach(std::make_unique<SimV1Controller>(11, kV1Subtype11ReplyLength));
         break;
@@ -33,6 +36,8 @@ std::optional<DemoKind> demoKindFromName(std::string_view name) {
         return DemoKind::Current;
     if (name == "v1-10")
         return DemoKind::V1Subtype10;
+    if (name == "v1-10-15")
+        return DemoKind::V1Subtype10Long;
     if (name == "v1-11")
         return DemoKind::V1Subtype11;
     if (name == "lcd")

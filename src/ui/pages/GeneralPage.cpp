@@ -1,7 +1,6 @@
 #include "ui/pages/GeneralPage.h"
 
 #include "core/appstate/AppState.h"
-#include "core/model/PresetProfiles.h"
 
 namespace tunerhub {
 
@@ -20,7 +19,7 @@ void GeneralPage::onChosen(Row& row) {
         return;
     }
     collectSettings();
-    applyProfile(state().settings);
+    emit presetChosen(state().settings.profile);
 }
 
 } // namespace tunerhub

@@ -69,6 +69,8 @@ public:
 signals:
     // "Custom" was chosen: the page has handed the screen to this curve's editor.
     void curveEditorRequested(tunerhub::CurveId curve);
+    // A preset profile was chosen on the General page: the session applies and sends it.
+    void presetChosen(std::uint32_t profile);
 
 protected:
     struct Row {

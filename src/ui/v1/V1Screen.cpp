@@ -96,7 +96,7 @@ V1Screen::V1Screen(AppState& state, TransferEngine& engine, EngineHost& host, Un
     }
     connect(m_readButton, &QAbstractButton::clicked, this, [this] { m_model.readSettings(); });
     connect(m_sendButton, &QAbstractButton::clicked, this, [this] { m_model.sendSettings(); });
-    connect(m_updateButton, &QAbstractButton::clicked, this, [this] { m_model.updateFirmware(); });
+    connect(m_updateButton, &QAbstractButton::clicked, this, &V1Screen::updateFirmwareRequested);
 
     m_status = new QLineEdit(this);
     m_status->setGeometry(duRect(layout.statusBox));

@@ -55,6 +55,10 @@ public:
     PictureButton* updateButton() const { return m_updateButton; }
     PictureButton* usbLamp() const { return m_usbLamp; }
 
+signals:
+    // Update Firmware: the main window chooses and checks the image, as for UPDATE.
+    void updateFirmwareRequested();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -72,7 +72,10 @@ void MainWindow::onResetDefault() {
     v1Screen()->collectV1Settings();
     v1Screen()->setStatus(kSendingStatus);
     pushWindowData();
-    m_engine->sendSettings();
+    if (kind == DeviceKind::V1)
+        m_engine->sendV1Settings(m_state.v1);
+    else
+        m_engine->sendSettings(m_state.settings, m_state.curves(), Operation::ResetDefaults);
     v1Screen()->setStatus(kSendingStatus);
 
     if (kind == DeviceKind::Current) {

@@ -3,6 +3,7 @@
 #include "core/appstate/AppState.h"
 #include "core/device/HidLink.h"
 #include "core/engine/DeviceChangeHandler.h"
+#include "core/engine/ResultMessage.h"
 #include "core/engine/TransferEngine.h"
 #include "core/engine/UnopenedSerialPort.h"
 #include "core/layout/ButtonPictures.h"
@@ -79,7 +80,6 @@ MainWindow::MainWindow(AppState& state, HidDeviceLibrary& hidLibrary, const Skin
     m_link->setAccessFix(adaptorAccessFix());
     m_engine = std::make_unique<TransferEngine>(m_state, *m_link, *this);
     m_serial = std::make_unique<UnopenedSerialPort>(m_state.connection, *this);
-    m_deviceChanges = std::make_unique<DeviceChangeHandler>(*m_link, m_state, *this);
 
     buildControls();
     makeButtonsKeyboardReachable();
@@ -108,10 +108,17 @@ void MainWindow::createPages() {
     // "Custom" on a page opens its editor: the page has set the editor state and hidden its
     // controls; the editor loads the stored curve and takes the focus.
     for (SettingsPageWidget* settingsPage : m_settingsPages)
+        connect(settingsPage, &SettingsPageWidget::presetChosen, this,
+                [this](std::uint32_t profile) { m_engine->applyPreset(profile); });
+    for (SettingsPageWidget* settingsPage : m_settingsPages)
         connect(settingsPage, &SettingsPageWidget::curveEditorRequested, this, [this](CurveId curve) {
             if (CurveEditorWidget* editor = m_curveEditors->editor(curve))
                 editor->openEditor();
         });
+}
+
+DeviceChangeHandler& MainWindow::deviceChanges() {
+    return m_engine->deviceChanges();
 }
 
 CurveEditorWidget* MainWindow::curveEditor(CurveId curve) {
@@ -158,13 +165,13 @@ void MainWindow::connectDeviceNotifications() {
     m_deviceMonitor = new DeviceMonitor(this);
     m_link->registerAdaptorNotification(*m_deviceMonitor);
     connect(m_deviceMonitor, &DeviceMonitor::adaptorArrived, this,
-            [this] { m_deviceChanges->adaptorArrived(); });
+            [this] { m_engine->deviceChanges().adaptorArrived(); });
     connect(m_deviceMonitor, &DeviceMonitor::adaptorRemoved, this,
-            [this](const QString& name) { m_deviceChanges->adaptorRemoved(name.toStdString()); });
+            [this](const QString& name) { m_engine->deviceChanges().adaptorRemoved(name.toStdString()); });
     connect(m_deviceMonitor, &DeviceMonitor::serialPortArrived, this,
-            [this] { m_deviceChanges->serialPortArrived(); });
+            [this] { m_engine->deviceChanges().serialPortArrived(); });
     connect(m_deviceMonitor, &DeviceMonitor::serialPortRemoved, this,
-            [this] { m_deviceChanges->serialPortRemoved(); });
+            [this] { m_engine->deviceChanges().serialPortRemoved(); });
 }
 
 bool MainWindow::loadBackground(const QString& fileName, QImage& image, QString& loadedFile) {
@@ -359,12 +366,11 @@ void MainWindow::showV1Settings() {
     v1Screen()->showV1Settings();
 }
 
-void MainWindow::collectV1Settings() {
-    v1Screen()->collectV1Settings();
-}
-
-void MainWindow::v1SendDone() {
-    v1Screen()->v1SendDone();
+void MainWindow::finished(const OperationResult& result) {
+    if (result.operation == Operation::SendV1 && result.done)
+        v1Screen()->v1SendDone();
+    if (const std::optional<ResultMessage> message = resultMessage(result))
+        messageBox(message->text, message->caption, message->icon, MessageButtons::Ok);
 }
 
 void MainWindow::setV1Status(const std::string& text) {
@@ -380,11 +386,11 @@ void MainWindow::toggleDemoMode() {
     if (m_demo->plugged()) {
         const std::string path = m_demo->path();
         m_demo->unplug();
-        m_deviceChanges->adaptorRemoved(path);
+        m_engine->deviceChanges().adaptorRemoved(path);
         m_demo->unplugFrom(m_hidLibrary);
     } else {
         m_demo->plugInto(m_hidLibrary);
-        m_deviceChanges->adaptorArrived();
+        m_engine->deviceChanges().adaptorArrived();
     }
     m_menu.demoMode->setChecked(m_demo->plugged());
 }
@@ -394,7 +400,7 @@ void MainWindow::plugInDemo(DemoKind device) {
         toggleDemoMode();
     m_demo = std::make_unique<DemoMode>(device);
     m_demo->plugInto(m_hidLibrary);
-    m_deviceChanges->adaptorArrived();
+    m_engine->deviceChanges().adaptorArrived();
     m_menu.demoMode->setChecked(true);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/engine/EngineHost.h"
 #include "core/model/CurveData.h"
+#include "core/model/FirmwareKind.h"
 #include "ui/kit/PictureButton.h"
 
 #include <QImage>
@@ -80,7 +81,7 @@ public:
     const QString& shownBackgroundFile() const;
     TransferEngine& engine() { return *m_engine; }
     HidLink& link() { return *m_link; }
-    DeviceChangeHandler& deviceChanges() { return *m_deviceChanges; }
+    DeviceChangeHandler& deviceChanges();
     bool demoModeOn() const;
     // Plugs the simulated adaptor in with `device` behind it, as at a start with --demo.
     void plugInDemo(DemoKind device);
@@ -109,7 +110,7 @@ public:
     void progressShow() override;
     void progressClose() override;
     void progressRepaint() override;
-    std::optional<std::string> chooseFirmwareFile(FirmwareKind kind) override;
+    void finished(const OperationResult& result) override;
     void repaintLamp(Lamp lamp) override;
     void repaintWindow() override;
     void refreshControls() override;
@@ -120,8 +121,6 @@ public:
     void showV1Screen() override;
     void hideV1Screens() override;
     void showV1Settings() override;
-    void collectV1Settings() override;
-    void v1SendDone() override;
     void setV1Status(const std::string& text) override;
 
     bool isTimerRunning(TimerId id) const;
@@ -170,6 +169,8 @@ private:
     void pushWindowData();
     void pageButtonClicked(std::uint32_t page);
     void startSend();
+    // The firmware image dialog: the path chosen, or nothing when cancelled.
+    std::optional<std::string> chooseFirmwareFile(FirmwareKind kind);
     // The settings-file dialogs; both open in the folder last used by either.
     std::optional<QString> chooseSettingsFile(bool forSaving);
 
@@ -200,7 +201,6 @@ private:
     std::unique_ptr<HidLink> m_link;
     std::unique_ptr<TransferEngine> m_engine;
     std::unique_ptr<UnopenedSerialPort> m_serial;
-    std::unique_ptr<DeviceChangeHandler> m_deviceChanges;
     DeviceMonitor* m_deviceMonitor = nullptr;
     std::unique_ptr<DemoMode> m_demo;
     bool m_closing = false;

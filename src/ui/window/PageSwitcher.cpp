@@ -5,6 +5,7 @@
 
 #include "core/appstate/AppState.h"
 #include "core/device/HidLink.h"
+#include "core/engine/FirmwareRules.h"
 #include "core/engine/TransferEngine.h"
 #include "core/engine/UnopenedSerialPort.h"
 #include "core/layout/ButtonPictures.h"
@@ -200,7 +201,7 @@ void MainWindow::startSend() {
     connection.transferBusy = true;
     connection.sendStarted = true;
     connection.progressMaximum = kProgressMaximumIdle;
-    m_engine->sendSettings();
+    m_engine->sendSettings(m_state.settings, m_state.curves());
     pushWindowData();
 }
 
@@ -247,10 +248,28 @@ void MainWindow::onLcdProgramBox() {
 }
 
 void MainWindow::onUpdateClicked() {
-    if (m_state.connection.linkType == LinkType::HidAdaptor) {
+    const ConnectionState& connection = m_state.connection;
+    if (connection.linkType == LinkType::HidAdaptor) {
+        const Operation update =
+            connection.lcdBoxMode ? Operation::UpdateLcdBox : Operation::UpdateController;
+        if (const std::optional<std::string> blocker = updateBlocker(connection, update)) {
+            messageBox(*blocker, kApplicationTitle, MessageIcon::Warning, MessageButtons::Ok);
+            return;
+        }
+        const FirmwareKind kind = firmwareKindFor(connection);
+        const std::optional<std::string> path = chooseFirmwareFile(kind);
+        if (!path)
+            return;
+        const CheckedFirmware checked = loadCheckedFirmware(kind, *path);
+        if (!checked.image) {
+            messageBox(firmwareRefusedText(checked.error), kApplicationTitle, MessageIcon::Warning,
+                       MessageButtons::Ok);
+            return;
+        }
+        // Saved once the image is known to be good, just before the update starts.
         if (!backUpBeforeUpdate())
             return;
-        m_engine->startFirmwareUpdate();
+        m_engine->updateFirmware(update, *checked.image);
         return;
     }
     // No HID link: the serial fallback never opens a port, it only restarts the port timer.

@@ -32,6 +32,7 @@ V1Screen* MainWindow::v1Screen() {
     m_v1Screen->move(duRect(kMainWindowLayout.v1Screen).topLeft());
     m_v1Screen->hide();
     m_v1Screen->stackUnder(m_secondV1Screen);
+    connect(m_v1Screen, &V1Screen::updateFirmwareRequested, this, &MainWindow::onUpdateClicked);
     return m_v1Screen;
 }
 

@@ -3,6 +3,7 @@
 #include "ui/window/MainWindow.h"
 
 #include "core/appstate/AppState.h"
+#include "core/engine/FirmwareRules.h"
 #include "core/engine/TransferEngine.h"
 #include "core/files/SettingsBackup.h"
 #include "ui/firmware/FirmwarePage.h"
@@ -13,10 +14,7 @@
 namespace tunerhub {
 
 bool MainWindow::backUpBeforeUpdate() {
-    const ConnectionState& connection = m_state.connection;
-    // Only a current controller whose settings were read has settings to lose.
-    if (!connection.connected() || connection.deviceKind != DeviceKind::Current || connection.lcdBoxMode ||
-        !connection.settingsRead)
+    if (!backupBeforeUpdate(m_state.connection))
         return true;
     SettingsFileContents contents;
     contents.settings = m_state.settings;

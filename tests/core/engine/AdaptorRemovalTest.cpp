@@ -23,7 +23,7 @@ bool writingCurves(EngineRig& rig) {
     rig.state.pages.activeCommand = Command::Apply;
     rig.state.connection.transferBusy = true;
     rig.betweenTicks();
-    rig.engine.sendSettings();
+    rig.engine.sendSettings(rig.state.settings, rig.state.curves());
     return rig.runUntil([&] { return rig.engine.step() == TransferStep::WriteCurves; }, 5000);
 }
 

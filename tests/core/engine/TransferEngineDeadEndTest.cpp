@@ -54,7 +54,7 @@ TEST(TransferEngineDeadEnds, EveryDeadEndEndsWithItsMessageAndTheNextApplyWorks)
             rig.betweenTicks();
             if (!c.armAt)
                 c.fault(faults, true);
-            rig.engine.sendSettings();
+            rig.engine.sendSettings(rig.state.settings, rig.state.curves());
         } else if (!c.armAt) {
             c.fault(faults, true);
         }
@@ -106,7 +106,7 @@ TEST(TransferEngineDeadEnds, EveryDeadEndEndsWithItsMessageAndTheNextApplyWorks)
         rig.state.pages.activeCommand = Command::Apply;
         rig.state.connection.transferBusy = true;
         rig.betweenTicks();
-        rig.engine.sendSettings();
+        rig.engine.sendSettings(rig.state.settings, rig.state.curves());
         ASSERT_TRUE(rig.runUntil([&] { return idlePolling(rig); }, 10000));
         EXPECT_EQ(esc.settings().dragBrake, 7u);
         EXPECT_TRUE(sameCurveBlock(esc.curve(CurveId::Throttle), rig.state.throttleCurve.data()));

@@ -216,8 +216,7 @@ TEST_F(TransferEngineFailureTest, APresetChosenWhileACurrentControllerIsConnecte
     ASSERT_TRUE(rig.connectAndRead());
     rig.betweenTicks();
     // The General page's choice: the record changes at once, the pages on the next tick.
-    rig.state.settings.profile = 8;
-    applyProfile(rig.state.settings);
+    rig.engine.applyPreset(8);
     rig.host.clearEvents();
     const std::size_t from = rig.reportCount();
     rig.nextTransferTick();
@@ -233,6 +232,7 @@ TEST_F(TransferEngineFailureTest, APresetChosenWhileACurrentControllerIsConnecte
     EXPECT_TRUE(rig.host.progress().shown);
 
     ASSERT_TRUE(rig.runUntil([&] { return !connection().transferBusy; }, 10000));
+    EXPECT_EQ(rig.host.count("finished(ApplyPreset,done)"), 1);
     EXPECT_TRUE(sameParameters(esc.settings(), rig.state.settings));
     EXPECT_EQ(esc.settings().reverseSpeed, 3u); // "Crawler" runs with full reverse speed
 }
@@ -240,8 +240,7 @@ TEST_F(TransferEngineFailureTest, APresetChosenWhileACurrentControllerIsConnecte
 TEST_F(TransferEngineFailureTest, APresetChosenWhileAV1ControllerIsConnectedOnlyRefreshesAndDrains) {
     rig.attachV1Controller(10, 12);
     ASSERT_TRUE(rig.runUntil([&] { return connection().settingsRead && !connection().transferBusy; }, 5000));
-    rig.state.settings.profile = 3;
-    applyProfile(rig.state.settings);
+    rig.engine.applyPreset(3);
     rig.host.clearEvents();
     const std::size_t from = rig.reportCount();
     rig.nextTransferTick();
@@ -258,8 +257,7 @@ TEST_F(TransferEngineFailureTest, APresetChosenWhileAV1ControllerIsConnectedOnly
 
 TEST_F(TransferEngineFailureTest, AReconnectTickThatSeesANewPresetDoesNotOpenTheAdaptor) {
     rig.attachCurrentController();
-    rig.state.settings.profile = 2;
-    applyProfile(rig.state.settings);
+    rig.engine.applyPreset(2);
     ASSERT_EQ(rig.scheduler.fireNext(), TimerId::Reconnect);
     EXPECT_EQ(rig.bus.openCount(), 0);
     EXPECT_EQ(rig.state.settings.appliedProfile, 2u);

@@ -1,7 +1,9 @@
 #include "TransferEngineFixture.h"
 
+#include "core/engine/FirmwareRules.h"
 #include "core/files/FirmwareImage.h"
 #include "core/wire/Commands.h"
+#include "support/EngineFuzzHost.h"
 #include "support/TempFolder.h"
 
 namespace tunerhub {
@@ -76,9 +78,13 @@ protected:
         rig.betweenTicks();
     }
 
+    // What the window and the command line do: the file is loaded and checked as the kind the
+    // device takes, then the update starts with the image.
     void update(const std::string& path) {
-        rig.host.setFirmwareFile(path);
-        rig.engine.startFirmwareUpdate();
+        const CheckedFirmware checked = loadCheckedFirmware(firmwareKindFor(connection()), path);
+        ASSERT_TRUE(checked.image) << checked.error;
+        rig.engine.updateFirmware(
+            connection().lcdBoxMode ? Operation::UpdateLcdBox : Operation::UpdateController, *checked.image);
     }
 
     bool completionBoxShown() {
@@ -127,7 +133,7 @@ TEST_P(TransferEngineBlockUpdateTest, ImageGoesOutInBlocksOf512AndALastShorterOn
     const bool lcd = c.target == Target::LcdBox;
     rig.host.clearEvents();
     update(folder.write(lcd ? "box.xut" : "esc.hgm", keyed(image)));
-    EXPECT_TRUE(contains(rig.host.events(), lcd ? "chooseFirmwareFile(xut)" : "chooseFirmwareFile(hgm)"));
+    EXPECT_EQ(firmwareKindFor(connection()), lcd ? FirmwareKind::Xut : FirmwareKind::Hgm);
     EXPECT_EQ(rig.lastReport(), Bytes{lcd ? Cmd::LcdUpdateMode : Cmd::EscUpdateMode});
     EXPECT_EQ(connection().lcdUpdateStarted, lcd ? 1 : 0);
     ASSERT_TRUE(completionBoxShown());
@@ -211,7 +217,8 @@ TEST_F(TransferEngineFirmwareTest, ABlockWithoutAcknowledgementFor200TicksEndsTh
     ASSERT_TRUE(rig.runUntil([&] { return !rig.host.boxes().empty(); }, 60000));
 
     const ScheduledHost::Box& warning = rig.host.boxes().back();
-    EXPECT_EQ(warning.text, "");
+    EXPECT_NE(warning.text.find("did not complete"), std::string::npos) << warning.text;
+    EXPECT_EQ(rig.host.lastResult(Operation::UpdateLcdBox)->reason, FailureReason::Refused);
     EXPECT_EQ(warning.caption, "Tuner Hub V8.0");
     EXPECT_EQ(warning.icon, MessageIcon::Warning);
     // The "ok" of the block already on its way still arrives, the next block goes out, then
@@ -232,7 +239,6 @@ TEST_F(TransferEngineFirmwareTest, RecordUpdateSendsEachRecordWholeThenResetsAnd
     ASSERT_EQ(image.size(), 34u);
     rig.host.clearEvents();
     update(folder.write("esc.xup", hexText(image) + "\r\n"));
-    EXPECT_TRUE(contains(rig.host.events(), "chooseFirmwareFile(xup)"));
     EXPECT_EQ(rig.lastReport(), Bytes{Cmd::EscUpdateMode});
     EXPECT_EQ(rig.engine.step(), TransferStep::RecordHandshake);
 
@@ -314,9 +320,13 @@ TEST_P(TransferEngineRecordAnswerTest, BadAnswersRepeatARecordUpToFourTimes) {
     const auto reports = rig.reportsSince(from);
     EXPECT_EQ(std::count(reports.begin(), reports.end(), firstRecord), c.firstRecordSends);
     EXPECT_EQ(connection().linkType == LinkType::None, c.completes);
+    if (c.completes) {
+        EXPECT_EQ(rig.host.count("finished(UpdateController,done)"), 1);
+    }
     if (!c.completes) {
         ASSERT_EQ(rig.host.boxes().size(), 1u);
-        EXPECT_EQ(rig.host.boxes().front().text, "");
+        EXPECT_NE(rig.host.boxes().front().text.find("did not complete"), std::string::npos);
+        EXPECT_EQ(rig.host.endings(Operation::UpdateController), 1);
         EXPECT_EQ(rig.host.boxes().front().caption, "Tuner Hub V8.0");
         EXPECT_EQ(rig.host.boxes().front().icon, MessageIcon::Warning);
         EXPECT_FALSE(rig.scheduler.running(TimerId::Transfer));
@@ -340,7 +350,6 @@ struct RefusedCase {
     const char* fileName;
     std::string content;
     const char* reason; // part of the message
-    std::uint8_t poll;  // what polling resumes with
 };
 
 void PrintTo(const RefusedCase& c, std::ostream* out) {
@@ -350,27 +359,24 @@ void PrintTo(const RefusedCase& c, std::ostream* out) {
 class TransferEngineRefusedImageTest : public TransferEngineFirmwareTest,
                                        public ::testing::WithParamInterface<RefusedCase> {};
 
-TEST_P(TransferEngineRefusedImageTest, ARefusedImageIsNamedInAWarningAndNothingIsSent) {
+TEST_P(TransferEngineRefusedImageTest, ARefusedImageIsNamedInTheMessageAndNothingIsSent) {
     const RefusedCase& c = GetParam();
     connect(c.target);
     const std::string path = folder.write(c.fileName, c.content);
     const std::size_t from = rig.reportCount();
-    update(path);
+    const CheckedFirmware checked = loadCheckedFirmware(firmwareKindFor(connection()), path);
 
-    ASSERT_EQ(rig.host.boxes().size(), 1u);
-    const ScheduledHost::Box& box = rig.host.boxes().front();
-    EXPECT_NE(box.text.find(path), std::string::npos) << box.text;
-    EXPECT_NE(box.text.find(c.reason), std::string::npos) << box.text;
-    EXPECT_EQ(box.caption, "Tuner Hub V8.0");
-    EXPECT_EQ(box.icon, MessageIcon::Warning);
+    ASSERT_FALSE(checked.image);
+    const std::string message = firmwareRefusedText(checked.error);
+    EXPECT_NE(message.find("The firmware was not sent to the device."), std::string::npos) << message;
+    EXPECT_NE(message.find(path), std::string::npos) << message;
+    EXPECT_NE(message.find(c.reason), std::string::npos) << message;
 
-    // Polling resumes as after a file that cannot be opened.
-    EXPECT_EQ(rig.reportsSince(from), std::vector<Bytes>{{c.poll}});
-    EXPECT_EQ(rig.engine.step(), TransferStep::Poll);
-    EXPECT_EQ(rig.scheduler.period(TimerId::Transfer), 100);
-    EXPECT_EQ(connection().lcdUpdateStarted, 0);
+    // The engine never hears of the file: polling goes on as before.
     for (int i = 0; i < 10; ++i)
         rig.nextTransferTick();
+    EXPECT_EQ(rig.engine.step(), TransferStep::Poll);
+    EXPECT_EQ(connection().lcdUpdateStarted, 0);
     for (const Bytes& report : rig.reportsSince(from))
         EXPECT_TRUE(report == Bytes{Cmd::PollA} || report == Bytes{Cmd::PollB});
 }
@@ -380,78 +386,69 @@ std::string keyedText(std::size_t size) {
     return {file.begin(), file.end()};
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, TransferEngineRefusedImageTest,
-    ::testing::Values(RefusedCase{"BlockImageOfOneBlock", Target::LcdBox, "short.xut", keyedText(512),
-                                  "longer than 512", Cmd::PollA},
-                      RefusedCase{"BlockImageTooLarge", Target::LcdBox, "large.xut", keyedText(70000),
-                                  "larger than 65536", Cmd::PollA},
-                      RefusedCase{"BlockImageBeyond16Bits", Target::OlderV1Controller, "full.hgm",
-                                  keyedText(65536), "16 bits", Cmd::PollA},
-                      RefusedCase{"LowerCaseHex", Target::CurrentController, "lower.xup",
-                                  "000a0102030405060708090a", "character other than", Cmd::PollB},
-                      RefusedCase{"RecordsShortOfTheEnd", Target::CurrentController, "cut.xup",
-                                  "000A01020304", "do not fill", Cmd::PollB},
-                      RefusedCase{"LineBreakInside", Target::CurrentController, "broken.xup", "0002AB\r\nCD",
-                                  "character other than", Cmd::PollB}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, TransferEngineRefusedImageTest,
+                         ::testing::Values(RefusedCase{"BlockImageOfOneBlock", Target::LcdBox, "short.xut",
+                                                       keyedText(512), "longer than 512"},
+                                           RefusedCase{"BlockImageTooLarge", Target::LcdBox, "large.xut",
+                                                       keyedText(70000), "larger than 65536"},
+                                           RefusedCase{"BlockImageBeyond16Bits", Target::OlderV1Controller,
+                                                       "full.hgm", keyedText(65536), "16 bits"},
+                                           RefusedCase{"LowerCaseHex", Target::CurrentController, "lower.xup",
+                                                       "000a0102030405060708090a", "character other than"},
+                                           RefusedCase{"RecordsShortOfTheEnd", Target::CurrentController,
+                                                       "cut.xup", "000A01020304", "do not fill"},
+                                           RefusedCase{"LineBreakInside", Target::CurrentController,
+                                                       "broken.xup", "0002AB\r\nCD", "character other than"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(TransferEngineFirmwareTest, ACancelledLcdDialogLeavesTheTransferTimerStopped) {
-    connect(Target::LcdBox);
-    const std::size_t from = rig.reportCount();
-    rig.host.setFirmwareFile(std::nullopt);
-    rig.engine.startFirmwareUpdate();
-    EXPECT_FALSE(rig.scheduler.running(TimerId::Transfer));
-    rig.scheduler.advance(5000);
-    EXPECT_EQ(rig.reportCount(), from);
-    EXPECT_TRUE(rig.host.boxes().empty());
-}
-
-struct UnopenedCase {
-    const char* name;
-    Target target;
-    std::optional<std::string> file; // nothing: the dialog was cancelled
-    std::uint8_t poll;
-};
-
-TEST_F(TransferEngineFirmwareTest, ACancelledOrUnreadableControllerImageResumesPollingWithoutAMessage) {
-    const std::vector<UnopenedCase> cases{
-        {"cancelled xup", Target::CurrentController, std::nullopt, Cmd::PollB},
-        {"missing xup", Target::CurrentController, "/nonexistent/esc.xup", Cmd::PollB},
-        {"cancelled hgm", Target::OlderV1Controller, std::nullopt, Cmd::PollA},
+TEST_F(TransferEngineFirmwareTest, AnImageOfAnotherKindIsRefusedAndNothingIsSent) {
+    const std::vector<std::pair<Target, FirmwareKind>> cases{
+        {Target::CurrentController, FirmwareKind::Hgm},
+        {Target::OlderV1Controller, FirmwareKind::Xup},
+        {Target::LcdBox, FirmwareKind::Hgm},
     };
-    for (const UnopenedCase& c : cases) {
-        SCOPED_TRACE(c.name);
+    for (const auto& [target, kind] : cases) {
         EngineRig rig;
         rig.startUp();
-        if (c.target == Target::CurrentController) {
+        SCOPED_TRACE(static_cast<int>(target));
+        if (target == Target::CurrentController) {
             rig.attachCurrentController();
             ASSERT_TRUE(rig.connectAndRead());
+        } else if (target == Target::OlderV1Controller) {
+            rig.attachV1Controller(10, 15);
+            ASSERT_TRUE(rig.runUntil([&] { return rig.state.connection.settingsRead; }, 2000));
         } else {
-            rig.attachV1Controller(10, 12);
-            ASSERT_TRUE(rig.runUntil([&] { return !rig.state.connection.transferBusy; }, 2000));
+            rig.attachLcdBox();
+            ASSERT_TRUE(rig.runUntil([&] { return rig.state.connection.adaptorState; }, 2000));
+            rig.state.connection.lcdBoxMode = true;
         }
         rig.betweenTicks();
         const std::size_t from = rig.reportCount();
-        rig.host.setFirmwareFile(c.file);
-        rig.engine.startFirmwareUpdate();
-        EXPECT_TRUE(rig.host.boxes().empty());
-        EXPECT_EQ(rig.reportsSince(from), std::vector<Bytes>{{c.poll}});
-        EXPECT_EQ(rig.engine.step(), TransferStep::Poll);
+        const Operation update =
+            target == Target::LcdBox ? Operation::UpdateLcdBox : Operation::UpdateController;
+        rig.engine.updateFirmware(update, EngineFuzzHost::image(kind));
+
+        const std::optional<OperationResult> result = rig.host.lastResult(update);
+        ASSERT_TRUE(result);
+        EXPECT_FALSE(result->done);
+        EXPECT_EQ(result->reason, FailureReason::WrongImage);
+        EXPECT_TRUE(rig.reportsSince(from).empty());
         EXPECT_EQ(rig.scheduler.period(TimerId::Transfer), 100);
     }
 }
 
-TEST_F(TransferEngineFirmwareTest, WithoutAnAnsweringControllerTheUpdateIsRefusedBeforeTheDialog) {
+TEST_F(TransferEngineFirmwareTest, WithoutAnAnsweringControllerTheUpdateIsRefusedWithAMessage) {
     rig.attachCurrentController();
     rig.bus.adaptor().faults().silent = true;
     ASSERT_TRUE(rig.runUntil([&] { return connection().adaptorState; }, 2000));
     rig.host.clearEvents();
-    update(folder.write("esc.xup", hexText(recordImage({10}))));
+    const std::size_t from = rig.reportCount();
+    rig.engine.updateFirmware(Operation::UpdateController, EngineFuzzHost::image(FirmwareKind::Xup));
     ASSERT_EQ(rig.host.boxes().size(), 1u);
-    EXPECT_EQ(rig.host.boxes().front().text, "");
+    EXPECT_NE(rig.host.boxes().front().text.find("No controller answers"), std::string::npos);
     EXPECT_EQ(rig.host.boxes().front().caption, "Tuner Hub V8.0");
-    EXPECT_FALSE(contains(rig.host.events(), "chooseFirmwareFile(xup)"));
+    EXPECT_EQ(rig.host.lastResult(Operation::UpdateController)->reason, FailureReason::NotConnected);
+    EXPECT_TRUE(rig.reportsSince(from).empty());
     EXPECT_TRUE(rig.scheduler.running(TimerId::Transfer));
 }
 

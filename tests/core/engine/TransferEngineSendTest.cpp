@@ -31,7 +31,7 @@ protected:
         rig.state.pages.activeCommand = command;
         connection().transferBusy = true;
         rig.betweenTicks();
-        rig.engine.sendSettings();
+        rig.engine.sendSettings(rig.state.settings, rig.state.curves());
     }
 
     bool sendFinished() {
@@ -115,7 +115,7 @@ TEST_F(TransferEngineSendTest, TheEndOfASendRepaintsTheCommandThatStartedIt) {
         rig.state.pages.activeCommand = c.command;
         rig.state.connection.transferBusy = true;
         rig.betweenTicks();
-        rig.engine.sendSettings();
+        rig.engine.sendSettings(rig.state.settings, rig.state.curves());
         rig.host.clearEvents();
         ASSERT_TRUE(rig.runUntil([&] { return !rig.state.connection.transferBusy; }, 10000));
 

@@ -100,12 +100,12 @@ TEST_P(TransferEngineV1Test, FirstReadShowsTheV1ScreenAndPollsWithTheCommandOfIt
 TEST_P(TransferEngineV1Test, SendGoesOutPairByPairAndClosesAsTheCommandSetWants) {
     const V1Case& c = GetParam();
     ASSERT_TRUE(readDone());
-    rig.state.v1 = v1Values(c.subtype, 3);
+    const V1Settings sent = v1Values(c.subtype, 3);
     rig.host.clearEvents();
     rig.betweenTicks();
     const std::size_t from = rig.reportCount();
     const int closedBefore = esc->closedSends();
-    rig.engine.sendSettings();
+    rig.engine.sendV1Settings(sent);
     ASSERT_TRUE(rig.runUntil([&] { return rig.engine.step() == TransferStep::Poll; }, 5000));
 
     const auto reports = rig.reportsSince(from);
@@ -127,8 +127,7 @@ TEST_P(TransferEngineV1Test, SendGoesOutPairByPairAndClosesAsTheCommandSetWants)
     EXPECT_EQ(closing, expectedClosing);
     EXPECT_EQ(esc->closedSends() - closedBefore, c.closedWithE0 ? 1 : 0);
 
-    EXPECT_TRUE(contains(rig.host.events(), "collectV1Settings"));
-    EXPECT_TRUE(contains(rig.host.events(), "v1SendDone"));
+    EXPECT_EQ(rig.host.count("finished(SendV1,done)"), 1);
     EXPECT_TRUE(contains(rig.host.events(), "sleepMs(100)"));
     EXPECT_EQ(contains(rig.host.events(), "sleepMs(10)"), c.closedWithE0);
     EXPECT_TRUE(sameV1Settings(esc->settings(), rig.state.v1, c.subtype == 11));
@@ -146,12 +145,13 @@ TEST_P(TransferEngineV1Test, ReadSettingsWithTheLinkOpenReadsAgain) {
     rig.host.clearEvents();
     rig.betweenTicks();
     const std::size_t from = rig.reportCount();
-    rig.engine.startV1Read();
+    rig.engine.read();
 
     EXPECT_EQ(rig.engine.step(), TransferStep::ReadSettings);
     ASSERT_EQ(rig.reportsSince(from), std::vector<Bytes>{{Cmd::ReadSettings}});
     EXPECT_TRUE(contains(rig.host.events(), "startTimer(106,100)"));
     ASSERT_TRUE(rig.runUntil([&] { return rig.engine.step() == TransferStep::Poll; }, 1000));
+    EXPECT_EQ(rig.host.count("finished(Read,done)"), 1);
     EXPECT_TRUE(sameV1Settings(rig.state.v1, esc->settings(), replyCarriesBec(c)));
     EXPECT_TRUE(contains(rig.host.events(), "showV1Settings"));
     EXPECT_EQ(rig.lastReport(), Bytes{c.pollCommand});
@@ -175,9 +175,10 @@ TEST(TransferEngineV1, AnUnacknowledgedPairEndsTheSendWithAMessage) {
     rig.nextTransferTick();
     esc.settings().v1DragBrake = 7;
     rig.bus.adaptor().faults().dropSettingsAcks = true;
-    rig.state.v1.v1DragBrake = 3;
+    V1Settings wanted = rig.state.v1;
+    wanted.v1DragBrake = 3;
     rig.betweenTicks();
-    rig.engine.sendSettings();
+    rig.engine.sendV1Settings(wanted);
     rig.nextTransferTick();
 
     EXPECT_EQ(rig.engine.step(), TransferStep::Poll);
@@ -186,7 +187,7 @@ TEST(TransferEngineV1, AnUnacknowledgedPairEndsTheSendWithAMessage) {
     EXPECT_EQ(rig.host.boxes().front().text, transferFailedText(FailedTransfer::V1Send));
     EXPECT_EQ(rig.state.connection.escState, 0);
     EXPECT_EQ(rig.state.connection.settingsRead, 0);
-    EXPECT_FALSE(contains(rig.host.events(), "v1SendDone"));
+    EXPECT_EQ(rig.host.count("finished(SendV1,NoUsableReply)"), 1);
     EXPECT_EQ(esc.settings().v1DragBrake, 7u); // only the first pair went out
 }
 

@@ -1,0 +1,65 @@
+#include "core/engine/ResultMessage.h"
+
+#include "core/state/AppConstants.h"
+
+namespace tunerhub {
+namespace {
+
+constexpr const char* kUpdateCompleteCaption = "Lcd Update";
+
+} // namespace
+
+std::optional<ResultMessage> resultMessage(const OperationResult& result) {
+    if (result.message.empty())
+        return std::nullopt;
+    if (!result.done)
+        return ResultMessage{result.message, kApplicationTitle, MessageIcon::Warning};
+    const bool update =
+        result.operation == Operation::UpdateController || result.operation == Operation::UpdateLcdBox;
+    return ResultMessage{result.message, update ? kUpdateCompleteCaption : kApplicationTitle,
+                         MessageIcon::None};
+}
+
+const char* operationName(Operation operation) {
+    switch (operation) {
+    case Operation::Read:
+        return "Read";
+    case Operation::Send:
+        return "Send";
+    case Operation::SendV1:
+        return "SendV1";
+    case Operation::ApplyPreset:
+        return "ApplyPreset";
+    case Operation::ResetDefaults:
+        return "ResetDefaults";
+    case Operation::UpdateController:
+        return "UpdateController";
+    case Operation::UpdateLcdBox:
+        break;
+    }
+    return "UpdateLcdBox";
+}
+
+const char* failureReasonName(FailureReason reason) {
+    switch (reason) {
+    case FailureReason::None:
+        return "None";
+    case FailureReason::NotConnected:
+        return "NotConnected";
+    case FailureReason::WrongImage:
+        return "WrongImage";
+    case FailureReason::NoUsableReply:
+        return "NoUsableReply";
+    case FailureReason::Refused:
+        return "Refused";
+    case FailureReason::Unplugged:
+        return "Unplugged";
+    case FailureReason::ControllerGone:
+        return "ControllerGone";
+    case FailureReason::Superseded:
+        break;
+    }
+    return "Superseded";
+}
+
+} // namespace tunerhub
