@@ -41,7 +41,8 @@ private slots:
         driver.answer(QMessageBox::Ok);
         driver.cancelFileDialog();
         clickUpdate(rig);
-        QTRY_VERIFY2_WITH_TIMEOUT(driver.allAnswered(), qPrintable(driver.report()), 10000);
+        rig.runUntil([&] { return driver.allAnswered(); });
+        QVERIFY2(driver.allAnswered(), qPrintable(driver.report()));
         QVERIFY(driver.seen().front().text.contains(QStringLiteral("saved before the update")));
 
         const QDir backups(m_dataHome.path() + QStringLiteral("/tunerhub/backups"));
@@ -66,17 +67,24 @@ private slots:
         rig.plugAdaptor();
         QVERIFY(rig.waitForRead());
 
-        // No: no file dialog, nothing sent.
-        const std::size_t reportsBefore = rig.bus().adaptor().log().reports.size();
-        driver.answer(QMessageBox::No);
+        // No: no file dialog, nothing sent. The engine polls on behind the question, as the user
+        // takes a while to answer.
+        const auto& reports = rig.bus().adaptor().log().reports;
+        const std::size_t reportsBefore = reports.size();
+        std::size_t reportsBehindTheBox = 0;
+        driver.answer(QMessageBox::No, [&] {
+            rig.advance(300);
+            reportsBehindTheBox = reports.size() - reportsBefore;
+        });
         clickUpdate(rig);
-        QTRY_VERIFY2_WITH_TIMEOUT(driver.allAnswered(), qPrintable(driver.report()), 10000);
+        rig.runUntil([&] { return driver.allAnswered(); });
+        QVERIFY2(driver.allAnswered(), qPrintable(driver.report()));
         QCOMPARE(driver.seen().front().icon, QMessageBox::Warning);
         QVERIFY(driver.seen().front().text.contains(QStringLiteral("without a backup")));
-        QTest::qWait(300);
+        QVERIFY(reportsBehindTheBox > 0);
+        rig.advance(300);
         QVERIFY2(driver.unexpected().isEmpty(), qPrintable(driver.report()));
         QCOMPARE(rig.state().connection.transferStep, std::uint8_t{2}); // still polling
-        const auto& reports = rig.bus().adaptor().log().reports;
         for (std::size_t i = reportsBefore; i < reports.size(); ++i)
             QVERIFY(reports[i].bytes.empty() || reports[i].bytes[0] != 0xD6); // no update started
 
@@ -85,7 +93,8 @@ private slots:
         driver.answer(QMessageBox::Yes);
         driver.cancelFileDialog();
         clickUpdate(rig);
-        QTRY_VERIFY2_WITH_TIMEOUT(driver.allAnswered(), qPrintable(driver.report()), 10000);
+        rig.runUntil([&] { return driver.allAnswered(); });
+        QVERIFY2(driver.allAnswered(), qPrintable(driver.report()));
         QCOMPARE(driver.seen().back().kind, QStringLiteral("file"));
         qunsetenv("XDG_DATA_HOME");
     }
