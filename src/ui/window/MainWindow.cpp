@@ -55,14 +55,12 @@ const QString kBack = QStringLiteral("Back.bmp");
 
 MainWindow::MainWindow(AppState& state, HidDeviceLibrary& hidLibrary, const SkinLibrary& skins, Clock* clock,
                        QWidget* parent)
-    : QMainWindow(parent), m_state(state), m_hidLibrary(hidLibrary), m_skins(skins),
-      m_ownClock(clock ? nullptr : std::make_unique<WindowTimers>()),
-      m_clock(clock ? *clock : *m_ownClock), m_buttonContext{state.pages, [this] { return isBusy(); },
-                                                             [this](bool escLamp) {
-                                                                 return lampOn(m_state.connection,
-                                                                               escLamp ? Lamp::Esc
-                                                                                       : Lamp::Usb);
-                                                             }} {
+    : QMainWindow(parent), m_state(state), m_hidLibrary(hidLibrary),
+      m_skins(skins), m_buttonContext{state.pages, [this] { return isBusy(); },
+                                      [this](bool escLamp) {
+                                          return lampOn(m_state.connection, escLamp ? Lamp::Esc : Lamp::Usb);
+                                      }},
+      m_ownClock(clock ? nullptr : std::make_unique<WindowTimers>()), m_clock(clock ? *clock : *m_ownClock) {
     setWindowTitle(QString::fromUtf8(kApplicationTitle));
     // A fixed dialog: minimise box, no maximise box, not resizable.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

@@ -182,9 +182,9 @@ private:
     AppState& m_state;
     HidDeviceLibrary& m_hidLibrary;
     const SkinLibrary& m_skins;
+    ButtonContext m_buttonContext;
     std::unique_ptr<WindowTimers> m_ownClock; // only when no clock was given
     Clock& m_clock;
-    ButtonContext m_buttonContext;
 
     QWidget* m_client = nullptr;
     Menu m_menu;
