@@ -66,8 +66,8 @@ private slots:
 
         test::WindowClock clock;
 
-        // Notes and closes every message box as it comes up, as a user would who reads it for a
-        // second while the window's timers run on.
+        // Notes and closes every message box as it comes up, as a user would who takes a second to
+        // read it.
         QStringList shown;
         test::ModalAnswerer user([&](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);

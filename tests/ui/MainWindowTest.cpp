@@ -241,6 +241,7 @@ private slots:
         WindowRig rig;
         MainWindow& window = rig.window();
         QVERIFY(window.isVisible());
+        QVERIFY(rig.clock().running(TimerId::Reconnect));
         if (way == 0)
             QTest::keyClick(&window, Qt::Key_Return);
         else if (way == 1)
@@ -248,6 +249,9 @@ private slots:
         else
             window.menu().exit->trigger();
         QVERIFY(!window.isVisible());
+        // Nothing ticks on for a closed window: the reconnect timer the start began is stopped.
+        for (TimerId id : {TimerId::Port, TimerId::Transfer, TimerId::Reconnect})
+            QVERIFY(!rig.clock().running(id));
     }
 
     void demoModePlugsTheSimulatedAdaptorInAndOut() {
