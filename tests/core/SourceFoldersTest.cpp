@@ -46,9 +46,9 @@ const std::map<std::string, int> kLevels{
     {"src/ui/app", 10},
     // Test rigs, tools and benchmarks stand on the program; tests stand on their rigs.
     {"tests/support", 11},
-    {"tests/ui/support", 11},
     {"tools/cli", 11},
     {"tools/artgen", 11},
+    {"tests/ui/support", 12}, // the window rig runs the window on the manual clock
     {"bench/engine", 12},
     {"bench/startup", 12},
     {"tests/core", 12},
@@ -62,7 +62,7 @@ const std::map<std::string, int> kLevels{
     {"tests/core/files", 12},
     {"tests/core/engine", 12},
     {"tests/core/present", 12},
-    {"tests/ui", 12},
+    {"tests/ui", 13},
     {"tests/fuzz", 12},
 };
 

@@ -2,12 +2,13 @@
 #include "core/device/HidDeviceLibrary.h"
 #include "core/device/HidTransport.h"
 #include "ui/kit/SkinLibrary.h"
+#include "ui/support/ModalAnswerer.h"
+#include "ui/support/WindowClock.h"
 #include "ui/window/MainWindow.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
-#include <QTimer>
 #include <QtTest>
 
 #include <cerrno>
@@ -63,23 +64,26 @@ private slots:
         const SkinLibrary skins({QStringLiteral(TUNERHUB_SKIN_SOURCE)});
         AppState state;
 
-        // Notes and closes every message box as it comes up, as a user would.
+        test::WindowClock clock;
+
+        // Notes and closes every message box as it comes up, as a user would who takes a second to
+        // read it.
         QStringList shown;
-        QTimer user;
-        connect(&user, &QTimer::timeout, [&shown] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        test::ModalAnswerer user([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
             if (!box)
                 return;
             if (shown.isEmpty() && QDir().mkpath(QStringLiteral(TUNERHUB_SCREENSHOT_DIR)))
                 box->grab().save(QStringLiteral(TUNERHUB_SCREENSHOT_DIR "/adaptor-access-denied.png"));
             shown << box->text();
+            clock.pass(1000);
             box->accept();
         });
-        user.start(50);
 
-        MainWindow window(state, library, skins);
+        MainWindow window(state, library, skins, &clock);
         window.show();
-        QTRY_COMPARE_WITH_TIMEOUT(shown.size(), 1, 5000);
+        clock.passUntil([&] { return !shown.isEmpty(); }, 5000);
+        QCOMPARE(shown.size(), 1);
         const QString text = shown.front();
         QVERIFY2(text.contains(
                      QStringLiteral("plugged in at /dev/hidraw7, but it is not accessible to this user")),
@@ -91,12 +95,13 @@ private slots:
 
         // The reconnect timer keeps trying, quietly.
         const int before = transport.attempts;
-        QTest::qWait(1200);
+        clock.pass(1200);
         QVERIFY(transport.attempts >= before + 4);
         QCOMPARE(shown.size(), 1);
 
         transport.refuse = false;
-        QTRY_COMPARE_WITH_TIMEOUT(state.connection.linkType, LinkType::HidAdaptor, 3000);
+        clock.passUntil([&] { return state.connection.linkType == LinkType::HidAdaptor; }, 3000);
+        QCOMPARE(state.connection.linkType, LinkType::HidAdaptor);
         QCOMPARE(shown.size(), 1);
     }
 };

@@ -93,7 +93,8 @@ private slots:
         QCOMPARE(run.exitCode, 0);
         QVERIFY2(run.out.contains(printed), qPrintable(run.out));
         QVERIFY(run.err.isEmpty());
-        QTest::qWait(50);
+        // The program has ended: a connection it made would be waiting already.
+        QVERIFY(!runningCopy.waitForNewConnection(0));
         QVERIFY(!runningCopy.hasPendingConnections());
     }
 
@@ -174,7 +175,7 @@ private slots:
         QVERIFY(window.demoModeOn());
         QVERIFY(window.menu().demoMode->isChecked());
         QVERIFY(rig.waitForRead());
-        QTRY_VERIFY(window.v1Screen()->isVisible());
+        QVERIFY(rig.runUntil([&] { return window.v1Screen()->isVisible(); }));
         QVERIFY(window.v1Screen()->becShown());
         QCOMPARE(rig.state().connection.deviceKind, DeviceKind::V1);
 
@@ -195,8 +196,8 @@ private slots:
         QVERIFY(process.waitForStarted(5000));
         // It runs as a window program: still up after a while, and a second start finds it.
         QVERIFY(!process.waitForFinished(1500));
-        QTRY_VERIFY_WITH_TIMEOUT(SingleInstance::askRunningCopyToRaise(serverNameForTestDisplay(), 500),
-                                 5000);
+        QVERIFY(QTest::qWaitFor(
+            [&] { return SingleInstance::askRunningCopyToRaise(serverNameForTestDisplay(), 500); }, 5000));
         process.terminate();
         QVERIFY(process.waitForFinished(5000));
     }

@@ -312,8 +312,9 @@ private slots:
         mouse.editor->pressOk();
 
         EditorRig keys(CurveKind::Throttle);
-        // Opening puts the keyboard in the graph.
-        QTRY_COMPARE(QApplication::focusWidget(), keys.editor->graph());
+        // Opening puts the keyboard in the graph, once the window system has passed the focus on.
+        QCoreApplication::processEvents();
+        QCOMPARE(QApplication::focusWidget(), keys.editor->graph());
         keys.key(Qt::Key_Insert); // halfway to (100, 100): (50, 50)
         QCOMPARE(keys.editor->pointReadout()->text(), QStringLiteral("x:50,y:50"));
         keys.key(Qt::Key_Left, Qt::ShiftModifier, 6);

@@ -122,7 +122,8 @@ private slots:
         rig.state().settings.throttleCurve = 1; // "Custom"
         CurveEditorWidget& editor = openOver(rig, CurveId::Throttle);
         QVERIFY(editor.isVisible());
-        QTRY_COMPARE(QApplication::focusWidget(), editor.graph());
+        rig.runUntil([&] { return QApplication::focusWidget() == editor.graph(); });
+        QCOMPARE(QApplication::focusWidget(), editor.graph());
 
         // While it is open the page buttons and APPLY do nothing.
         click(window, ButtonId::Brake);
@@ -179,26 +180,26 @@ private slots:
         rig.activate();
         click(window, ButtonId::Throttle);
         SettingsPageWidget& page = *window.settingsPage(Page::Throttle);
-        QTRY_VERIFY(page.isVisible());
+        QVERIFY(rig.runUntil([&] { return page.isVisible(); }));
 
         QLineEdit* box = page.valueBox(&EscSettings::throttleCurve);
         QTest::mouseClick(box, Qt::LeftButton);
         QListWidget* list = page.optionList(&EscSettings::throttleCurve);
-        QTRY_VERIFY(list->isVisible());
+        QVERIFY(rig.runUntil([&] { return list->isVisible(); }));
         const QList<QListWidgetItem*> custom = list->findItems(QStringLiteral("Custom"), Qt::MatchStartsWith);
         QCOMPARE(custom.size(), 1);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualItemRect(custom.front()).center());
 
         CurveEditorWidget& editor = *window.curveEditor(CurveId::Throttle);
-        QTRY_VERIFY(editor.isVisible());
+        QVERIFY(rig.runUntil([&] { return editor.isVisible(); }));
         QCOMPARE(rig.state().pages.throttleCurveEditorState, CurveEditorState::Open);
         QCOMPARE(int{rig.state().pages.curveEditorOpen}, 1);
         QVERIFY(window.isBusy());
         QVERIFY(!box->isVisible());
 
         editor.pressOk();
-        QTRY_VERIFY(box->isVisible());
+        QVERIFY(rig.runUntil([&] { return box->isVisible(); }));
         QVERIFY(!editor.isVisible());
         QCOMPARE(rig.state().pages.throttleCurveEditorState, CurveEditorState::Closed);
         QVERIFY(!window.isBusy());
@@ -211,7 +212,8 @@ private slots:
         QVERIFY(rig.waitForRead());
         click(window, ButtonId::Brake);
         CurveEditorWidget& editor = openOver(rig, CurveId::Brake);
-        QTRY_COMPARE(QApplication::focusWidget(), editor.graph());
+        rig.runUntil([&] { return QApplication::focusWidget() == editor.graph(); });
+        QCOMPARE(QApplication::focusWidget(), editor.graph());
 
         key(window, Qt::Key_Insert);
         key(window, Qt::Key_Right, Qt::ShiftModifier);
@@ -231,7 +233,8 @@ private slots:
         QVERIFY(window.isVisible());
         QCOMPARE(int{rig.state().brakeCurve.data().pointX[1]}, 50);
         // The page takes the editor's "just closed" at its next paint and shows its controls again.
-        QTRY_COMPARE(rig.state().pages.brakeCurveEditorState, CurveEditorState::Closed);
+        rig.runUntil([&] { return rig.state().pages.brakeCurveEditorState == CurveEditorState::Closed; });
+        QCOMPARE(rig.state().pages.brakeCurveEditorState, CurveEditorState::Closed);
         QCOMPARE(int{rig.state().pages.curveEditorOpen}, 0);
     }
 

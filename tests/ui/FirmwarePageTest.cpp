@@ -55,11 +55,10 @@ private slots:
     void updateWithoutTheAdaptorOpensNoDialogAndOnlyRestartsThePortTimer() {
         WindowRig rig;
         MainWindow& window = rig.window();
-        QVERIFY(!window.isTimerRunning(TimerId::Port));
+        QVERIFY(!rig.clock().running(TimerId::Port));
         // No link: a file dialog would block this test; the serial fallback never opens one.
         QTest::mouseClick(window.firmwarePage()->updateButton(), Qt::LeftButton);
-        QVERIFY(window.isTimerRunning(TimerId::Port));
-        QCOMPARE(window.timerPeriod(TimerId::Port), 100);
+        QCOMPARE(rig.clock().period(TimerId::Port), 100);
         QCOMPARE(rig.state().connection.transferStep, std::uint8_t{0});
     }
 

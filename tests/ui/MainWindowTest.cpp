@@ -83,12 +83,14 @@ private slots:
         rig.plugAdaptor();
 
         // The USB lamp lights first (the adaptor answers), then the ESC lamp (the controller).
-        QTRY_COMPARE_WITH_TIMEOUT(rig.usbLampPicture(), kLampOnPicture, 5000);
+        rig.runUntil([&] { return rig.usbLampPicture() == kLampOnPicture; });
+        QCOMPARE(rig.usbLampPicture(), kLampOnPicture);
         QCOMPARE(rig.escLampPicture(), kLampOffPicture);
-        QTRY_COMPARE_WITH_TIMEOUT(rig.escLampPicture(), kLampOnPicture, 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(window.progressWindow()->isVisible(), 5000);
+        rig.runUntil([&] { return rig.escLampPicture() == kLampOnPicture; });
+        QCOMPARE(rig.escLampPicture(), kLampOnPicture);
+        QVERIFY(rig.runUntil([&] { return window.progressWindow()->isVisible(); }));
         QVERIFY(rig.waitForRead());
-        QTRY_VERIFY(!window.progressWindow()->isVisible());
+        QVERIFY(rig.runUntil([&] { return !window.progressWindow()->isVisible(); }));
         QCOMPARE(window.shownBackgroundFile(), QStringLiteral("V3Menu.bmp"));
         QCOMPARE(rig.state().settings.maxEscTemperature, controller.settings().maxEscTemperature);
         QVERIFY(!window.firmwarePage()->softwareText().isEmpty());
@@ -120,7 +122,7 @@ private slots:
         QCOMPARE(picture(window, ButtonId::Apply), 134);
         QCOMPARE(controller.settings().punchRate1, 21u);
         QCOMPARE(controller.settings().turboTiming, 25u);
-        QTRY_VERIFY(!window.progressWindow()->isVisible());
+        QVERIFY(rig.runUntil([&] { return !window.progressWindow()->isVisible(); }));
 
         click(window, ButtonId::Firmware);
         QCOMPARE(visiblePages(window), std::vector<std::uint32_t>{Page::Firmware});
@@ -156,7 +158,7 @@ private slots:
         WindowRig rig;
         MainWindow& window = rig.window();
         rig.plugAdaptor(); // nothing behind the adaptor
-        QTRY_COMPARE_WITH_TIMEOUT(rig.state().connection.adaptorState, true, 5000);
+        QVERIFY(rig.runUntil([&] { return rig.state().connection.adaptorState; }));
 
         window.menu().lcdProgramBox->trigger();
         QCOMPARE(rig.state().connection.lcdBoxMode, true);
@@ -207,7 +209,7 @@ private slots:
         attachController(rig);
         rig.plugAdaptor();
         // Pull it out while the curves are being read.
-        QTRY_VERIFY_WITH_TIMEOUT(rig.state().connection.transferStep == 16, 10000);
+        QVERIFY(rig.runUntil([&] { return rig.state().connection.transferStep == 16; }));
         rig.unplugAdaptor();
 
         const ConnectionState& connection = rig.state().connection;
@@ -215,7 +217,7 @@ private slots:
         QCOMPARE(connection.adaptorState, false);
         QCOMPARE(connection.escState, false);
         QCOMPARE(connection.transferBusy, false);
-        QVERIFY(!window.isTimerRunning(TimerId::Transfer));
+        QVERIFY(!rig.clock().running(TimerId::Transfer));
         QCOMPARE(rig.escLampPicture(), kLampOffPicture);
         QCOMPARE(rig.usbLampPicture(), kLampOffPicture);
         QVERIFY(visiblePages(window).empty());
@@ -239,6 +241,7 @@ private slots:
         WindowRig rig;
         MainWindow& window = rig.window();
         QVERIFY(window.isVisible());
+        QVERIFY(rig.clock().running(TimerId::Reconnect));
         if (way == 0)
             QTest::keyClick(&window, Qt::Key_Return);
         else if (way == 1)
@@ -246,6 +249,9 @@ private slots:
         else
             window.menu().exit->trigger();
         QVERIFY(!window.isVisible());
+        // Nothing ticks on for a closed window: the reconnect timer the start began is stopped.
+        for (TimerId id : {TimerId::Port, TimerId::Transfer, TimerId::Reconnect})
+            QVERIFY(!rig.clock().running(id));
     }
 
     void demoModePlugsTheSimulatedAdaptorInAndOut() {

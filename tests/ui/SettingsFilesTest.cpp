@@ -199,7 +199,7 @@ private slots:
         QCOMPARE(curvesOf(rig.state()), racedCurves);
         QCOMPARE(pageTexts(window), racedTexts);
         QCOMPARE(rig.state().throttleCurve.pointCount(), 4u);
-        QTest::qWait(300);
+        rig.advance(300);
         QCOMPARE(parameters(controller.settings()), parameters(defaults));
         QCOMPARE(curvesOf(controller), defaultCurves);
         for (const auto& message : rig.bus().adaptor().log().messages)
@@ -444,7 +444,7 @@ private slots:
         for (QAction* command :
              {window.menu().exportSettings, window.menu().importSettings, window.menu().resetDefault})
             command->trigger();
-        QTest::qWait(100);
+        rig.advance(100);
         QVERIFY2(driver.allAnswered() && driver.seen().empty(), qPrintable(driver.report()));
         QVERIFY(rig.state().settings == idle);
 
@@ -459,7 +459,7 @@ private slots:
         window.menu().resetDefault->trigger();
         QCOMPARE(rig.state().connection.transferBusy, false);
         QCOMPARE(parameters(rig.state().settings), parameters(raced));
-        QTest::qWait(300);
+        rig.advance(300);
         QCOMPARE(parameters(controller.settings()), parameters(raced));
         for (const auto& message : rig.bus().adaptor().log().messages)
             QVERIFY2(message.bytes.size() == 1, "only polls");
@@ -489,14 +489,14 @@ private slots:
                 (field.defaultIndex() + 1) % static_cast<std::uint32_t>(field.options.size());
         const V1Settings raced = controller.settings();
         rig.plugAdaptor();
-        QTRY_VERIFY_WITH_TIMEOUT(window.v1Screen()->isVisible(), 10000);
+        QVERIFY(rig.runUntil([&] { return window.v1Screen()->isVisible(); }));
         QVERIFY(rig.waitUntilIdle());
-        QTRY_VERIFY_WITH_TIMEOUT(!window.isBusy(), 5000);
+        QVERIFY(rig.runUntil([&] { return !window.isBusy(); }));
 
         // The file commands belong to the current controller only.
         window.menu().exportSettings->trigger();
         window.menu().importSettings->trigger();
-        QTest::qWait(100);
+        rig.advance(100);
         QVERIFY2(driver.seen().empty() && driver.allAnswered(), qPrintable(driver.report()));
 
         window.menu().resetDefault->trigger();

@@ -101,13 +101,11 @@ private slots:
         };
         rig.bus().adaptor().log().clear();
 
-        QElapsedTimer sinceChoice;
+        const std::uint64_t ticksBefore = rig.clock().ticks(TimerId::Transfer);
         QVERIFY(choose(general, &EscSettings::profile, kStock135));
-        sinceChoice.start();
         QVERIFY(!firstPairSent());
-        QTRY_VERIFY_WITH_TIMEOUT(firstPairSent(), 1000);
-        // One tick of the 100 ms transfer timer, with room for a loaded machine.
-        QVERIFY2(sinceChoice.elapsed() < 350, qPrintable(QString::number(sinceChoice.elapsed())));
+        QVERIFY(rig.runUntil(firstPairSent, 1000));
+        QCOMPARE(rig.clock().ticks(TimerId::Transfer) - ticksBefore, std::uint64_t{1});
         QCOMPARE(rig.state().settings.appliedProfile, std::uint32_t(kStock135));
 
         QVERIFY(rig.waitUntilIdle());
@@ -129,7 +127,8 @@ private slots:
         QVERIFY(choose(*window.settingsPage(Page::Brake), &EscSettings::dragBrake, 55));
         click(window, ButtonId::General);
         QVERIFY(choose(*window.settingsPage(Page::General), &EscSettings::profile, 8));
-        QTRY_COMPARE(rig.state().settings.appliedProfile, 8u);
+        rig.runUntil([&] { return rig.state().settings.appliedProfile == 8u; });
+        QCOMPARE(rig.state().settings.appliedProfile, 8u);
         QVERIFY(rig.waitUntilIdle());
 
         click(window, ButtonId::Default);

@@ -448,7 +448,8 @@ private slots:
         rig.choose(&EscSettings::throttleCurve, 1);
         rig.state().pages.throttleCurveEditorState = CurveEditorState::JustClosed;
         rig.page().repaint();
-        QTRY_VERIFY(!rig.page().isVisible());
+        QCoreApplication::processEvents();
+        QVERIFY(!rig.page().isVisible());
         QCOMPARE(rig.state().pages.throttleCurveEditorState, CurveEditorState::Closed);
     }
 

@@ -8,7 +8,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <algorithm>
 #include <memory>
 
 #include <signal.h>
@@ -57,17 +56,15 @@ private:
 
     // A copy is up once it holds the lock and answers on its socket.
     bool waitUntilLive(QProcess& copy) {
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < 15000) {
-            if (lockHolder(SingleInstance::lockFilePath()) == copy.processId() &&
-                SingleInstance::askRunningCopyToRaise(SingleInstance::serverName(), 200))
-                return true;
-            if (copy.state() != QProcess::Running)
-                return false;
-            QTest::qWait(50);
-        }
-        return false;
+        bool live = false;
+        const bool settled = QTest::qWaitFor(
+            [&] {
+                live = lockHolder(SingleInstance::lockFilePath()) == copy.processId() &&
+                       SingleInstance::askRunningCopyToRaise(SingleInstance::serverName(), 200);
+                return live || copy.state() != QProcess::Running;
+            },
+            15000);
+        return settled && live;
     }
 
 private slots:
@@ -101,7 +98,7 @@ private slots:
 
         QProcess& second = *startProgram();
         // The answer needs this process's event loop, so wait by spinning it.
-        QTRY_VERIFY_WITH_TIMEOUT(second.state() == QProcess::NotRunning, 5000);
+        QVERIFY(QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, 5000));
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
         QCOMPARE(raised.count(), 1);
@@ -113,14 +110,14 @@ private slots:
         QVERIFY(waitUntilLive(first));
         const auto firstPid = static_cast<pid_t>(first.processId());
 
-        // Stopped for 3 s, as a copy blocked in a long wait or held in a debugger would be.
+        // Stopped, as a copy blocked in a long wait or held in a debugger would be, until the second
+        // start has given up on it (within 3 s).
         QElapsedTimer stopped;
         stopped.start();
         QCOMPARE(::kill(firstPid, SIGSTOP), 0);
         QProcess& second = *startProgram();
         const bool secondEnded = second.waitForFinished(static_cast<int>(3000 - stopped.elapsed()));
         const qint64 holderWhileStopped = lockHolder(SingleInstance::lockFilePath());
-        QTest::qWait(static_cast<int>(std::max<qint64>(0, 3000 - stopped.elapsed())));
         QCOMPARE(::kill(firstPid, SIGCONT), 0);
 
         QVERIFY2(secondEnded, "the second start did not end while the live copy was stopped");

@@ -2,6 +2,7 @@
 #include "core/sim/SimCurrentController.h"
 #include "ui/app/Application.h"
 #include "ui/kit/SkinLibrary.h"
+#include "ui/support/ModalAnswerer.h"
 #include "ui/support/WindowRig.h"
 
 #include <QApplication>
@@ -9,10 +10,10 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 using namespace tunerhub;
+using tunerhub::test::ModalAnswerer;
 using tunerhub::test::WindowRig;
 
 class SkinLookupTest : public QObject {
@@ -80,13 +81,14 @@ private slots:
         const SkinLibrary nowhere(QStringList{folder.filePath(QStringLiteral("skins"))});
         QString shown;
         // Answer the message box once it is up.
-        QTimer::singleShot(200, [&shown] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        ModalAnswerer answerer([&shown](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
                 shown = box->text();
                 box->accept();
             }
         });
         QVERIFY(!Application::skinsPresent(nowhere));
+        QCOMPARE(answerer.answered(), 1);
         QDir::setCurrent(previous);
         QVERIFY2(shown.contains(QStringLiteral("\"Back.bmp\"")), qPrintable(shown));
         QVERIFY(Application::skinsPresent(SkinLibrary({QStringLiteral(TUNERHUB_SKIN_SOURCE)})));
@@ -113,8 +115,10 @@ private slots:
         QVERIFY(process.waitForStarted(5000));
         // It then waits in its message box for the user; the test ends it.
         QByteArray errors;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            (errors += process.readAllStandardError()).contains("\"Back.bmp\" was found"), 10000);
+        const bool said = QTest::qWaitFor(
+            [&] { return (errors += process.readAllStandardError()).contains("\"Back.bmp\" was found"); },
+            10000);
+        QVERIFY2(said, errors.constData());
         process.kill();
         process.waitForFinished(5000);
     }

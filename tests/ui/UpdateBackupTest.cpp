@@ -64,7 +64,8 @@ private slots:
         driver.chooseFile(image);
         driver.answer(QMessageBox::Ok);
         clickUpdate(rig);
-        QTRY_VERIFY2_WITH_TIMEOUT(driver.allAnswered(), qPrintable(driver.report()), 10000);
+        rig.runUntil([&] { return driver.allAnswered(); });
+        QVERIFY2(driver.allAnswered(), qPrintable(driver.report()));
         QCOMPARE(driver.seen().front().kind, QStringLiteral("file"));
         QVERIFY(driver.seen().back().text.contains(QStringLiteral("saved before the update")));
 
@@ -95,12 +96,14 @@ private slots:
 
         driver.cancelFileDialog();
         clickUpdate(rig);
-        QTRY_VERIFY2_WITH_TIMEOUT(driver.allAnswered(), qPrintable(driver.report()), 10000);
+        rig.runUntil([&] { return driver.allAnswered(); });
+        QVERIFY2(driver.allAnswered(), qPrintable(driver.report()));
         driver.clear();
         driver.chooseFile(bad);
         driver.answer(QMessageBox::Ok);
         clickUpdate(rig);
-        QTRY_VERIFY2_WITH_TIMEOUT(driver.allAnswered(), qPrintable(driver.report()), 10000);
+        rig.runUntil([&] { return driver.allAnswered(); });
+        QVERIFY2(driver.allAnswered(), qPrintable(driver.report()));
         QVERIFY(driver.seen().back().text.contains(QStringLiteral("The firmware was not sent")));
         QVERIFY(backupFiles(dataHome.path()).isEmpty());
         qunsetenv("XDG_DATA_HOME");
@@ -120,15 +123,23 @@ private slots:
         rig.plugAdaptor();
         QVERIFY(rig.waitForRead());
 
-        // No: nothing sent.
-        const std::size_t reportsBefore = rig.bus().adaptor().log().reports.size();
+        // No: nothing sent. The engine polls on behind the question, as the user takes a while to
+        // answer.
+        const auto& reports = rig.bus().adaptor().log().reports;
+        const std::size_t reportsBefore = reports.size();
+        std::size_t reportsBehindTheBox = 0;
         driver.chooseFile(image);
-        driver.answer(QMessageBox::No);
+        driver.answer(QMessageBox::No, [&] {
+            rig.advance(300);
+            reportsBehindTheBox = reports.size() - reportsBefore;
+        });
         clickUpdate(rig);
-        QTRY_VERIFY2_WITH_TIMEOUT(driver.allAnswered(), qPrintable(driver.report()), 10000);
+        rig.runUntil([&] { return driver.allAnswered(); });
+        QVERIFY2(driver.allAnswered(), qPrintable(driver.report()));
         QCOMPARE(driver.seen().back().icon, QMessageBox::Warning);
         QVERIFY(driver.seen().back().text.contains(QStringLiteral("without a backup")));
-        QVERIFY(rig.waitUntilIdle());
+        QVERIFY(reportsBehindTheBox > 0);
+        rig.advance(300);
         QVERIFY2(driver.unexpected().isEmpty(), qPrintable(driver.report()));
         QCOMPARE(rig.state().connection.transferStep, std::uint8_t{2}); // still polling
         QVERIFY(!updateStarted(rig, reportsBefore));
@@ -138,7 +149,8 @@ private slots:
         driver.chooseFile(image);
         driver.answer(QMessageBox::Yes);
         clickUpdate(rig);
-        QTRY_VERIFY2_WITH_TIMEOUT(driver.allAnswered(), qPrintable(driver.report()), 10000);
+        rig.runUntil([&] { return driver.allAnswered(); });
+        QVERIFY2(driver.allAnswered(), qPrintable(driver.report()));
         QVERIFY(updateStarted(rig, reportsBefore));
         qunsetenv("XDG_DATA_HOME");
     }

@@ -26,10 +26,16 @@ SimV1Controller& connectV1(WindowRig& rig, std::uint32_t subtype, std::size_t re
 }
 
 bool readShown(WindowRig& rig) {
-    return rig.waitForRead() && QTest::qWaitFor([&] {
-               return rig.window().v1Screen()->isVisible() &&
-                      rig.window().v1Screen()->status() == QStringLiteral("Read Ok");
-           });
+    return rig.waitForRead() && rig.runUntil([&] {
+        return rig.window().v1Screen()->isVisible() &&
+               rig.window().v1Screen()->status() == QStringLiteral("Read Ok");
+    });
+}
+
+// Runs the window until the V1 screen's status shows `text`; the status it ends on.
+QString runUntilStatus(WindowRig& rig, const QString& text) {
+    rig.runUntil([&] { return rig.window().v1Screen()->status() == text; });
+    return rig.window().v1Screen()->status();
 }
 
 // The lists in screen order with the texts they show right after start-up.
@@ -114,9 +120,9 @@ private slots:
         // What the main window's Reset Default runs for a first-generation controller.
         screen.loadV1Defaults();
         QCOMPARE(screen.status(), QStringLiteral("Default Ok"));
-        QVERIFY(waitForQuietLine(rig.bus().adaptor()));
+        QVERIFY(waitForQuietLine(rig));
         screen.startSending();
-        QTRY_COMPARE_WITH_TIMEOUT(screen.status(), QStringLiteral("Send Ok"), 10000);
+        QCOMPARE(runUntilStatus(rig, QStringLiteral("Send Ok")), QStringLiteral("Send Ok"));
 
         QCOMPARE(statuses.texts(),
                  (QStringList{QStringLiteral("Default Ok"), QStringLiteral("Esc Sending......"),
@@ -136,19 +142,22 @@ private slots:
         V1Screen& screen = *rig.window().v1Screen();
         rig.bus().adaptor().faults().dropSettingsAcks = true;
         screen.list(&V1Settings::v1RunningMode)->setCurrentIndex(2);
-        QVERIFY(waitForQuietLine(rig.bus().adaptor()));
+        QVERIFY(waitForQuietLine(rig));
         const std::size_t before = rig.bus().adaptor().log().messages.size();
         QStringList messages;
         QString statusWhileShown;
         ModalAnswerer answerer([&](QWidget* modal) {
             if (auto* box = qobject_cast<QMessageBox*>(modal)) {
                 messages << box->text();
+                // The user reads it for a while; whatever ticks behind it leaves the status alone.
+                rig.advance(500);
                 statusWhileShown = screen.status();
                 ModalAnswerer::pressMessageButton(box, QMessageBox::Ok);
             }
         });
         QTest::mouseClick(screen.sendButton(), Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(messages.size(), 1, 5000);
+        rig.runUntil([&] { return !messages.isEmpty(); }, 5000);
+        QCOMPARE(messages.size(), 1);
         QVERIFY2(messages.front().startsWith(QStringLiteral("Sending the settings to the ESC failed")),
                  qPrintable(messages.front()));
         QCOMPARE(statusWhileShown, QStringLiteral("Esc Sending......"));
@@ -194,27 +203,27 @@ private slots:
         };
         const bool free = blocker == Blocker::None;
 
-        QVERIFY(waitForQuietLine(rig.bus().adaptor()));
+        QVERIFY(waitForQuietLine(rig));
         std::size_t before = log.messages.size();
         block();
         QTest::mouseClick(screen.readButton(), Qt::LeftButton);
         if (free) {
             QCOMPARE(screen.status(), QStringLiteral("Esc Reading......"));
-            QTRY_COMPARE_WITH_TIMEOUT(screen.status(), QStringLiteral("Read Ok"), 5000);
+            QCOMPARE(runUntilStatus(rig, QStringLiteral("Read Ok")), QStringLiteral("Read Ok"));
         } else {
-            QTest::qWait(300);
+            rig.advance(300);
             QCOMPARE(screen.status(), QStringLiteral("Read Ok"));
         }
         QCOMPARE(messagesStartingWith(log, 0xD8, before) > 0, free);
 
-        QVERIFY(waitForQuietLine(rig.bus().adaptor()));
+        QVERIFY(waitForQuietLine(rig));
         before = log.messages.size();
         block();
         QTest::mouseClick(screen.sendButton(), Qt::LeftButton);
         if (free)
-            QTRY_COMPARE_WITH_TIMEOUT(screen.status(), QStringLiteral("Send Ok"), 5000);
+            runUntilStatus(rig, QStringLiteral("Send Ok"));
         else
-            QTest::qWait(300);
+            rig.advance(300);
         QCOMPARE(sentV1Pairs(log, before).empty(), !free);
         QCOMPARE(screen.status(), free ? QStringLiteral("Send Ok") : QStringLiteral("Read Ok"));
     }
@@ -296,10 +305,9 @@ private slots:
         screen.show();
         ModalAnswerer answerer([](QWidget* modal) { modal->close(); });
         QTest::mouseClick(screen.updateButton(), Qt::LeftButton);
-        QTest::qWait(100);
+        rig.advance(100);
         QCOMPARE(answerer.answered(), 0);
-        QVERIFY(rig.window().isTimerRunning(TimerId::Port));
-        QCOMPARE(rig.window().timerPeriod(TimerId::Port), 100);
+        QCOMPARE(rig.clock().period(TimerId::Port), 100);
         QCOMPARE(screen.status(), QStringLiteral("Default Ok"));
     }
 
@@ -331,9 +339,9 @@ private slots:
                 ModalAnswerer::chooseFile(modal, path);
             }
         });
-        QVERIFY(waitForQuietLine(rig.bus().adaptor()));
+        QVERIFY(waitForQuietLine(rig));
         QTest::mouseClick(screen.updateButton(), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(!messages.isEmpty(), 20000);
+        QVERIFY(rig.runUntil([&] { return !messages.isEmpty(); }, 20000));
 
         QCOMPARE(messages, QStringList{QStringLiteral("Up Date Complete!")});
         QCOMPARE(esc.blockFirmware().image(), image);
@@ -379,17 +387,17 @@ private slots:
 
         // Space presses the focused Read Settings; Enter the focused Send Settings.
         screen.readButton()->setFocus();
-        QVERIFY(waitForQuietLine(rig.bus().adaptor()));
+        QVERIFY(waitForQuietLine(rig));
         QTest::keyClick(screen.readButton(), Qt::Key_Space);
         QCOMPARE(screen.status(), QStringLiteral("Esc Reading......"));
-        QTRY_COMPARE_WITH_TIMEOUT(screen.status(), QStringLiteral("Read Ok"), 5000);
+        QCOMPARE(runUntilStatus(rig, QStringLiteral("Read Ok")), QStringLiteral("Read Ok"));
         QComboBox* rotation = screen.list(&V1Settings::v1MotorRotation);
         rotation->setFocus();
         QTest::keyClick(rotation, Qt::Key_Down);
         screen.sendButton()->setFocus();
-        QVERIFY(waitForQuietLine(rig.bus().adaptor()));
+        QVERIFY(waitForQuietLine(rig));
         QTest::keyClick(screen.sendButton(), Qt::Key_Return);
-        QTRY_COMPARE_WITH_TIMEOUT(screen.status(), QStringLiteral("Send Ok"), 5000);
+        QCOMPARE(runUntilStatus(rig, QStringLiteral("Send Ok")), QStringLiteral("Send Ok"));
         QVERIFY(rig.window().isVisible());
         auto& esc = static_cast<SimV1Controller&>(*rig.bus().adaptor().device());
         QCOMPARE(esc.settings().v1MotorRotation, 1u);

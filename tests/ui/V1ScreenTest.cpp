@@ -63,7 +63,7 @@ private slots:
 
         rig.plugAdaptor();
         QVERIFY(rig.waitForRead());
-        QTRY_VERIFY(screen.isVisible());
+        QVERIFY(rig.runUntil([&] { return screen.isVisible(); }));
         QCOMPARE(screen.status(), QStringLiteral("Read Ok"));
         QCOMPARE(screen.becShown(), withBec);
         for (auto field : kAllFields) {
@@ -74,11 +74,12 @@ private slots:
 
         for (const auto& [field, index] : kChoices)
             screen.list(field)->setCurrentIndex(index);
-        QVERIFY(waitForQuietLine(rig.bus().adaptor()));
+        QVERIFY(waitForQuietLine(rig));
         const std::size_t before = rig.bus().adaptor().log().messages.size();
         QTest::mouseClick(screen.sendButton(), Qt::LeftButton);
         QCOMPARE(screen.status(), QStringLiteral("Esc Sending......"));
-        QTRY_COMPARE_WITH_TIMEOUT(screen.status(), QStringLiteral("Send Ok"), 10000);
+        rig.runUntil([&] { return screen.status() == QStringLiteral("Send Ok"); });
+        QCOMPARE(screen.status(), QStringLiteral("Send Ok"));
 
         V1Settings chosen = held;
         for (const auto& [field, index] : kChoices)
@@ -94,9 +95,10 @@ private slots:
 
         // Read Settings brings back what the controller now holds.
         screen.list(&V1Settings::v1DragBrake)->setCurrentIndex(5);
-        QVERIFY(waitForQuietLine(rig.bus().adaptor()));
+        QVERIFY(waitForQuietLine(rig));
         QTest::mouseClick(screen.readButton(), Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(screen.status(), QStringLiteral("Read Ok"), 10000);
+        rig.runUntil([&] { return screen.status() == QStringLiteral("Read Ok"); });
+        QCOMPARE(screen.status(), QStringLiteral("Read Ok"));
         QCOMPARE(screen.list(&V1Settings::v1DragBrake)->currentIndex(), static_cast<int>(chosen.v1DragBrake));
         QCOMPARE(statuses.texts(),
                  (QStringList{QStringLiteral("Read Ok"), QStringLiteral("Esc Sending......"),

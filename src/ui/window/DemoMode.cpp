@@ -2,10 +2,14 @@
 
 #include "core/device/HidDeviceLibrary.h"
 
+#include <utility>
+
 namespace tunerhub {
 
-DemoMode::DemoMode(DemoKind device)
-    : m_device(device), m_bus([this] { return static_cast<std::uint64_t>(m_clock.elapsed()); }) {
+DemoMode::DemoMode(DemoKind device, SimulatedAdaptor::Clock nowMs)
+    : m_device(device), m_bus(nowMs ? std::move(nowMs) : SimulatedAdaptor::Clock([this] {
+          return static_cast<std::uint64_t>(m_clock.elapsed());
+      })) {
     m_clock.start();
     attachDemoKind(m_bus.adaptor(), device);
 }

@@ -16,7 +16,8 @@ class HidDeviceLibrary;
 // layer so the rest of the program runs as it does with real hardware.
 class DemoMode {
 public:
-    explicit DemoMode(DemoKind device = DemoKind::Current);
+    // The adaptor answers on `nowMs`, or on the real time when none is given.
+    explicit DemoMode(DemoKind device = DemoKind::Current, SimulatedAdaptor::Clock nowMs = {});
 
     DemoKind device() const { return m_device; }
 

@@ -2,6 +2,7 @@
 
 #include "core/appstate/AppState.h"
 #include "core/device/HidLink.h"
+#include "core/engine/Clock.h"
 #include "core/engine/DeviceChangeHandler.h"
 #include "core/engine/ResultMessage.h"
 #include "core/engine/TransferEngine.h"
@@ -35,7 +36,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QIcon>
 #include <QKeyEvent>
@@ -43,7 +43,6 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QThread>
 #include <QTimer>
 
 #include <cstdio>
@@ -55,13 +54,14 @@ const QString kBack = QStringLiteral("Back.bmp");
 
 } // namespace
 
-MainWindow::MainWindow(AppState& state, HidDeviceLibrary& hidLibrary, const SkinLibrary& skins,
+MainWindow::MainWindow(AppState& state, HidDeviceLibrary& hidLibrary, const SkinLibrary& skins, Clock* clock,
                        QWidget* parent)
     : QMainWindow(parent), m_state(state), m_hidLibrary(hidLibrary),
       m_skins(skins), m_buttonContext{state.pages, [this] { return isBusy(); },
                                       [this](bool escLamp) {
                                           return lampOn(m_state.connection, escLamp ? Lamp::Esc : Lamp::Usb);
-                                      }} {
+                                      }},
+      m_ownClock(clock ? nullptr : std::make_unique<WindowTimers>()), m_clock(clock ? *clock : *m_ownClock) {
     setWindowTitle(QString::fromUtf8(kApplicationTitle));
     // A fixed dialog: minimise box, no maximise box, not resizable.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -72,7 +72,7 @@ MainWindow::MainWindow(AppState& state, HidDeviceLibrary& hidLibrary, const Skin
     m_client = client;
     setCentralWidget(m_client);
 
-    m_timers = std::make_unique<WindowTimers>(*this, [this](TimerId id) { m_engine->onTimer(id); });
+    m_clock.setTick([this](TimerId id) { m_engine->onTimer(id); });
     // The editors are made when first needed, over the pages made below.
     m_curveEditors = std::make_unique<CurveEditors>(m_state, m_skins, m_buttonContext, m_settingsPages);
 
@@ -93,6 +93,14 @@ MainWindow::~MainWindow() {
     m_engine->closeAdaptor();
     if (m_demo)
         m_demo->unplugFrom(m_hidLibrary);
+    // A clock given from outside lives on; nothing of this window may tick on it.
+    stopTimers();
+    m_clock.setTick({});
+}
+
+void MainWindow::stopTimers() {
+    for (TimerId id : {TimerId::Port, TimerId::Transfer, TimerId::Reconnect})
+        m_clock.stopTimer(id);
 }
 
 void MainWindow::createPages() {
@@ -289,9 +297,27 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    m_timers->stopAll();
+    stopTimers();
     m_progress->hide();
     QMainWindow::closeEvent(event);
+}
+
+// The engine's clock
+
+void MainWindow::startTimer(TimerId id, int periodMs) {
+    m_clock.startTimer(id, periodMs);
+}
+
+void MainWindow::stopTimer(TimerId id) {
+    m_clock.stopTimer(id);
+}
+
+void MainWindow::sleepMs(int ms) {
+    m_clock.sleepMs(ms);
+}
+
+void MainWindow::busyWaitMs(int ms) {
+    m_clock.busyWaitMs(ms);
 }
 
 // The progress window
@@ -382,7 +408,7 @@ void MainWindow::setV1Status(const std::string& text) {
 void MainWindow::toggleDemoMode() {
     // The menu item always brings a current controller, whatever the start asked for.
     if (!m_demo || (!m_demo->plugged() && m_demo->device() != DemoKind::Current))
-        m_demo = std::make_unique<DemoMode>(DemoKind::Current);
+        m_demo = std::make_unique<DemoMode>(DemoKind::Current, m_demoTime);
     if (m_demo->plugged()) {
         const std::string path = m_demo->path();
         m_demo->unplug();
@@ -398,7 +424,7 @@ void MainWindow::toggleDemoMode() {
 void MainWindow::plugInDemo(DemoKind device) {
     if (m_demo && m_demo->plugged())
         toggleDemoMode();
-    m_demo = std::make_unique<DemoMode>(device);
+    m_demo = std::make_unique<DemoMode>(device, m_demoTime);
     m_demo->plugInto(m_hidLibrary);
     m_engine->deviceChanges().adaptorArrived();
     m_menu.demoMode->setChecked(true);

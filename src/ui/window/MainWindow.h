@@ -9,6 +9,8 @@
 #include <QMainWindow>
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -18,6 +20,7 @@ class QLabel;
 namespace tunerhub {
 
 struct AppState;
+class Clock;
 class ProgressWindow;
 class FirmwarePage;
 class V1Screen;
@@ -36,14 +39,19 @@ class WindowTimers;
 class TransferEngine;
 
 // The program's only top-level window: the skinned client area under the menu bar with the page
-// buttons, the lamps, the pages and the V1 screen; it runs the timers and is the transfer
-// engine's way to the user.
+// buttons, the lamps, the pages and the V1 screen; it runs the transfer engine on its clock and is
+// the engine's way to the user.
 class MainWindow : public QMainWindow, public EngineHost {
     Q_OBJECT
 public:
+    // Without a clock the window runs on Qt timers of its own; a given clock must outlive it.
     MainWindow(AppState& state, HidDeviceLibrary& hidLibrary, const SkinLibrary& skins,
-               QWidget* parent = nullptr);
+               Clock* clock = nullptr, QWidget* parent = nullptr);
     ~MainWindow() override;
+
+    // The time the demo adaptor answers on, for the demo plugged in from now on; the real time
+    // unless set. A window on a clock of the test's own needs its demo device on that time too.
+    void setDemoTime(std::function<std::uint64_t()> nowMs) { m_demoTime = std::move(nowMs); }
 
     // A later start of the program asked this copy to come to the front.
     void restoreAndRaise();
@@ -123,9 +131,6 @@ public:
     void showV1Settings() override;
     void setV1Status(const std::string& text) override;
 
-    bool isTimerRunning(TimerId id) const;
-    int timerPeriod(TimerId id) const;
-
 public slots:
     // Page and command buttons, and the device-mode commands.
     void onFirmwareClicked();
@@ -150,6 +155,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void stopTimers();
     void buildMenu();
     void buildControls();
     void makeButtonsKeyboardReachable();
@@ -178,6 +184,8 @@ private:
     HidDeviceLibrary& m_hidLibrary;
     const SkinLibrary& m_skins;
     ButtonContext m_buttonContext;
+    std::unique_ptr<WindowTimers> m_ownClock; // only when no clock was given
+    Clock& m_clock;
 
     QWidget* m_client = nullptr;
     Menu m_menu;
@@ -196,13 +204,12 @@ private:
     QImage m_pageBackground;
     QString m_pageBackgroundFile;
 
-    std::unique_ptr<WindowTimers> m_timers;
-
     std::unique_ptr<HidLink> m_link;
     std::unique_ptr<TransferEngine> m_engine;
     std::unique_ptr<UnopenedSerialPort> m_serial;
     DeviceMonitor* m_deviceMonitor = nullptr;
     std::unique_ptr<DemoMode> m_demo;
+    std::function<std::uint64_t()> m_demoTime;
     bool m_closing = false;
 };
 

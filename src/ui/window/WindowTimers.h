@@ -1,29 +1,33 @@
 #pragma once
 
-#include "core/state/TimerId.h"
+#include "core/engine/Clock.h"
 
-#include <functional>
 #include <map>
+#include <memory>
+#include <utility>
 
-class QObject;
 class QTimer;
 
 namespace tunerhub {
 
-// The window's three timers (port, transfer, reconnect) as Qt timers; each timeout goes to the
-// function given, with the timer's id.
-class WindowTimers {
+// The clock the window runs the core on: the three timers (port, transfer, reconnect) as Qt timers
+// on the window's event loop, and waits that hold the thread.
+class WindowTimers : public Clock {
 public:
-    WindowTimers(QObject& owner, std::function<void(TimerId)> onTimeout);
+    WindowTimers();
+    ~WindowTimers() override;
+    WindowTimers(const WindowTimers&) = delete;
+    WindowTimers& operator=(const WindowTimers&) = delete;
 
-    void start(TimerId id, int periodMs);
-    void stop(TimerId id);
-    void stopAll();
-    bool isRunning(TimerId id) const;
-    int period(TimerId id) const;
+    void setTick(Tick tick) override { m_tick = std::move(tick); }
+    void startTimer(TimerId id, int periodMs) override;
+    void stopTimer(TimerId id) override;
+    void sleepMs(int ms) override;
+    void busyWaitMs(int ms) override;
 
 private:
-    std::map<TimerId, QTimer*> m_timers; // children of the owner
+    Tick m_tick;
+    std::map<TimerId, std::unique_ptr<QTimer>> m_timers;
 };
 
 } // namespace tunerhub

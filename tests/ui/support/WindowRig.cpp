@@ -11,15 +11,15 @@
 namespace tunerhub::test {
 
 WindowRig::WindowRig(QStringList skinsInCurrentDirectory)
-    : m_bus([this] { return static_cast<std::uint64_t>(m_clock.elapsed()); }),
-      m_skins(QStringList{QStringLiteral(TUNERHUB_SKIN_SOURCE)}) {
-    m_clock.start();
+    : m_bus([this] { return m_clock.nowMs(); }), m_skins(QStringList{QStringLiteral(TUNERHUB_SKIN_SOURCE)}) {
     m_previousDirectory = QDir::currentPath();
     for (const QString& skin : skinsInCurrentDirectory)
         QFile::copy(QStringLiteral(TUNERHUB_SKIN_SOURCE "/") + skin, m_currentDirectory.filePath(skin));
     QDir::setCurrent(m_currentDirectory.path());
     m_library.addTransport(m_bus);
-    m_window = std::make_unique<MainWindow>(m_state, m_library, m_skins);
+    m_window = std::make_unique<MainWindow>(m_state, m_library, m_skins, &m_clock);
+    // The demo adaptor the menu plugs in keeps the same time as the window.
+    m_window->setDemoTime([this] { return m_clock.nowMs(); });
     m_window->show();
     activate();
 }
@@ -48,27 +48,22 @@ void WindowRig::unplugAdaptor() {
     m_window->deviceChanges().adaptorRemoved(m_bus.path());
 }
 
-bool WindowRig::waitForRead(int timeoutMs) {
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < timeoutMs) {
-        const ConnectionState& connection = m_state.connection;
-        if (connection.settingsRead && !connection.transferBusy)
-            return true;
-        QTest::qWait(20);
-    }
-    return false;
+void WindowRig::advance(std::uint64_t ms) {
+    m_clock.pass(ms);
 }
 
-bool WindowRig::waitUntilIdle(int timeoutMs) {
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < timeoutMs) {
-        if (!m_state.connection.transferBusy)
-            return true;
-        QTest::qWait(20);
-    }
-    return false;
+bool WindowRig::runUntil(const std::function<bool()>& done, std::uint64_t limitMs) {
+    return m_clock.passUntil(done, limitMs);
+}
+
+bool WindowRig::waitForRead(std::uint64_t limitMs) {
+    const ConnectionState& connection = m_state.connection;
+    return runUntil([&connection] { return connection.settingsRead && !connection.transferBusy; }, limitMs);
+}
+
+bool WindowRig::waitUntilIdle(std::uint64_t limitMs) {
+    const ConnectionState& connection = m_state.connection;
+    return runUntil([&connection] { return !connection.transferBusy; }, limitMs);
 }
 
 void WindowRig::screenshot(const QString& name) {

@@ -4,26 +4,33 @@
 #include "core/device/HidDeviceLibrary.h"
 #include "core/sim/SimulatedBus.h"
 #include "ui/kit/SkinLibrary.h"
+#include "ui/support/WindowClock.h"
 #include "ui/window/MainWindow.h"
 
-#include <QElapsedTimer>
 #include <QString>
 #include <QTemporaryDir>
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace tunerhub::test {
 
 // The main window on the offscreen platform with the simulated bus as the only HID transport
 // beneath the HID layer, skins from the source tree, and an empty current directory of its own.
+// The window's timers, its blocking waits and the simulated devices all run on one manual clock
+// that moves only when the test moves it.
 class WindowRig {
 public:
+    static constexpr std::uint64_t kDefaultLimitMs = 15000;
+
     explicit WindowRig(QStringList skinsInCurrentDirectory = {});
     ~WindowRig();
 
     MainWindow& window() { return *m_window; }
     AppState& state() { return m_state; }
     SimulatedBus& bus() { return m_bus; }
+    WindowClock& clock() { return m_clock; }
     QString currentDirectory() const { return m_currentDirectory.path(); }
 
     // Makes the main window the active one, so clicks move the keyboard focus.
@@ -32,10 +39,17 @@ public:
     // Plugs the simulated adaptor in, as a device notification would report it.
     void plugAdaptor();
     void unplugAdaptor();
-    // Waits until the first read of a controller has finished.
-    bool waitForRead(int timeoutMs = 15000);
-    // Waits until a running transfer has finished.
-    bool waitUntilIdle(int timeoutMs = 15000);
+
+    // Lets ms milliseconds pass: the timers due meanwhile fire in time order, and the events their
+    // ticks post (paints, deferred calls) are handled between ticks, as the event loop would.
+    void advance(std::uint64_t ms);
+    // Fires the timers tick by tick until `done` holds (checked, after pending events, before each
+    // tick) or limitMs have passed. True when `done` held.
+    bool runUntil(const std::function<bool()>& done, std::uint64_t limitMs = kDefaultLimitMs);
+    // Runs until the first read of a controller has finished.
+    bool waitForRead(std::uint64_t limitMs = kDefaultLimitMs);
+    // Runs until a running transfer has finished.
+    bool waitUntilIdle(std::uint64_t limitMs = kDefaultLimitMs);
 
     // Saves a picture of the whole window into the build's screenshot folder.
     void screenshot(const QString& name);
@@ -45,7 +59,7 @@ public:
     int usbLampPicture() const;
 
 private:
-    QElapsedTimer m_clock;
+    WindowClock m_clock;
     QTemporaryDir m_currentDirectory;
     QString m_previousDirectory;
     SimulatedBus m_bus;
