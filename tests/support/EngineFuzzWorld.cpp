@@ -24,7 +24,8 @@ EngineFuzzWorld::EngineFuzzWorld(HidTransport& transport) {
     state.pages.previousPage = Page::NoPrevious;
 
     link.setAdaptorPath(link.listAdaptorPath());
-    host.progressSetCaption("Read From Esc Process......");
+    host.watch(state);
+    state.view.progressCaption = kCaptionRead;
     host.startTimer(TimerId::Reconnect, kReconnectPeriodMs);
 }
 

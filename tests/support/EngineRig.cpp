@@ -16,6 +16,7 @@ EngineRig::EngineRig() {
             m_afterTick(id);
     });
     library.addTransport(bus);
+    host.watch(state);
 }
 
 void EngineRig::startUp() {
@@ -29,7 +30,7 @@ void EngineRig::startUp() {
 
     bus.plug();
     link.setAdaptorPath(link.listAdaptorPath());
-    host.progressSetCaption(kCaptionRead);
+    state.view.progressCaption = kCaptionRead;
     host.startTimer(TimerId::Reconnect, kReconnectPeriodMs);
 }
 

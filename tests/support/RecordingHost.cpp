@@ -1,6 +1,7 @@
 #include "support/RecordingHost.h"
 
 #include "core/engine/ResultMessage.h"
+#include "core/state/PageState.h"
 
 #include <algorithm>
 
@@ -15,6 +16,17 @@ std::string call(const char* name, const std::string& arguments) {
 
 int RecordingHost::count(const std::string& event) const {
     return static_cast<int>(std::count(m_events.begin(), m_events.end(), event));
+}
+
+void RecordingHost::clearEvents() {
+    m_events.clear();
+    if (m_state)
+        m_shownProgress = m_state->view;
+}
+
+void RecordingHost::watch(const AppState& state) {
+    m_state = &state;
+    m_shownProgress = state.view;
 }
 
 void RecordingHost::startTimer(TimerId id, int periodMs) {
@@ -36,23 +48,62 @@ MessageAnswer RecordingHost::messageBox(const std::string& text, const std::stri
     return m_messageBoxAnswer;
 }
 
-void RecordingHost::beep() {
-    record("beep");
+void RecordingHost::changed(Changes what) {
+    const std::string unknown = "?";
+    if (what.has(Change::Settings) || what.has(Change::RunLog))
+        record(what.has(Change::RunLog) ? "showSettingsOnPages(data)" : "showSettingsOnPages");
+    if (what.has(Change::Skin))
+        record("reloadSkin");
+    if (what.has(Change::PageView))
+        record(call("updatePageView", std::to_string(Page::RefreshOnly)));
+    if (what.has(Change::Indicators))
+        record(call("showIndicators", !m_state ? unknown : m_state->view.indicatorsShown ? "true" : "false"));
+    if (what.has(Change::Lamps))
+        record("repaintLamps");
+    if (what.has(Change::Window))
+        record("repaintWindow");
+    if (what.has(Change::Controls))
+        record("refreshControls");
+    if (what.has(Change::CommandButtons))
+        record("repaintCommandButtons");
+    if (what.has(Change::Progress))
+        recordProgress();
+    if (what.has(Change::Software))
+        record(call("setSoftwareText", m_state ? m_state->view.softwareText : unknown));
+    if (what.has(Change::V1Screen))
+        record(!m_state ? "showV1Screen(?)" : m_state->view.v1ScreenShown ? "showV1Screen" : "hideV1Screens");
+    if (what.has(Change::V1Settings))
+        record("showV1Settings");
+    if (what.has(Change::V1Status))
+        record(call("setV1Status", m_state ? m_state->view.v1Status : unknown));
+    if (what.has(Change::Attention))
+        record("beep");
 }
-void RecordingHost::progressSetCaption(const std::string& caption) {
-    record(call("progressSetCaption", caption));
-}
-void RecordingHost::progressSetPercent(int percent) {
-    record(call("progressSetPercent", std::to_string(percent)));
-}
-void RecordingHost::progressShow() {
-    record("progressShow");
-}
-void RecordingHost::progressClose() {
-    record("progressClose");
-}
-void RecordingHost::progressRepaint() {
-    record("progressRepaint");
+
+// The progress window's changes as the calls that would make them: a new caption or percentage,
+// showing, closing; "progressRepaint" when nothing of it changed.
+void RecordingHost::recordProgress() {
+    if (!m_state) {
+        record("progress(?)");
+        return;
+    }
+    const ViewState& now = m_state->view;
+    bool any = false;
+    if (now.progressCaption != m_shownProgress.progressCaption) {
+        record(call("progressSetCaption", now.progressCaption));
+        any = true;
+    }
+    if (now.progressPercent != m_shownProgress.progressPercent) {
+        record(call("progressSetPercent", std::to_string(now.progressPercent)));
+        any = true;
+    }
+    if (now.progressShown != m_shownProgress.progressShown) {
+        record(now.progressShown ? "progressShow" : "progressClose");
+        any = true;
+    }
+    if (!any)
+        record("progressRepaint");
+    m_shownProgress = now;
 }
 
 void RecordingHost::finished(const OperationResult& result) {
@@ -74,49 +125,6 @@ std::optional<OperationResult> RecordingHost::lastResult(Operation operation) co
         if (result->operation == operation)
             return *result;
     return std::nullopt;
-}
-
-void RecordingHost::updatePageView(std::uint32_t page) {
-    record(call("updatePageView", std::to_string(page)));
-}
-void RecordingHost::reloadSkin() {
-    record("reloadSkin");
-}
-void RecordingHost::showIndicators(bool show) {
-    record(call("showIndicators", show ? "true" : "false"));
-}
-void RecordingHost::repaintLamp(Lamp lamp) {
-    record(call("repaintLamp", lamp == Lamp::Esc ? "esc" : "usb"));
-}
-void RecordingHost::repaintWindow() {
-    record("repaintWindow");
-}
-void RecordingHost::refreshControls() {
-    record("refreshControls");
-}
-void RecordingHost::repaintCommandButton(std::uint32_t command) {
-    record(call("repaintCommandButton", std::to_string(command)));
-}
-void RecordingHost::showSettingsOnPages(bool includeDataPage) {
-    record(includeDataPage ? "showSettingsOnPages(data)" : "showSettingsOnPages");
-}
-void RecordingHost::setSoftwareText(const std::string& text) {
-    record(call("setSoftwareText", text));
-}
-void RecordingHost::enableSoftwareBox() {
-    record("enableSoftwareBox");
-}
-void RecordingHost::showV1Screen() {
-    record("showV1Screen");
-}
-void RecordingHost::hideV1Screens() {
-    record("hideV1Screens");
-}
-void RecordingHost::showV1Settings() {
-    record("showV1Settings");
-}
-void RecordingHost::setV1Status(const std::string& text) {
-    record(call("setV1Status", text));
 }
 
 } // namespace tunerhub

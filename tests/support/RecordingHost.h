@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/appstate/AppState.h"
 #include "core/engine/EngineHost.h"
 
 #include <optional>
@@ -8,15 +9,21 @@
 
 namespace tunerhub {
 
-// An EngineHost that writes down every call as a short event, e.g. "beep",
-// "startTimer(106,100)", "showSettingsOnPages(data)", "messageBox(Import file error!|Import)",
-// "finished(Send,done)", and answers message boxes as configured.
-class RecordingHost : public EngineHost {
+// An EngineHost, and the clock it gives, that writes down every call as a short event, e.g.
+// "startTimer(106,100)", "messageBox(Import file error!|Import)", "finished(Send,done)", and each
+// change by the window's part it redraws: "refreshControls", "showSettingsOnPages(data)",
+// "showIndicators(true)", "setV1Status(Send Ok)", "beep". Changes that name state read it from the
+// state watched. Message boxes are answered as configured.
+class RecordingHost : public EngineHost, public Clock {
 public:
     const std::vector<std::string>& events() const { return m_events; }
-    void clearEvents() { m_events.clear(); }
+    // Forgets the events so far; the progress window's changes count from its state now.
+    void clearEvents();
     // How often `event` was recorded.
     int count(const std::string& event) const;
+
+    // The state the changes are about.
+    void watch(const AppState& state);
 
     void setMessageBoxAnswer(MessageAnswer answer) { m_messageBoxAnswer = answer; }
     // The operations that ended, in order.
@@ -25,43 +32,35 @@ public:
     int endings(Operation operation) const;
     std::optional<OperationResult> lastResult(Operation operation) const;
 
+    // EngineHost
+    Clock& clock() override { return *this; }
+    MessageAnswer messageBox(const std::string& text, const std::string& caption, MessageIcon icon,
+                             MessageButtons buttons) override;
+    void changed(Changes what) override;
+    // Recorded as "finished(Send,done)" or "finished(Read,NoUsableReply)"; a message is then shown
+    // as the window shows it.
+    void finished(const OperationResult& result) override;
+
+    // Clock
+    void setTick(Tick tick) override { m_tick = std::move(tick); }
     void startTimer(TimerId id, int periodMs) override;
     void stopTimer(TimerId id) override;
     void sleepMs(int ms) override;
     void busyWaitMs(int ms) override;
-    MessageAnswer messageBox(const std::string& text, const std::string& caption, MessageIcon icon,
-                             MessageButtons buttons) override;
-    void beep() override;
-    void progressSetCaption(const std::string& caption) override;
-    void progressSetPercent(int percent) override;
-    void progressShow() override;
-    void progressClose() override;
-    void progressRepaint() override;
-    // Recorded as "finished(Send,done)" or "finished(Read,NoUsableReply)"; a message is then shown
-    // as the window shows it.
-    void finished(const OperationResult& result) override;
-    void updatePageView(std::uint32_t page) override;
-    void reloadSkin() override;
-    void showIndicators(bool show) override;
-    void repaintLamp(Lamp lamp) override;
-    void repaintWindow() override;
-    void refreshControls() override;
-    void repaintCommandButton(std::uint32_t command) override;
-    void showSettingsOnPages(bool includeDataPage) override;
-    void setSoftwareText(const std::string& text) override;
-    void enableSoftwareBox() override;
-    void showV1Screen() override;
-    void hideV1Screens() override;
-    void showV1Settings() override;
-    void setV1Status(const std::string& text) override;
 
 protected:
     void record(std::string event) { m_events.push_back(std::move(event)); }
+    const AppState* watched() const { return m_state; }
 
 private:
+    void recordProgress();
+
     std::vector<std::string> m_events;
+    const AppState* m_state = nullptr;
     MessageAnswer m_messageBoxAnswer = MessageAnswer::Ok;
     std::vector<OperationResult> m_results;
+    Tick m_tick;
+    ViewState m_shownProgress; // the progress window as last recorded
 };
 
 } // namespace tunerhub

@@ -36,26 +36,17 @@ MessageAnswer ScheduledHost::messageBox(const std::string& text, const std::stri
     return answer;
 }
 
-void ScheduledHost::progressSetCaption(const std::string& caption) {
-    RecordingHost::progressSetCaption(caption);
-    m_progress.caption = caption;
-    m_captions.push_back(caption);
-}
-
-void ScheduledHost::progressSetPercent(int percent) {
-    RecordingHost::progressSetPercent(percent);
-    m_progress.percent = percent;
-    m_progress.highestPercent = std::max(m_progress.highestPercent, percent);
-}
-
-void ScheduledHost::progressShow() {
-    RecordingHost::progressShow();
-    m_progress.shown = true;
-}
-
-void ScheduledHost::progressClose() {
-    RecordingHost::progressClose();
-    m_progress.shown = false;
+void ScheduledHost::changed(Changes what) {
+    RecordingHost::changed(what);
+    if (!what.has(Change::Progress) || watched() == nullptr)
+        return;
+    const ViewState& view = watched()->view;
+    if (m_captions.empty() || view.progressCaption != m_captions.back())
+        m_captions.push_back(view.progressCaption);
+    m_progress.shown = view.progressShown;
+    m_progress.caption = view.progressCaption;
+    m_progress.percent = view.progressPercent;
+    m_progress.highestPercent = std::max(m_progress.highestPercent, view.progressPercent);
 }
 
 } // namespace tunerhub

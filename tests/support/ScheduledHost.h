@@ -39,16 +39,14 @@ public:
     // Every caption the progress window had, in order.
     const std::vector<std::string>& progressCaptions() const { return m_captions; }
 
+    void setTick(Tick tick) override { m_scheduler.setTick(std::move(tick)); }
     void startTimer(TimerId id, int periodMs) override;
     void stopTimer(TimerId id) override;
     void sleepMs(int ms) override;
     void busyWaitMs(int ms) override;
     MessageAnswer messageBox(const std::string& text, const std::string& caption, MessageIcon icon,
                              MessageButtons buttons) override;
-    void progressSetCaption(const std::string& caption) override;
-    void progressSetPercent(int percent) override;
-    void progressShow() override;
-    void progressClose() override;
+    void changed(Changes what) override;
 
 private:
     ManualScheduler& m_scheduler;

@@ -293,7 +293,7 @@ private slots:
         CurveData& data = rig.state().throttleCurve.data();
         data.pointX[1] = 30, data.pointY[1] = 70, data.pointX[2] = 100, data.pointY[2] = 100;
         rig.state().throttleCurve.loadCurve();
-        window.refreshControls();
+        window.changed(Change::Controls);
         QCOMPARE(editor.countReadout()->text(), QStringLiteral("total: 03"));
         QCOMPARE(editor.graph()->accessibleDescription(),
                  QStringLiteral("3 points: (0, 0), (30, 70), (100, 100). Point 1 is selected."));

@@ -62,36 +62,43 @@ private slots:
         QCOMPARE(rig.state().connection.transferStep, std::uint8_t{0});
     }
 
+    // What the engine does to the progress window: the state, then word of the change.
+    static void showProgress(WindowRig& rig, bool shown) {
+        rig.state().view.progressShown = shown;
+        rig.window().changed(Change::Progress);
+    }
+
     void theProgressWindowSitsApartAndTakesNoInput() {
         WindowRig rig;
         ProgressWindow& progress = *rig.window().progressWindow();
-        rig.window().progressShow();
+        showProgress(rig, true);
         QVERIFY(progress.isVisible());
         QCOMPARE(progress.size(), QSize(690, 70));
         QCOMPARE(progress.pos(), QPoint(300, 210));
         QVERIFY(!progress.isEnabled());
         QVERIFY(progress.isWindow());
 
-        rig.window().progressSetCaption("Transferring.. 50% done.");
-        rig.window().progressSetPercent(50);
+        rig.state().view.progressCaption = "Transferring.. 50% done.";
+        rig.state().view.progressPercent = 50;
+        rig.window().changed(Change::Progress);
         QCOMPARE(progress.windowTitle(), QStringLiteral("Transferring.. 50% done."));
         QCOMPARE(progress.percent(), 50);
-        rig.window().progressClose();
+        showProgress(rig, false);
         QVERIFY(!progress.isVisible());
     }
 
     void theProgressWindowIsPlacedOnceAndNotMovedBackOnEveryShow() {
         WindowRig rig;
         ProgressWindow& progress = *rig.window().progressWindow();
-        rig.window().progressShow();
+        showProgress(rig, true);
         QCOMPARE(progress.pos(), QPoint(300, 210));
-        rig.window().progressClose();
+        showProgress(rig, false);
         // The user dragged it aside during the last transfer; the next one shows it there.
         progress.move(520, 340);
-        rig.window().progressShow();
+        showProgress(rig, true);
         QCOMPARE(progress.pos(), QPoint(520, 340));
         QCOMPARE(progress.size(), QSize(690, 70));
-        rig.window().progressClose();
+        showProgress(rig, false);
     }
 
     void theFirmwareDialogOffersTheKindsPatternAsItsFileName() {

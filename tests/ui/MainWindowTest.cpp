@@ -112,7 +112,7 @@ private slots:
         // APPLY stays highlighted while the send runs; the controller ends up with the record.
         rig.state().settings.punchRate1 = 21;
         rig.state().settings.turboTiming = 25;
-        window.showSettingsOnPages(false); // APPLY collects what the pages show
+        window.changed(Change::Settings); // APPLY collects what the pages show
         click(window, ButtonId::Apply);
         QCOMPARE(rig.state().pages.activeCommand, Command::Apply);
         QCOMPARE(picture(window, ButtonId::Apply), 167);

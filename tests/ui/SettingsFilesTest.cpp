@@ -467,7 +467,8 @@ private slots:
         // While APPLY's send runs, none of the three does anything.
         QTest::mouseClick(window.button(ButtonId::General), Qt::LeftButton);
         rig.state().settings.punchRate1 = 3;
-        window.showSettingsOnPages(true); // the pages show the changed record, so APPLY collects it
+        window.changed(Change::Settings |
+                       Change::RunLog); // the pages show the changed record, so APPLY collects it
         QTest::mouseClick(window.button(ButtonId::Apply), Qt::LeftButton);
         QVERIFY(window.isBusy());
         for (QAction* command :

@@ -11,9 +11,9 @@ CliHost::CliHost(bool quiet, bool assumeYes)
     : m_quiet(quiet), m_assumeYes(assumeYes), m_terminal(isatty(STDOUT_FILENO) != 0) {}
 
 bool CliHost::runUntil(const std::function<bool()>& done, int limitMs) {
-    const Clock::time_point limit = Clock::now() + std::chrono::milliseconds(limitMs);
+    const SteadyClock::time_point limit = SteadyClock::now() + std::chrono::milliseconds(limitMs);
     while (!done()) {
-        if (Clock::now() >= limit)
+        if (SteadyClock::now() >= limit)
             return false;
         if (m_timers.empty()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -24,10 +24,10 @@ bool CliHost::runUntil(const std::function<bool()>& done, int limitMs) {
         });
         const TimerId id = next->first;
         std::this_thread::sleep_until(std::min(next->second.due, limit));
-        if (Clock::now() < next->second.due)
+        if (SteadyClock::now() < next->second.due)
             continue;
         // A timer that is late does not fire twice to catch up, as with a window's timers.
-        next->second.due = Clock::now() + std::chrono::milliseconds(next->second.periodMs);
+        next->second.due = SteadyClock::now() + std::chrono::milliseconds(next->second.periodMs);
         if (m_tick)
             m_tick(id);
     }
@@ -35,7 +35,7 @@ bool CliHost::runUntil(const std::function<bool()>& done, int limitMs) {
 }
 
 void CliHost::startTimer(TimerId id, int periodMs) {
-    m_timers[id] = Timer{periodMs, Clock::now() + std::chrono::milliseconds(periodMs)};
+    m_timers[id] = Timer{periodMs, SteadyClock::now() + std::chrono::milliseconds(periodMs)};
 }
 
 void CliHost::stopTimer(TimerId id) {
@@ -47,8 +47,8 @@ void CliHost::sleepMs(int ms) {
 }
 
 void CliHost::busyWaitMs(int ms) {
-    const Clock::time_point end = Clock::now() + std::chrono::milliseconds(ms);
-    while (Clock::now() < end) {
+    const SteadyClock::time_point end = SteadyClock::now() + std::chrono::milliseconds(ms);
+    while (SteadyClock::now() < end) {
     }
 }
 
@@ -78,14 +78,27 @@ MessageAnswer CliHost::messageBox(const std::string& text, const std::string&, M
     return answer;
 }
 
-void CliHost::progressSetPercent(int percent) {
+void CliHost::changed(Changes what) {
+    // The window's other parts have no counterpart here; only the progress is shown.
+    if (!what.has(Change::Progress) || m_state == nullptr)
+        return;
+    const ViewState& view = m_state->view;
+    // A closed window ends the bar; a first-generation controller's update has none and still
+    // reports its percentage.
+    const bool closed = m_progressWindowOpen && !view.progressShown;
+    m_progressWindowOpen = view.progressShown;
+    if (closed) {
+        endProgress();
+        return;
+    }
+    const int percent = view.progressPercent;
     if (!m_progressWanted || m_quiet || percent == m_lastPercent)
         return;
     const bool newTenth = m_lastPercent < 0 || percent / 10 != m_lastPercent / 10;
     m_lastPercent = percent;
     if (m_terminal) {
         const int filled = std::clamp(percent, 0, 100) * 40 / 100;
-        std::printf("\r%s [%s%s] %3d%%", m_caption.c_str(), std::string(filled, '#').c_str(),
+        std::printf("\r%s [%s%s] %3d%%", view.progressCaption.c_str(), std::string(filled, '#').c_str(),
                     std::string(40 - filled, ' ').c_str(), percent);
         std::fflush(stdout);
     } else if (newTenth) {
@@ -93,7 +106,7 @@ void CliHost::progressSetPercent(int percent) {
     }
 }
 
-void CliHost::progressClose() {
+void CliHost::endProgress() {
     if (m_progressWanted && !m_quiet && m_terminal && m_lastPercent >= 0)
         std::printf("\n");
     m_lastPercent = -1;

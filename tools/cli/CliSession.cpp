@@ -10,6 +10,7 @@ namespace tunerhub {
 CliSession::CliSession(HidDeviceLibrary& library, CliHost& host, const std::string& adaptorPath)
     : m_host(host), m_link(library), m_engine(m_state, m_link, host) {
     m_host.setTick([this](TimerId id) { m_engine.onTimer(id); });
+    m_host.watch(m_state);
 
     m_state.settings = factoryDefaults();
     m_state.settingDefaults = factoryDefaults();

@@ -225,7 +225,7 @@ int info(const Options& options) {
         std::printf("controller: first generation, subtype %u (%u-byte settings)\n",
                     session.state().v1.v1Subtype, c.replyLength);
     else
-        std::printf("controller: current, version %s\n", host.softwareText().c_str());
+        std::printf("controller: current, version %s\n", session.state().view.softwareText.c_str());
     return Done;
 }
 
@@ -476,9 +476,9 @@ int flash(const Options& options) {
         return fail(BadFile, path + ": " + checked.error + "; nothing was sent");
 
     if (backupBeforeUpdate(c) && !options.noBackup) {
-        const BackupResult backup =
-            writeSettingsBackup(backupFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")),
-                                contentsOf(session.state()), host.softwareText(), std::time(nullptr));
+        const BackupResult backup = writeSettingsBackup(
+            backupFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")), contentsOf(session.state()),
+            session.state().view.softwareText, std::time(nullptr));
         if (!backup.ok())
             return fail(BadFile,
                         "no backup of the settings could be written, so the update was not started: " +
@@ -489,7 +489,7 @@ int flash(const Options& options) {
     host.setProgressShown(true);
     const std::optional<OperationResult> result =
         session.updateFirmware(update, *checked.image, options.timeoutMs + 120000);
-    host.progressClose();
+    host.endProgress();
     if (!result || !result->done)
         return fail(Refused, "the update failed: " + failureText(result));
     say(options, "firmware updated");

@@ -5,6 +5,7 @@
 #include "core/model/V1Settings.h"
 #include "core/state/ConnectionState.h"
 #include "core/state/PageState.h"
+#include "core/state/ViewState.h"
 
 namespace tunerhub {
 
@@ -15,6 +16,7 @@ struct AppState {
     V1Settings v1;
     ConnectionState connection;
     PageState pages;
+    ViewState view;
 
     // The editors own the three stored curves (declared after the record they read).
     CurveEditorModel boostCurve{CurveKind::Boost, settings, pages};

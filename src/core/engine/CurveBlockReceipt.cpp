@@ -22,10 +22,10 @@ void parseCurveBlock(AppState& app, EngineHost& host, CurveId curve,
 
     if (curve == CurveId::Throttle) {
         app.connection.firstReadPending = false;
-        host.showSettingsOnPages(true);
-        host.beep();
+        host.changed(Change::Settings | Change::RunLog);
+        host.changed(Change::Attention);
     }
-    host.refreshControls();
+    host.changed(Change::Controls);
 }
 
 } // namespace tunerhub

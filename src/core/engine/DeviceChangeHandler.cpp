@@ -1,5 +1,7 @@
 #include "core/engine/DeviceChangeHandler.h"
 
+#include "core/engine/ViewChanges.h"
+
 namespace tunerhub {
 
 DeviceChangeHandler::DeviceChangeHandler(HidLink& link, AppState& state, EngineHost& host)
@@ -25,8 +27,7 @@ void DeviceChangeHandler::handle(const DeviceEvent& event) {
 }
 
 void DeviceChangeHandler::repaintLamps() {
-    m_host.repaintLamp(Lamp::Esc);
-    m_host.repaintLamp(Lamp::Usb);
+    m_host.changed(Change::Lamps);
 }
 
 void DeviceChangeHandler::forgetController() {
@@ -34,12 +35,12 @@ void DeviceChangeHandler::forgetController() {
     connection.settingsRead = false;
     connection.escState = false;
     connection.adaptorState = false;
-    m_host.hideV1Screens();
+    showV1Screen(m_state, m_host, false);
     connection.skinReloadPending = true;
     m_state.pages.currentPage = Page::NoneChosen;
     m_state.pages.previousPage = Page::NoPrevious;
-    m_host.updatePageView(Page::RefreshOnly);
-    m_host.showIndicators(true);
+    m_host.changed(Change::PageView);
+    showIndicators(m_state, m_host, true);
     repaintLamps();
 }
 
@@ -55,19 +56,19 @@ void DeviceChangeHandler::adaptorRemoved(const std::string& interfaceName) {
     connection.escLabelText = "ESC";
     connection.usbLabelText = "USB";
     forgetController();
-    m_host.repaintWindow();
+    m_host.changed(Change::Window);
     m_link.setAdaptorPath({});
     connection.linkType = LinkType::None;
-    m_host.stopTimer(TimerId::Transfer);
+    m_host.clock().stopTimer(TimerId::Transfer);
     connection.transferBusy = false;
-    m_host.refreshControls();
+    m_host.changed(Change::Controls);
     // A transfer that was running is over; its progress window must not stay behind.
     connection.progressPosition = 0;
     m_state.pages.activeCommand = Command::None;
-    m_host.progressClose();
+    showProgress(m_state, m_host, false);
     // Notifications may not come at all (no udev in a container): the reconnect timer keeps
     // looking for the adaptor until it is back.
-    m_host.startTimer(TimerId::Reconnect, kReconnectPeriodMs);
+    m_host.clock().startTimer(TimerId::Reconnect, kReconnectPeriodMs);
     if (m_onAdaptorGone)
         m_onAdaptorGone();
 }
@@ -85,7 +86,7 @@ void DeviceChangeHandler::lookForAdaptor() {
     if (m_link.adaptorPath().empty())
         return;
     // What an arrival does, short of restarting the timer that is ticking already.
-    m_host.stopTimer(TimerId::Port);
+    m_host.clock().stopTimer(TimerId::Port);
     m_state.connection.progressMaximum = kProgressMaximumTransfer;
     m_state.connection.transferBusy = true;
     repaintLamps();
@@ -95,8 +96,8 @@ void DeviceChangeHandler::adaptorArrived() {
     m_link.setAdaptorPath(m_link.listAdaptorPath());
     if (m_link.adaptorPath().empty())
         return;
-    m_host.startTimer(TimerId::Reconnect, kReconnectPeriodMs);
-    m_host.stopTimer(TimerId::Port);
+    m_host.clock().startTimer(TimerId::Reconnect, kReconnectPeriodMs);
+    m_host.clock().stopTimer(TimerId::Port);
     m_state.connection.progressMaximum = kProgressMaximumTransfer;
     m_state.connection.transferBusy = true;
     repaintLamps();
@@ -108,23 +109,23 @@ void DeviceChangeHandler::serialPortArrived() {
     connection.linkType = LinkType::SerialPort;
     connection.transferBusy = true;
     connection.skinReloadPending = false;
-    m_host.startTimer(TimerId::Port, kPortPeriodMs);
-    m_host.refreshControls();
+    m_host.clock().startTimer(TimerId::Port, kPortPeriodMs);
+    m_host.changed(Change::Controls);
 }
 
 void DeviceChangeHandler::serialPortRemoved() {
     ConnectionState& connection = m_state.connection;
     connection.linkType = LinkType::None;
-    m_host.startTimer(TimerId::Reconnect, kReconnectPeriodMs);
+    m_host.clock().startTimer(TimerId::Reconnect, kReconnectPeriodMs);
     connection.progressMaximum = kProgressMaximumTransfer;
     connection.deviceKind = DeviceKind::None;
     connection.transferStep = 0;
     connection.transferBusy = false;
-    m_host.showIndicators(true);
+    showIndicators(m_state, m_host, true);
     repaintLamps();
     forgetController();
-    m_host.refreshControls();
-    m_host.repaintWindow();
+    m_host.changed(Change::Controls);
+    m_host.changed(Change::Window);
 }
 
 } // namespace tunerhub

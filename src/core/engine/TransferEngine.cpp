@@ -1,6 +1,7 @@
 #include "core/engine/TransferEngine.h"
 
 #include "core/engine/ProgressText.h"
+#include "core/engine/ViewChanges.h"
 #include "core/model/PresetProfiles.h"
 #include "core/model/V1OptionTable.h"
 #include "core/wire/Commands.h"
@@ -50,16 +51,16 @@ void TransferEngine::openAdaptor() {
             reportAdaptorProblem(*problem);
         return;
     }
-    m_host.stopTimer(TimerId::Reconnect);
-    m_host.stopTimer(TimerId::Port);
-    m_host.startTimer(TimerId::Transfer, kTransferPeriodMs);
+    m_host.clock().stopTimer(TimerId::Reconnect);
+    m_host.clock().stopTimer(TimerId::Port);
+    m_host.clock().startTimer(TimerId::Transfer, kTransferPeriodMs);
     m_state.connection.linkType = LinkType::HidAdaptor;
     setStep(TransferStep::AwaitAdaptor);
 }
 
 void TransferEngine::closeAdaptor() {
     if (m_link.isOpen())
-        m_host.stopTimer(TimerId::Transfer);
+        m_host.clock().stopTimer(TimerId::Transfer);
     m_link.closeAdaptor();
 }
 
@@ -72,7 +73,7 @@ void TransferEngine::reportAdaptorProblem(const std::string& text) {
 void TransferEngine::changeProfile() {
     ConnectionState& connection = m_state.connection;
     m_state.settings.appliedProfile = m_state.settings.profile;
-    m_host.showSettingsOnPages(false);
+    m_host.changed(Change::Settings);
     m_state.boostCurve.loadCurve();
     m_state.brakeCurve.loadCurve();
     m_state.throttleCurve.loadCurve();
@@ -213,7 +214,7 @@ std::optional<FailedTransfer> TransferEngine::waitingTransfer() const {
 
 void TransferEngine::failTransfer(FailedTransfer transfer) {
     ConnectionState& connection = m_state.connection;
-    m_host.stopTimer(TimerId::Transfer);
+    m_host.clock().stopTimer(TimerId::Transfer);
     declareControllerGone();
     repaintActiveCommandButton();
     connection.transferBusy = false;
@@ -222,8 +223,8 @@ void TransferEngine::failTransfer(FailedTransfer transfer) {
     m_curveStep = 0;
     m_curvePart = 0;
     m_collectCount = 0;
-    m_host.progressClose();
-    m_host.refreshControls();
+    showProgress(m_state, m_host, false);
+    m_host.changed(Change::Controls);
     // A controller that keeps failing the same way is told of once, not on every new read.
     const Operation failed = transfer == FailedTransfer::Read     ? Operation::Read
                              : transfer == FailedTransfer::V1Send ? Operation::SendV1
@@ -232,7 +233,7 @@ void TransferEngine::failTransfer(FailedTransfer transfer) {
            m_failureTold ? std::string() : transferFailedText(transfer));
     m_failureTold = true;
     // Polling goes on: the controller's next answer starts a fresh read.
-    m_host.startTimer(TimerId::Transfer, kTransferPeriodMs);
+    m_host.clock().startTimer(TimerId::Transfer, kTransferPeriodMs);
     sendCommand(connection.deviceKind == DeviceKind::Current ? Cmd::PollB : v1PollCommand());
     setStep(TransferStep::Poll);
     m_pollToggle = 1;
@@ -247,7 +248,7 @@ void TransferEngine::sendSettings(const EscSettings& settings, const CurveSet& c
         finish(operation, false, FailureReason::NotConnected);
         return;
     }
-    m_host.stopTimer(TimerId::Transfer);
+    m_host.clock().stopTimer(TimerId::Transfer);
     m_link.drainInput();
     sendCurrentSettings();
 }
@@ -261,7 +262,7 @@ void TransferEngine::sendV1Settings(const V1Settings& settings) {
         finish(Operation::SendV1, false, FailureReason::NotConnected);
         return;
     }
-    m_host.stopTimer(TimerId::Transfer);
+    m_host.clock().stopTimer(TimerId::Transfer);
     m_link.drainInput();
     const std::vector<std::uint8_t> frame = buildV1Frame(m_state.v1);
     std::copy(frame.begin(), frame.end(), m_transmitBuffer.begin());
@@ -269,7 +270,7 @@ void TransferEngine::sendV1Settings(const V1Settings& settings) {
     m_sendOffset = 0;
     setStep(TransferStep::SettingsAck);
     sendTransmitBuffer(0, kSettingsPairSize);
-    m_host.startTimer(TimerId::Transfer, kTransferPeriodMs);
+    m_host.clock().startTimer(TimerId::Transfer, kTransferPeriodMs);
 }
 
 void TransferEngine::sendCurrentSettings() {
@@ -280,15 +281,15 @@ void TransferEngine::sendCurrentSettings() {
     setStep(TransferStep::SettingsAck);
     sendTransmitBuffer(0, kSettingsPairSize);
     m_sendRemaining = kSettingsFrameSize;
-    m_host.startTimer(TimerId::Transfer, kTransferPeriodMs);
+    m_host.clock().startTimer(TimerId::Transfer, kTransferPeriodMs);
     connection.progressMaximum = kProgressMaximumTransfer;
     connection.progressPosition = kProgressStart;
-    m_host.progressSetCaption(kCaptionSend);
-    m_host.progressShow();
-    m_host.progressSetPercent(progressPercent());
-    m_host.progressRepaint();
+    setProgressCaption(m_state, m_host, kCaptionSend);
+    showProgress(m_state, m_host, true);
+    setProgressPercent(m_state, m_host, progressPercent());
+    m_host.changed(Change::Progress);
     progressUpdate();
-    m_host.refreshControls();
+    m_host.changed(Change::Controls);
 }
 
 void TransferEngine::read() {
@@ -303,21 +304,21 @@ void TransferEngine::read() {
         connection.settingsRead = false;
         return;
     }
-    m_host.stopTimer(TimerId::Transfer);
+    m_host.clock().stopTimer(TimerId::Transfer);
     m_link.drainInput();
     setStep(TransferStep::ReadSettings);
     sendCommand(Cmd::ReadSettings);
-    m_host.startTimer(TimerId::Transfer, kTransferPeriodMs);
+    m_host.clock().startTimer(TimerId::Transfer, kTransferPeriodMs);
 }
 
 void TransferEngine::repaintActiveCommandButton() {
     switch (m_state.pages.activeCommand) {
     case Command::Apply:
-        m_host.repaintCommandButton(Command::Apply);
+        m_host.changed(Change::CommandButtons);
         break;
     case Command::Default:
-        m_host.repaintCommandButton(Command::Default);
-        m_host.repaintWindow();
+        m_host.changed(Change::CommandButtons);
+        m_host.changed(Change::Window);
         break;
     default:
         break;
@@ -349,8 +350,8 @@ int TransferEngine::progressPercent() const {
 
 void TransferEngine::progressUpdate() {
     const int percent = progressPercent();
-    m_host.progressSetCaption(transferringText(percent));
-    m_host.progressSetPercent(percent);
+    setProgressCaption(m_state, m_host, transferringText(percent));
+    setProgressPercent(m_state, m_host, percent);
 }
 
 } // namespace tunerhub

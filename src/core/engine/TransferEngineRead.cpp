@@ -1,6 +1,7 @@
 #include "core/engine/TransferEngine.h"
 
 #include "core/engine/CurveBlockReceipt.h"
+#include "core/engine/ViewChanges.h"
 #include "core/wire/Commands.h"
 #include "core/wire/CurveBlock.h"
 #include "core/wire/PollAnswer.h"
@@ -31,7 +32,7 @@ void TransferEngine::awaitAdaptor() {
     if (const auto text = adaptorVersionText(received()))
         connection.adaptorVersionText = *text;
     connection.adaptorState = true;
-    m_host.repaintLamp(Lamp::Usb);
+    m_host.changed(Change::Lamps);
     sendCommand(Cmd::PollB);
     setStep(TransferStep::Poll);
     m_pollToggle = 1;
@@ -62,10 +63,10 @@ void TransferEngine::poll() {
     if (answer == PollAnswer::CurrentController && connection.transferBusy) {
         connection.progressPosition = kProgressStart;
         connection.progressMaximum = kProgressMaximumTransfer;
-        m_host.progressShow();
-        m_host.progressSetPercent(progressPercent());
-        m_host.progressRepaint();
-        m_host.refreshControls();
+        showProgress(m_state, m_host, true);
+        setProgressPercent(m_state, m_host, progressPercent());
+        m_host.changed(Change::Progress);
+        m_host.changed(Change::Controls);
     }
     switch (answer) {
     case PollAnswer::LcdBox:
@@ -96,10 +97,10 @@ void TransferEngine::poll() {
         connection.escState = true;
         if (connection.deviceKind != DeviceKind::Current) {
             connection.skinReloadPending = true;
-            m_host.updatePageView(Page::RefreshOnly);
-            m_host.repaintWindow();
+            m_host.changed(Change::PageView);
+            m_host.changed(Change::Window);
         }
-        m_host.repaintLamp(Lamp::Esc);
+        m_host.changed(Change::Lamps);
     }
     if (connection.settingsRead) {
         // A V1 controller keeps being polled with the command its reply length asked for.
@@ -119,14 +120,13 @@ void TransferEngine::declareControllerGone() {
     pages.previousPage = Page::NoPrevious;
     connection.transferBusy = true;
     pages.curveEditorOpen = 0;
-    m_host.hideV1Screens();
+    showV1Screen(m_state, m_host, false);
     connection.skinReloadPending = true;
-    m_host.reloadSkin();
-    m_host.updatePageView(Page::RefreshOnly);
-    m_host.showIndicators(true);
-    m_host.repaintLamp(Lamp::Esc);
-    m_host.repaintLamp(Lamp::Usb);
-    m_host.repaintWindow();
+    m_host.changed(Change::Skin);
+    m_host.changed(Change::PageView);
+    showIndicators(m_state, m_host, true);
+    m_host.changed(Change::Lamps);
+    m_host.changed(Change::Window);
     connection.retryCounter = kControllerGone;
 }
 
@@ -134,8 +134,7 @@ void TransferEngine::readVersion() {
     ConnectionState& connection = m_state.connection;
     if (m_received == kControllerVersionSize) {
         connection.retryCounter = 0;
-        m_host.setSoftwareText(controllerVersionText(received()).value_or(std::string()));
-        m_host.enableSoftwareBox();
+        setSoftwareText(m_state, m_host, controllerVersionText(received()).value_or(std::string()));
         setStep(TransferStep::ReadSettings);
         sendCommand(Cmd::ReadSettings);
         return;
@@ -150,17 +149,17 @@ void TransferEngine::readVersion() {
         sendCommand(Cmd::ReadVersion);
         return;
     }
-    m_host.stopTimer(TimerId::Transfer);
+    m_host.clock().stopTimer(TimerId::Transfer);
     connection.escState = false;
     connection.skinReloadPending = true;
-    m_host.reloadSkin();
-    m_host.showIndicators(true);
+    m_host.changed(Change::Skin);
+    showIndicators(m_state, m_host, true);
     connection.transferBusy = false;
-    m_host.repaintLamp(Lamp::Esc);
-    m_host.repaintWindow();
+    m_host.changed(Change::Lamps);
+    m_host.changed(Change::Window);
     finish(Operation::Read, false, FailureReason::NoUsableReply, kFailedVersion);
     connection.retryCounter = 0;
-    m_host.startTimer(TimerId::Transfer, kTransferPeriodMs);
+    m_host.clock().startTimer(TimerId::Transfer, kTransferPeriodMs);
     sendCommand(Cmd::PollA);
     setStep(TransferStep::Poll);
 }
@@ -190,13 +189,13 @@ void TransferEngine::readV1Settings() {
         if (connection.replyLength <= kV1ReplyMaximum) {
             connection.deviceKind = DeviceKind::V1;
             parseV1Settings(received(), m_state.v1);
-            m_host.refreshControls();
-            m_host.updatePageView(Page::RefreshOnly);
+            m_host.changed(Change::Controls);
+            m_host.changed(Change::PageView);
             connection.skinReloadPending = true;
-            m_host.reloadSkin();
-            m_host.showIndicators(false);
+            m_host.changed(Change::Skin);
+            showIndicators(m_state, m_host, false);
             connection.transferBusy = false;
-            m_host.repaintWindow();
+            m_host.changed(Change::Window);
             m_failureTold = false;
             v1ReadDone = true;
         }
@@ -214,14 +213,14 @@ void TransferEngine::readV1Settings() {
         pages.previousPage = 0;
         pages.currentPage = Page::NoPrevious;
         connection.transferBusy = false;
-        m_host.refreshControls();
-        m_host.showV1Screen();
-        m_host.showV1Settings();
-        m_host.updatePageView(Page::RefreshOnly);
-        m_host.showIndicators(false);
+        m_host.changed(Change::Controls);
+        showV1Screen(m_state, m_host, true);
+        m_host.changed(Change::V1Settings);
+        m_host.changed(Change::PageView);
+        showIndicators(m_state, m_host, false);
         connection.skinReloadPending = true;
-        m_host.reloadSkin();
-        m_host.repaintWindow();
+        m_host.changed(Change::Skin);
+        m_host.changed(Change::Window);
     }
     sendCommand(command);
     if (v1ReadDone)
@@ -258,7 +257,7 @@ void TransferEngine::settingsDone() {
     m_curveStep = 0;
     connection.progressPosition += kSettingsBlockSize;
     progressUpdate();
-    m_host.repaintWindow();
+    m_host.changed(Change::Window);
 }
 
 void TransferEngine::readCurves() {
@@ -333,32 +332,32 @@ void TransferEngine::collect(std::span<const std::uint8_t> bytes, bool refreshPe
         ++m_state.connection.progressPosition;
         progressUpdate();
         if (refreshPerByte)
-            m_host.refreshControls();
+            m_host.changed(Change::Controls);
     }
 }
 
 void TransferEngine::finishCurveRead() {
     ConnectionState& connection = m_state.connection;
     PageState& pages = m_state.pages;
-    m_host.showSettingsOnPages(true);
+    m_host.changed(Change::Settings | Change::RunLog);
     repaintActiveCommandButton();
     connection.transferBusy = false;
     connection.progressPosition = 0;
     pages.activeCommand = Command::None;
-    m_host.progressClose();
-    m_host.refreshControls();
+    showProgress(m_state, m_host, false);
+    m_host.changed(Change::Controls);
     connection.skinReloadPending = true;
-    m_host.showIndicators(true);
+    showIndicators(m_state, m_host, true);
     connection.firstReadPending = false;
     pages.curveEditorOpen = 0;
     pages.previousPage = 0;
     pages.currentPage = Page::NoPrevious;
-    m_host.refreshControls();
-    m_host.showIndicators(false);
+    m_host.changed(Change::Controls);
+    showIndicators(m_state, m_host, false);
     // The window changes from the home picture to the controller's screen as soon as the read is
     // done, not only once the user picks a page.
-    m_host.reloadSkin();
-    m_host.repaintWindow();
+    m_host.changed(Change::Skin);
+    m_host.changed(Change::Window);
     m_curveStep = 0;
     setStep(TransferStep::Poll);
     m_failureTold = false;
@@ -369,11 +368,11 @@ void TransferEngine::finishCurveRead() {
 
 void TransferEngine::tellResetCurves() {
     // The next Apply would write the straight line over the controller's own curve: say so.
-    m_host.stopTimer(TimerId::Transfer);
+    m_host.clock().stopTimer(TimerId::Transfer);
     m_host.messageBox(curvesResetText(m_resetCurves), kApplicationTitle, MessageIcon::Warning,
                       MessageButtons::Ok);
     m_resetCurves.clear();
-    m_host.startTimer(TimerId::Transfer, kTransferPeriodMs);
+    m_host.clock().startTimer(TimerId::Transfer, kTransferPeriodMs);
 }
 
 } // namespace tunerhub

@@ -1,5 +1,6 @@
 #include "core/engine/TransferEngine.h"
 
+#include "core/engine/ViewChanges.h"
 #include "core/wire/Commands.h"
 #include "core/wire/CurveBlock.h"
 #include "core/wire/SettingsFrame.h"
@@ -53,13 +54,13 @@ void TransferEngine::settingsAck() {
     }
     m_failureTold = false;
     connection.transferBusy = false;
-    m_host.progressClose();
+    showProgress(m_state, m_host, false);
     finish(Operation::SendV1, true, FailureReason::None);
-    m_host.sleepMs(kV1SendCloseWaitMs);
+    m_host.clock().sleepMs(kV1SendCloseWaitMs);
     std::uint8_t command = Cmd::PollA;
     if (!olderV1CommandSet(connection.replyLength)) {
         sendCommand(Cmd::V1SendClose);
-        m_host.sleepMs(kV1CloseCommandWaitMs);
+        m_host.clock().sleepMs(kV1CloseCommandWaitMs);
         command = Cmd::PollB;
     }
     sendCommand(command);
@@ -138,8 +139,8 @@ void TransferEngine::finishCurveWrite() {
     connection.transferBusy = false;
     connection.progressPosition = 0;
     m_state.pages.activeCommand = Command::None;
-    m_host.progressClose();
-    m_host.refreshControls();
+    showProgress(m_state, m_host, false);
+    m_host.changed(Change::Controls);
     connection.skinReloadPending = true;
     finish(Operation::Send, true, FailureReason::None);
 }

@@ -1,6 +1,7 @@
 #include "core/engine/TransferEngine.h"
 
 #include "core/engine/ProgressText.h"
+#include "core/engine/ViewChanges.h"
 #include "core/state/StartUpState.h"
 #include "core/wire/Commands.h"
 #include "core/wire/V1Frame.h"
@@ -33,7 +34,7 @@ void TransferEngine::updateFirmware(Operation operation, const FirmwareImage& im
         finish(operation, false, FailureReason::WrongImage, firmwareRefusedText(kWrongImageText));
         return;
     }
-    m_host.stopTimer(TimerId::Transfer);
+    m_host.clock().stopTimer(TimerId::Transfer);
     m_link.drainInput();
 
     connection.retryCounter = 0;
@@ -44,31 +45,31 @@ void TransferEngine::updateFirmware(Operation operation, const FirmwareImage& im
 
     switch (kind) {
     case FirmwareKind::Xut:
-        m_host.startTimer(TimerId::Transfer, kBlockHandshakePeriodMs);
+        m_host.clock().startTimer(TimerId::Transfer, kBlockHandshakePeriodMs);
         sendCommand(Cmd::LcdUpdateMode);
         setStep(TransferStep::LcdHandshake);
         connection.lcdUpdateStarted = true;
         connection.progressPosition = 0;
-        m_host.progressSetCaption(kCaptionSend);
-        m_host.progressSetPercent(progressPercent());
-        m_host.progressSetCaption(dataTransferringText(progressPercent()));
-        m_host.progressRepaint();
-        m_host.progressShow();
-        m_host.refreshControls();
+        setProgressCaption(m_state, m_host, kCaptionSend);
+        setProgressPercent(m_state, m_host, progressPercent());
+        setProgressCaption(m_state, m_host, dataTransferringText(progressPercent()));
+        m_host.changed(Change::Progress);
+        showProgress(m_state, m_host, true);
+        m_host.changed(Change::Controls);
         break;
     case FirmwareKind::Hgm:
         if (connection.deviceKind == DeviceKind::Current)
             prepareUpdateProgress();
         sendCommand(Cmd::EscUpdateMode);
         setStep(TransferStep::LcdHandshake);
-        m_host.startTimer(TimerId::Transfer, kBlockHandshakePeriodMs);
+        m_host.clock().startTimer(TimerId::Transfer, kBlockHandshakePeriodMs);
         break;
     case FirmwareKind::Xup:
         if (connection.deviceKind == DeviceKind::Current)
             prepareUpdateProgress();
         sendCommand(Cmd::EscUpdateMode);
         setStep(TransferStep::RecordHandshake);
-        m_host.startTimer(TimerId::Transfer, kRecordHandshakePeriodMs);
+        m_host.clock().startTimer(TimerId::Transfer, kRecordHandshakePeriodMs);
         break;
     }
 }
@@ -77,19 +78,19 @@ void TransferEngine::prepareUpdateProgress() {
     ConnectionState& connection = m_state.connection;
     connection.progressMaximum = static_cast<std::uint32_t>(m_imageLength);
     connection.progressPosition = kProgressStart;
-    m_host.progressSetCaption(kCaptionSend);
-    m_host.progressShow();
-    m_host.progressSetPercent(progressPercent());
-    m_host.progressRepaint();
-    m_host.progressSetCaption(transferringText(progressPercent()));
+    setProgressCaption(m_state, m_host, kCaptionSend);
+    showProgress(m_state, m_host, true);
+    setProgressPercent(m_state, m_host, progressPercent());
+    m_host.changed(Change::Progress);
+    setProgressCaption(m_state, m_host, transferringText(progressPercent()));
 }
 
 void TransferEngine::resetAfterUpdate() {
     enterStartUpState(m_state.connection, m_state.pages);
-    m_host.progressSetCaption(kCaptionRead);
-    m_host.startTimer(TimerId::Port, kReconnectAfterUpdatePeriodMs);
-    m_host.startTimer(TimerId::Reconnect, kReconnectAfterUpdatePeriodMs);
-    m_host.refreshControls();
+    setProgressCaption(m_state, m_host, kCaptionRead);
+    m_host.clock().startTimer(TimerId::Port, kReconnectAfterUpdatePeriodMs);
+    m_host.clock().startTimer(TimerId::Reconnect, kReconnectAfterUpdatePeriodMs);
+    m_host.changed(Change::Controls);
 }
 
 bool TransferEngine::collectAck(std::span<const std::uint8_t> bytes) {
@@ -103,7 +104,7 @@ bool TransferEngine::collectAck(std::span<const std::uint8_t> bytes) {
 
 void TransferEngine::lcdHandshake() {
     ConnectionState& connection = m_state.connection;
-    m_host.startTimer(TimerId::Transfer, kBlockHandshakePeriodMs);
+    m_host.clock().startTimer(TimerId::Transfer, kBlockHandshakePeriodMs);
     if (m_received > 0 && firstByte() == Answer::Version) {
         clearAck();
         m_imageOffset = 0;
@@ -132,9 +133,9 @@ void TransferEngine::blockHeader() {
     progressUpdate();
     // A first-generation controller has no progress window: its screen's status line shows it.
     if (connection.deviceKind == DeviceKind::V1)
-        m_host.setV1Status(transferringText(progressPercent()));
+        setV1Status(m_state, m_host, transferringText(progressPercent()));
     setStep(TransferStep::BlockData);
-    m_host.refreshControls();
+    m_host.changed(Change::Controls);
 }
 
 void TransferEngine::blockData() {
@@ -143,7 +144,7 @@ void TransferEngine::blockData() {
     // and a block goes out in full only while another one follows it.
     send({m_imageBuffer.data() + m_imageOffset, kImageBlockSize});
     setStep(TransferStep::BlockAck);
-    m_host.startTimer(TimerId::Transfer, kBlockDataPeriodMs);
+    m_host.clock().startTimer(TimerId::Transfer, kBlockDataPeriodMs);
 }
 
 void TransferEngine::blockAck() {
@@ -162,7 +163,7 @@ void TransferEngine::blockAck() {
         setStep(TransferStep::BlockHeader);
     } else {
         setStep(TransferStep::LastBlock);
-        m_host.startTimer(TimerId::Transfer, kLastBlockPeriodMs);
+        m_host.clock().startTimer(TimerId::Transfer, kLastBlockPeriodMs);
     }
 }
 
@@ -175,15 +176,15 @@ void TransferEngine::lastBlock() {
     const std::array<std::uint8_t, 2> length{static_cast<std::uint8_t>(remaining >> 8),
                                              static_cast<std::uint8_t>(remaining & 0xFF)};
     send(length);
-    m_host.busyWaitMs(kLastBlockHeaderWaitMs);
+    m_host.clock().busyWaitMs(kLastBlockHeaderWaitMs);
     send({m_imageBuffer.data() + m_imageOffset, remaining});
     setStep(TransferStep::ImageEnd);
     connection.progressPosition = static_cast<std::uint32_t>(m_imageOffset);
-    m_host.progressSetCaption(transferringText(100));
-    m_host.progressSetPercent(100);
+    setProgressCaption(m_state, m_host, transferringText(100));
+    setProgressPercent(m_state, m_host, 100);
     if (connection.deviceKind == DeviceKind::V1)
-        m_host.setV1Status(transferringText(100));
-    m_host.refreshControls();
+        setV1Status(m_state, m_host, transferringText(100));
+    m_host.changed(Change::Controls);
 }
 
 void TransferEngine::imageEnd() {
@@ -195,10 +196,10 @@ void TransferEngine::imageEnd() {
     send(Cmd::BlockAllSent);
     setStep(TransferStep::BlockFinish);
     connection.progressPosition = static_cast<std::uint32_t>(m_imageOffset);
-    m_host.progressSetCaption(dataTransferringText(progressPercent()));
-    m_host.progressSetPercent(0);
-    m_host.progressClose();
-    m_host.refreshControls();
+    setProgressCaption(m_state, m_host, dataTransferringText(progressPercent()));
+    setProgressPercent(m_state, m_host, 0);
+    showProgress(m_state, m_host, false);
+    m_host.changed(Change::Controls);
 }
 
 void TransferEngine::blockFinish() {
@@ -210,25 +211,25 @@ void TransferEngine::blockFinish() {
     if (collectAck(received())) {
         send(Cmd::BlockClose);
         connection.settingsRead = false;
-        m_host.sleepMs(kBlockFinishWaitMs);
+        m_host.clock().sleepMs(kBlockFinishWaitMs);
         sendCommand(Cmd::PollA);
         setStep(TransferStep::Poll);
-        m_host.startTimer(TimerId::Transfer, kTransferPeriodMs);
+        m_host.clock().startTimer(TimerId::Transfer, kTransferPeriodMs);
     }
     connection.transferBusy = false;
     connection.progressPosition = 0;
     m_state.pages.activeCommand = Command::None;
-    m_host.refreshControls();
+    m_host.changed(Change::Controls);
     connection.skinReloadPending = true;
-    m_host.showIndicators(false);
-    m_host.sleepMs(kBlockFinishWaitMs);
+    showIndicators(m_state, m_host, false);
+    m_host.clock().sleepMs(kBlockFinishWaitMs);
     // Told with the transfer timer running: ticks of the poll step go on behind the box.
     finish(connection.lcdBoxMode ? Operation::UpdateLcdBox : Operation::UpdateController, true,
            FailureReason::None, kUpdateComplete);
 }
 
 void TransferEngine::failUpdate() {
-    m_host.stopTimer(TimerId::Transfer);
+    m_host.clock().stopTimer(TimerId::Transfer);
     finish(m_state.connection.lcdBoxMode ? Operation::UpdateLcdBox : Operation::UpdateController, false,
            FailureReason::Refused, kUpdateStoppedText);
 }
@@ -243,7 +244,7 @@ void TransferEngine::recordHandshake() {
         connection.retryCounter = 0;
         m_imageOffset = 0;
         setStep(TransferStep::NextRecord);
-        m_host.startTimer(TimerId::Transfer, kRecordPeriodMs);
+        m_host.clock().startTimer(TimerId::Transfer, kRecordPeriodMs);
     }
 }
 
@@ -269,11 +270,11 @@ void TransferEngine::nextRecord() {
     setStep(TransferStep::RecordAnswer);
     const int percent = percentOf(m_imageOffset, m_imageLength);
     if (connection.deviceKind == DeviceKind::V1) {
-        m_host.setV1Status(transferringText(percent));
+        setV1Status(m_state, m_host, transferringText(percent));
     } else if (connection.deviceKind == DeviceKind::Current) {
         connection.progressPosition = static_cast<std::uint32_t>(m_imageOffset);
         progressUpdate();
-        m_host.refreshControls();
+        m_host.changed(Change::Controls);
     }
 }
 
@@ -281,25 +282,25 @@ void TransferEngine::finishRecordUpdate() {
     ConnectionState& connection = m_state.connection;
     PageState& pages = m_state.pages;
     if (connection.deviceKind == DeviceKind::V1)
-        m_host.setV1Status(transferringText(100));
+        setV1Status(m_state, m_host, transferringText(100));
     const DeviceKind updated = connection.deviceKind;
     resetAfterUpdate();
     connection.transferBusy = false;
     connection.progressPosition = 0;
     pages.activeCommand = Command::None;
     if (updated == DeviceKind::Current)
-        m_host.progressClose();
+        showProgress(m_state, m_host, false);
     connection.deviceKind = DeviceKind::None;
     connection.skinReloadPending = true;
     pages.previousPage = 0;
     pages.currentPage = Page::NoPrevious;
-    m_host.reloadSkin();
-    m_host.repaintWindow();
-    m_host.refreshControls();
-    m_host.startTimer(TimerId::Transfer, kTransferPeriodMs);
+    m_host.changed(Change::Skin);
+    m_host.changed(Change::Window);
+    m_host.changed(Change::Controls);
+    m_host.clock().startTimer(TimerId::Transfer, kTransferPeriodMs);
     // The controller restarts with its new firmware; the reconnect timer opens the adaptor anew.
     m_link.closeDevice();
-    m_host.sleepMs(kAdaptorCloseWaitMs);
+    m_host.clock().sleepMs(kAdaptorCloseWaitMs);
     connection.settingsRead = false;
     setStep(TransferStep::Poll);
     finish(Operation::UpdateController, true, FailureReason::None);

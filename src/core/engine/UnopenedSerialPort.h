@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/appstate/AppState.h"
 #include "core/engine/EngineHost.h"
-#include "core/state/ConnectionState.h"
 
 #include <cstdint>
 
@@ -16,7 +16,7 @@ public:
     static constexpr const char* kPairErrorText = "Error!YES continue,NO next,CANCEL exit";
     static constexpr const char* kPairErrorCaption = "confirm!";
 
-    UnopenedSerialPort(ConnectionState& connection, EngineHost& host);
+    UnopenedSerialPort(AppState& state, EngineHost& host);
 
     // The update buttons without the HID link: one attempt to ask for the version, which fails,
     // and the port timer started again at 100 ms. No dialog, no message.
@@ -32,7 +32,7 @@ private:
     // The port is never open: a write fails at once.
     bool writeByte(std::uint8_t byte);
 
-    ConnectionState& m_connection;
+    AppState& m_state;
     EngineHost& m_host;
     int m_failedWrites = 0;
 };

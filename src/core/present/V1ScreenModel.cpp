@@ -1,6 +1,7 @@
 #include "core/present/V1ScreenModel.h"
 
 #include "core/engine/TransferEngine.h"
+#include "core/engine/ViewChanges.h"
 #include "core/model/V1OptionTable.h"
 #include "core/present/ViewRules.h"
 #include "core/state/AppConstants.h"
@@ -14,7 +15,7 @@ V1ScreenModel::V1ScreenModel(AppState& state, TransferEngine& engine, EngineHost
 
 void V1ScreenModel::enterStartUp(AppState& state, EngineHost& host) {
     state.v1.v1Subtype = 10;
-    host.beep();
+    host.changed(Change::Attention);
 }
 
 void V1ScreenModel::showStartDefaults() {
@@ -28,7 +29,7 @@ void V1ScreenModel::loadV1Defaults() {
     m_shown = v1Defaults();
     pushToControls();
     setStatus(kStatusDefaultOk);
-    m_host.beep();
+    m_host.changed(Change::Attention);
 }
 
 void V1ScreenModel::showV1Settings() {
@@ -39,7 +40,7 @@ void V1ScreenModel::showV1Settings() {
         m_view.setBecShown(subtype == kV1SubtypeWithBec);
     pushToControls();
     setStatus(kStatusReadOk);
-    m_host.beep();
+    m_host.changed(Change::Attention);
 }
 
 void V1ScreenModel::collectV1Settings() {
@@ -51,7 +52,7 @@ void V1ScreenModel::collectV1Settings() {
 
 void V1ScreenModel::v1SendDone() {
     setStatus(kStatusSendOk);
-    m_host.beep();
+    m_host.changed(Change::Attention);
 }
 
 bool V1ScreenModel::v1IsBusy() const {
@@ -121,12 +122,12 @@ void V1ScreenModel::takeSelections() {
 
 void V1ScreenModel::showProgressWithoutLink() {
     ConnectionState& connection = m_state.connection;
-    m_host.progressClose();
+    showProgress(m_state, m_host, false);
     connection.progressMaximum = kProgressMaximumIdle;
     connection.transferBusy = true;
-    m_host.progressSetPercent(
-        static_cast<int>(connection.progressPosition * 100 / connection.progressMaximum));
-    m_host.progressShow();
+    setProgressPercent(m_state, m_host,
+                       static_cast<int>(connection.progressPosition * 100 / connection.progressMaximum));
+    showProgress(m_state, m_host, true);
 }
 
 } // namespace tunerhub

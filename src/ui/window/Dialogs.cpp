@@ -6,7 +6,6 @@
 #include "ui/window/AboutDialog.h"
 #include "ui/window/HelpGuide.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -52,10 +51,6 @@ MessageAnswer MainWindow::messageBox(const std::string& text, const std::string&
     default:
         return MessageAnswer::Cancel;
     }
-}
-
-void MainWindow::beep() {
-    QApplication::beep();
 }
 
 std::optional<std::string> MainWindow::chooseFirmwareFile(FirmwareKind kind) {

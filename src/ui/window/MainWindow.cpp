@@ -79,7 +79,7 @@ MainWindow::MainWindow(AppState& state, HidDeviceLibrary& hidLibrary, const Skin
     m_link = std::make_unique<HidLink>(m_hidLibrary);
     m_link->setAccessFix(adaptorAccessFix());
     m_engine = std::make_unique<TransferEngine>(m_state, *m_link, *this);
-    m_serial = std::make_unique<UnopenedSerialPort>(m_state.connection, *this);
+    m_serial = std::make_unique<UnopenedSerialPort>(m_state, *this);
 
     buildControls();
     makeButtonsKeyboardReachable();
@@ -161,12 +161,12 @@ void MainWindow::initialise() {
     showIndicators(true);
     updatePageView(m_state.pages.currentPage);
     pushWindowData();
-    repaintLamp(Lamp::Esc);
-    repaintLamp(Lamp::Usb);
+    repaintLamps();
     m_link->setAdaptorPath(m_link->listAdaptorPath());
     connectDeviceNotifications();
-    m_progress->setCaption(QString::fromUtf8(kCaptionRead));
-    startTimer(TimerId::Reconnect, kReconnectPeriodMs);
+    m_state.view.progressCaption = kCaptionRead;
+    showProgressWindow();
+    m_clock.startTimer(TimerId::Reconnect, kReconnectPeriodMs);
 }
 
 void MainWindow::connectDeviceNotifications() {
@@ -300,107 +300,6 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     stopTimers();
     m_progress->hide();
     QMainWindow::closeEvent(event);
-}
-
-// The engine's clock
-
-void MainWindow::startTimer(TimerId id, int periodMs) {
-    m_clock.startTimer(id, periodMs);
-}
-
-void MainWindow::stopTimer(TimerId id) {
-    m_clock.stopTimer(id);
-}
-
-void MainWindow::sleepMs(int ms) {
-    m_clock.sleepMs(ms);
-}
-
-void MainWindow::busyWaitMs(int ms) {
-    m_clock.busyWaitMs(ms);
-}
-
-// The progress window
-
-void MainWindow::progressSetCaption(const std::string& caption) {
-    m_progress->setCaption(QString::fromStdString(caption));
-}
-
-void MainWindow::progressSetPercent(int percent) {
-    m_progress->setPercent(percent);
-}
-
-void MainWindow::progressShow() {
-    // Placed once when it was made; a window the user has moved stays where it was put.
-    m_progress->show();
-}
-
-void MainWindow::progressClose() {
-    m_progress->hide();
-}
-
-void MainWindow::progressRepaint() {
-    m_progress->repaint();
-}
-
-// Lamps, buttons, pages and the V1 screen
-
-void MainWindow::repaintLamp(Lamp lamp) {
-    m_buttons[lamp == Lamp::Esc ? ButtonId::EscLamp : ButtonId::UsbLamp]->update();
-    if (m_v1Screen)
-        m_v1Screen->repaintLamps();
-}
-
-void MainWindow::refreshControls() {
-    pushWindowData();
-}
-
-void MainWindow::repaintCommandButton(std::uint32_t command) {
-    if (command == Command::Apply)
-        m_buttons[ButtonId::Apply]->update();
-    else if (command == Command::Default)
-        m_buttons[ButtonId::Default]->update();
-}
-
-void MainWindow::showSettingsOnPages(bool includeDataPage) {
-    for (SettingsPageWidget* page : m_settingsPages)
-        if (includeDataPage || page->page() != SettingsPage::Data)
-            page->showSettings();
-    m_curveEditors->refresh();
-}
-
-void MainWindow::setSoftwareText(const std::string& text) {
-    firmwarePage()->setSoftwareText(QString::fromStdString(text));
-}
-
-void MainWindow::enableSoftwareBox() {
-    firmwarePage()->enableSoftwareBox();
-}
-
-void MainWindow::showV1Screen() {
-    v1Screen()->show();
-    m_v1Screen->update();
-}
-
-void MainWindow::hideV1Screens() {
-    if (m_v1Screen)
-        m_v1Screen->hide();
-    m_secondV1Screen->hide();
-}
-
-void MainWindow::showV1Settings() {
-    v1Screen()->showV1Settings();
-}
-
-void MainWindow::finished(const OperationResult& result) {
-    if (result.operation == Operation::SendV1 && result.done)
-        v1Screen()->v1SendDone();
-    if (const std::optional<ResultMessage> message = resultMessage(result))
-        messageBox(message->text, message->caption, message->icon, MessageButtons::Ok);
-}
-
-void MainWindow::setV1Status(const std::string& text) {
-    v1Screen()->setStatus(QString::fromStdString(text));
 }
 
 // DemoMode

@@ -96,9 +96,9 @@ public:
 
     // The busy rule of the page buttons and commands.
     bool isBusy() const;
-    void updatePageView(std::uint32_t page) override;
-    void reloadSkin() override;
-    void showIndicators(bool show) override;
+    void updatePageView(std::uint32_t page);
+    void reloadSkin();
+    void showIndicators(bool show);
     void clearHelpBoxes();
     // `collectSettings()` on the five setting pages, then `loadCurve` on the three curves: what
     // APPLY, Reset Default and Export send or save.
@@ -106,30 +106,11 @@ public:
     void redrawPreviousPageButton();
 
     // EngineHost
-    void startTimer(TimerId id, int periodMs) override;
-    void stopTimer(TimerId id) override;
-    void sleepMs(int ms) override;
-    void busyWaitMs(int ms) override;
+    Clock& clock() override { return m_clock; }
     MessageAnswer messageBox(const std::string& text, const std::string& caption, MessageIcon icon,
                              MessageButtons buttons) override;
-    void beep() override;
-    void progressSetCaption(const std::string& caption) override;
-    void progressSetPercent(int percent) override;
-    void progressShow() override;
-    void progressClose() override;
-    void progressRepaint() override;
+    void changed(Changes what) override;
     void finished(const OperationResult& result) override;
-    void repaintLamp(Lamp lamp) override;
-    void repaintWindow() override;
-    void refreshControls() override;
-    void repaintCommandButton(std::uint32_t command) override;
-    void showSettingsOnPages(bool includeDataPage) override;
-    void setSoftwareText(const std::string& text) override;
-    void enableSoftwareBox() override;
-    void showV1Screen() override;
-    void hideV1Screens() override;
-    void showV1Settings() override;
-    void setV1Status(const std::string& text) override;
 
 public slots:
     // Page and command buttons, and the device-mode commands.
@@ -173,6 +154,14 @@ private:
     // What every page view ends with: lamps shown, the skin reloaded, the help boxes emptied.
     void redrawForPageView();
     void pushWindowData();
+    // What the engine's changes redraw.
+    void repaintWindow();
+    void repaintLamps();
+    void showSettingsOnPages(bool includeDataPage);
+    void showProgressWindow();
+    void showSoftwareVersion();
+    void showV1Screen();
+    void hideV1Screens();
     void pageButtonClicked(std::uint32_t page);
     void startSend();
     // The firmware image dialog: the path chosen, or nothing when cancelled.

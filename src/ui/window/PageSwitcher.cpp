@@ -101,8 +101,7 @@ void MainWindow::redrawForPageView() {
     m_state.connection.skinReloadPending = true;
     clearHelpBoxes();
     reloadSkin();
-    repaintLamp(Lamp::Esc);
-    repaintLamp(Lamp::Usb);
+    repaintLamps();
 }
 
 void MainWindow::clearHelpBoxes() {

@@ -63,8 +63,8 @@ TEST(AdaptorRemoval, FailingCallsRemoveTheAdaptorOnceWithOrWithoutANotification)
             EXPECT_EQ(connection.adaptorState, 0);
             EXPECT_EQ(connection.escState, 0);
             EXPECT_EQ(connection.transferBusy, 0);
-            EXPECT_TRUE(contains(rig.host.events(), "repaintLamp(usb)"));
-            EXPECT_TRUE(contains(rig.host.events(), "repaintLamp(esc)"));
+            EXPECT_TRUE(contains(rig.host.events(), "repaintLamps"));
+            EXPECT_TRUE(contains(rig.host.events(), "repaintLamps"));
             EXPECT_FALSE(rig.host.progress().shown);
             EXPECT_FALSE(rig.scheduler.running(TimerId::Transfer));
             EXPECT_TRUE(rig.host.boxes().empty());

@@ -71,18 +71,21 @@ public:
     std::function<View()> observer;
     std::vector<std::string> trace;
 
-    void startTimer(TimerId id, int periodMs) override { RecordingHost::startTimer(id, periodMs), note(); }
-    void stopTimer(TimerId id) override { RecordingHost::stopTimer(id), note(); }
-    void updatePageView(std::uint32_t page) override { RecordingHost::updatePageView(page), note(); }
-    void showIndicators(bool show) override { RecordingHost::showIndicators(show), note(); }
-    void repaintLamp(Lamp lamp) override { RecordingHost::repaintLamp(lamp), note(); }
-    void repaintWindow() override { RecordingHost::repaintWindow(), note(); }
-    void refreshControls() override { RecordingHost::refreshControls(), note(); }
-    void hideV1Screens() override { RecordingHost::hideV1Screens(), note(); }
-    void reloadSkin() override { RecordingHost::reloadSkin(), note(); }
+    void startTimer(TimerId id, int periodMs) override { RecordingHost::startTimer(id, periodMs), note(1); }
+    void stopTimer(TimerId id) override { RecordingHost::stopTimer(id), note(1); }
+    void changed(Changes what) override {
+        const std::size_t before = events().size();
+        RecordingHost::changed(what);
+        note(events().size() - before);
+    }
 
 private:
-    void note() { trace.push_back(events().back() + " @ " + observer().str()); }
+    // The last `count` events, each with the state they saw.
+    void note(std::size_t count) {
+        for (std::size_t i = events().size() - count; i < events().size(); ++i)
+            if (events()[i].rfind("progress", 0) != 0)
+                trace.push_back(events()[i] + " @ " + observer().str());
+    }
 };
 
 // Builds the expected trace: change the view, then name the call that sees it.
@@ -122,6 +125,7 @@ struct Rig {
             transport.addDevice(path);
         library.addTransport(transport);
         host.observer = [this] { return observe(state, link); };
+        host.watch(state);
     }
 
     // Opens the adaptor as the reconnect timer would, then applies a starting state.
@@ -130,6 +134,7 @@ struct Rig {
         link.openAdaptor();
         connected(state);
         start.setup(state);
+        state.view.progressShown = true; // a transfer's window may be up
         host.clearEvents();
         host.trace.clear();
     }
@@ -160,8 +165,7 @@ std::vector<std::string> removalTrace(Expected& e) {
     e.view.previous = 240;
     e.call("updatePageView(240)");
     e.call("showIndicators(true)");
-    e.call("repaintLamp(esc)");
-    e.call("repaintLamp(usb)");
+    e.call("repaintLamps");
     e.call("repaintWindow");
     e.view.path = "";
     e.view.link = 0;
@@ -270,8 +274,7 @@ TEST(DeviceChangeHandler, ArrivalChoosesTheLastListedAdaptorAndRestartsTheReconn
             expected.call("stopTimer(102)");
             expected.view.maximum = 440;
             expected.view.busy = 1;
-            expected.call("repaintLamp(esc)");
-            expected.call("repaintLamp(usb)");
+            expected.call("repaintLamps");
         }
         EXPECT_EQ(rig.host.trace, expected.trace);
         EXPECT_EQ(rig.now().str(), expected.view.str());
@@ -291,9 +294,8 @@ TEST(DeviceChangeHandler, AnAdaptorArrivingWhileOneIsOpenIsTakenOverOnTheNextTic
     EXPECT_EQ(second.controlReports.size(), 1u);
     EXPECT_EQ(rig.state.connection.transferStep, 1);
     EXPECT_EQ(rig.host.events(),
-              (std::vector<std::string>{"startTimer(107,200)", "stopTimer(102)", "repaintLamp(esc)",
-                                        "repaintLamp(usb)", "stopTimer(107)", "stopTimer(102)",
-                                        "startTimer(106,100)"}));
+              (std::vector<std::string>{"startTimer(107,200)", "stopTimer(102)", "repaintLamps",
+                                        "stopTimer(107)", "stopTimer(102)", "startTimer(106,100)"}));
 }
 
 TEST(DeviceChangeHandler, ASerialPortArrivingBlocksTransfersButLeavesTheAdaptorOpen) {
@@ -359,8 +361,7 @@ TEST(DeviceChangeHandler, ASerialPortLeavingStartsTheConnectionAfresh) {
         v.step = 0;
         v.busy = 0;
         expected.call("showIndicators(true)");
-        expected.call("repaintLamp(esc)");
-        expected.call("repaintLamp(usb)");
+        expected.call("repaintLamps");
         v.read = 0;
         v.esc = 0;
         v.adaptor = 0;
@@ -370,8 +371,7 @@ TEST(DeviceChangeHandler, ASerialPortLeavingStartsTheConnectionAfresh) {
         v.previous = 240;
         expected.call("updatePageView(240)");
         expected.call("showIndicators(true)");
-        expected.call("repaintLamp(esc)");
-        expected.call("repaintLamp(usb)");
+        expected.call("repaintLamps");
         expected.call("refreshControls");
         expected.call("repaintWindow");
         EXPECT_EQ(rig.host.trace, expected.trace);

@@ -85,7 +85,7 @@ TEST(TransferEngineDeadEnds, EveryDeadEndEndsWithItsMessageAndTheNextApplyWorks)
         EXPECT_EQ(connection.settingsRead, 0);
         EXPECT_EQ(rig.state.pages.activeCommand, Command::None);
         EXPECT_EQ(rig.engine.step(), TransferStep::Poll);
-        EXPECT_TRUE(contains(rig.host.events(), "repaintLamp(esc)"));
+        EXPECT_TRUE(contains(rig.host.events(), "repaintLamps"));
 
         // Polling goes on through the fault, reads that fail the same way too; nothing more is said.
         rig.scheduler.advance(10000);

@@ -56,7 +56,7 @@ TEST_P(TransferEngineSilenceTest, TheTwelfthUnansweredPollDeclaresTheControllerG
         EXPECT_EQ(rig.state.pages.currentPage, Page::NoneChosen);
         EXPECT_EQ(rig.state.pages.previousPage, Page::NoPrevious);
         EXPECT_TRUE(contains(rig.host.events(), "updatePageView(240)"));
-        EXPECT_TRUE(contains(rig.host.events(), "repaintLamp(esc)"));
+        EXPECT_TRUE(contains(rig.host.events(), "repaintLamps"));
     }
     // Unanswered polls alternate between the two commands.
     const auto polls = rig.reportsSince(firstUnanswered);

@@ -120,8 +120,7 @@ TEST_F(TransferEngineSendTest, TheEndOfASendRepaintsTheCommandThatStartedIt) {
         ASSERT_TRUE(rig.runUntil([&] { return !rig.state.connection.transferBusy; }, 10000));
 
         const auto& events = rig.host.events();
-        const auto button = std::find(events.begin(), events.end(),
-                                      "repaintCommandButton(" + std::to_string(c.command) + ")");
+        const auto button = std::find(events.begin(), events.end(), "repaintCommandButtons");
         ASSERT_NE(button, events.end());
         EXPECT_EQ(button + 1 != events.end() && *(button + 1) == "repaintWindow", c.windowRepainted);
         EXPECT_EQ(rig.state.pages.activeCommand, Command::None);

@@ -19,11 +19,12 @@ class SerialUpdateAttemptTest : public ::testing::TestWithParam<UpdateCase> {};
 
 TEST_P(SerialUpdateAttemptTest, TriesTheVersionRequestOnlyBeforeAnyTransferAndAlwaysRestartsThePortTimer) {
     const UpdateCase& c = GetParam();
-    ConnectionState connection;
+    AppState state;
+    ConnectionState& connection = state.connection;
     connection.firstReadPending = c.firstReadPending;
     connection.sendStarted = c.sendStarted;
     RecordingHost host;
-    UnopenedSerialPort serial(connection, host);
+    UnopenedSerialPort serial(state, host);
 
     serial.serialUpdateAttempt();
 
@@ -66,14 +67,17 @@ class SerialPairSendTest : public ::testing::TestWithParam<PromptCase> {};
 
 TEST_P(SerialPairSendTest, TheFailedWriteAsksAndTheAnswerDecidesWhetherTheTransferEnds) {
     const PromptCase& c = GetParam();
-    ConnectionState connection;
+    AppState state;
+    ConnectionState& connection = state.connection;
     connection.firstReadPending = true;
     connection.sendStarted = true;
     connection.transferBusy = true;
     connection.progressPosition = 7;
+    state.view.progressShown = true; // the transfer's progress window is up
     PromptHost host(connection);
     host.setMessageBoxAnswer(c.answer);
-    UnopenedSerialPort serial(connection, host);
+    host.watch(state);
+    UnopenedSerialPort serial(state, host);
 
     serial.serialPairSend(0xE2, 2);
 

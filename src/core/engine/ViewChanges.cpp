@@ -1,0 +1,41 @@
+#include "core/engine/ViewChanges.h"
+
+namespace tunerhub {
+
+void setProgressCaption(AppState& state, EngineHost& host, std::string caption) {
+    state.view.progressCaption = std::move(caption);
+    host.changed(Change::Progress);
+}
+
+void setProgressPercent(AppState& state, EngineHost& host, int percent) {
+    state.view.progressPercent = percent;
+    host.changed(Change::Progress);
+}
+
+void showProgress(AppState& state, EngineHost& host, bool shown) {
+    state.view.progressShown = shown;
+    host.changed(Change::Progress);
+}
+
+void showIndicators(AppState& state, EngineHost& host, bool shown) {
+    state.view.indicatorsShown = shown;
+    host.changed(Change::Indicators);
+}
+
+void setSoftwareText(AppState& state, EngineHost& host, std::string text) {
+    state.view.softwareText = std::move(text);
+    state.view.softwareKnown = true;
+    host.changed(Change::Software);
+}
+
+void showV1Screen(AppState& state, EngineHost& host, bool shown) {
+    state.view.v1ScreenShown = shown;
+    host.changed(Change::V1Screen);
+}
+
+void setV1Status(AppState& state, EngineHost& host, std::string text) {
+    state.view.v1Status = std::move(text);
+    host.changed(Change::V1Status);
+}
+
+} // namespace tunerhub
