@@ -1,32 +1,15 @@
 #include "support/EngineFuzzWorld.h"
 #include "core/state/AppConstants.h"
 
-#include "core/model/SettingsModel.h"
 #include "core/present/ViewRules.h"
 
 namespace tunerhub {
 
 EngineFuzzWorld::EngineFuzzWorld(HidTransport& transport) {
-    scheduler.setTick([this](TimerId id) { engine.onTimer(id); });
+    scheduler.setTick([this](TimerId id) { host.tick(id); });
     library.addTransport(transport);
-
-    state.settings = factoryDefaults();
-    state.settingDefaults = factoryDefaults();
-    state.boostCurve.initialise();
-    state.brakeCurve.initialise();
-    state.throttleCurve.initialise();
-    ConnectionState& connection = state.connection;
-    connection.transferBusy = true;
-    connection.firstReadPending = true;
-    connection.progressPosition = 0;
-    connection.progressMaximum = kProgressMaximumIdle;
-    state.pages.currentPage = Page::NoneChosen;
-    state.pages.previousPage = Page::NoPrevious;
-
-    link.setAdaptorPath(link.listAdaptorPath());
     host.watch(state);
-    state.view.progressCaption = kCaptionRead;
-    host.startTimer(TimerId::Reconnect, kReconnectPeriodMs);
+    session.start();
 }
 
 void EngineFuzzWorld::userCommand(EngineOp op) {

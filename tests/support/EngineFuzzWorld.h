@@ -3,6 +3,7 @@
 #include "core/appstate/AppState.h"
 #include "core/device/HidDeviceLibrary.h"
 #include "core/device/HidLink.h"
+#include "core/engine/Session.h"
 #include "core/engine/TransferEngine.h"
 #include "support/EngineFuzzHost.h"
 #include "support/ManualScheduler.h"
@@ -39,10 +40,11 @@ struct EngineFuzzWorld {
 
     ManualScheduler scheduler;
     EngineFuzzHost host{scheduler};
-    AppState state;
     HidDeviceLibrary library;
-    HidLink link{library};
-    TransferEngine engine{state, link, host};
+    Session session{library, host};
+    AppState& state = session.state();
+    HidLink& link = session.link();
+    TransferEngine& engine = session.engine();
 };
 
 } // namespace tunerhub

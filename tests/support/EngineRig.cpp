@@ -9,8 +9,9 @@
 namespace tunerhub {
 
 EngineRig::EngineRig() {
+    // The session's tick, watched after each timer.
     scheduler.setTick([this](TimerId id) {
-        engine.onTimer(id);
+        host.tick(id);
         m_highestProgress = std::max(m_highestProgress, state.connection.progressPosition);
         if (m_afterTick)
             m_afterTick(id);
@@ -20,18 +21,8 @@ EngineRig::EngineRig() {
 }
 
 void EngineRig::startUp() {
-    state.settings = factoryDefaults();
-    state.settingDefaults = factoryDefaults();
-    state.boostCurve.initialise();
-    state.brakeCurve.initialise();
-    state.throttleCurve.initialise();
-
-    enterStartUpState(state.connection, state.pages);
-
     bus.plug();
-    link.setAdaptorPath(link.listAdaptorPath());
-    state.view.progressCaption = kCaptionRead;
-    host.startTimer(TimerId::Reconnect, kReconnectPeriodMs);
+    session.start();
 }
 
 SimCurrentController& EngineRig::attachCurrentController() {

@@ -3,6 +3,7 @@
 #include "core/appstate/AppState.h"
 #include "core/device/HidDeviceLibrary.h"
 #include "core/device/HidLink.h"
+#include "core/engine/Session.h"
 #include "core/engine/TransferEngine.h"
 #include "core/sim/SimCurrentController.h"
 #include "core/sim/SimLcdBox.h"
@@ -21,9 +22,9 @@ namespace tunerhub {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// The whole transfer side without windows: the engine, the HID link and device layer, the
-// simulated adaptor with a device behind it, on a manual clock. Start-up does what the main
-// window does when it is created.
+// The whole transfer side without windows: a session with the HID link and device layer, the
+// simulated adaptor with a device behind it, on a manual clock. Start-up is the session's, as in
+// the window and the command line.
 class EngineRig {
 public:
     EngineRig();
@@ -71,11 +72,12 @@ public:
 
     ManualScheduler scheduler;
     ScheduledHost host{scheduler};
-    AppState state;
     SimulatedBus bus{[this] { return scheduler.nowMs(); }};
     HidDeviceLibrary library;
-    HidLink link{library};
-    TransferEngine engine{state, link, host};
+    Session session{library, host};
+    AppState& state = session.state();
+    HidLink& link = session.link();
+    TransferEngine& engine = session.engine();
 
 private:
     std::uint32_t m_highestProgress = 0;

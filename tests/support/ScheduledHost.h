@@ -39,7 +39,12 @@ public:
     // Every caption the progress window had, in order.
     const std::vector<std::string>& progressCaptions() const { return m_captions; }
 
-    void setTick(Tick tick) override { m_scheduler.setTick(std::move(tick)); }
+    // The tick the session sets runs when the test's scheduler fires and calls tick().
+    void setTick(Tick tick) override { m_tick = std::move(tick); }
+    void tick(TimerId id) {
+        if (m_tick)
+            m_tick(id);
+    }
     void startTimer(TimerId id, int periodMs) override;
     void stopTimer(TimerId id) override;
     void sleepMs(int ms) override;
@@ -50,6 +55,7 @@ public:
 
 private:
     ManualScheduler& m_scheduler;
+    Tick m_tick;
     std::uint64_t m_boxOpenMs = 0;
     bool m_boxOpen = false;
     std::vector<Box> m_boxes;

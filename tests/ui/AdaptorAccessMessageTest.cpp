@@ -62,7 +62,6 @@ private slots:
         HidDeviceLibrary library;
         library.addTransport(transport);
         const SkinLibrary skins({QStringLiteral(TUNERHUB_SKIN_SOURCE)});
-        AppState state;
 
         test::WindowClock clock;
 
@@ -80,7 +79,7 @@ private slots:
             box->accept();
         });
 
-        MainWindow window(state, library, skins, &clock);
+        MainWindow window(library, skins, &clock);
         window.show();
         clock.passUntil([&] { return !shown.isEmpty(); }, 5000);
         QCOMPARE(shown.size(), 1);
@@ -100,8 +99,8 @@ private slots:
         QCOMPARE(shown.size(), 1);
 
         transport.refuse = false;
-        clock.passUntil([&] { return state.connection.linkType == LinkType::HidAdaptor; }, 3000);
-        QCOMPARE(state.connection.linkType, LinkType::HidAdaptor);
+        clock.passUntil([&] { return window.state().connection.linkType == LinkType::HidAdaptor; }, 3000);
+        QCOMPARE(window.state().connection.linkType, LinkType::HidAdaptor);
         QCOMPARE(shown.size(), 1);
     }
 };

@@ -33,6 +33,9 @@ QString help(Field field) {
 class PageRig {
 public:
     explicit PageRig(SettingsPage page) : m_skins(QStringList{QStringLiteral(TUNERHUB_SKIN_SOURCE)}) {
+        // The record as a session starts it.
+        m_state.settings = factoryDefaults();
+        m_state.settingDefaults = factoryDefaults();
         m_state.boostCurve.initialise();
         m_state.brakeCurve.initialise();
         m_state.throttleCurve.initialise();

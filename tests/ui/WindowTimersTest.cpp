@@ -75,11 +75,10 @@ private slots:
     void aWindowWithoutAClockRunsTheEngineOnItsOwnTimers() {
         const SkinLibrary skins({QStringLiteral(TUNERHUB_SKIN_SOURCE)});
         HidDeviceLibrary library;
-        AppState state;
-        MainWindow window(state, library, skins);
+        MainWindow window(library, skins);
         window.show();
         window.plugInDemo(DemoKind::Current);
-        const ConnectionState& connection = state.connection;
+        const ConnectionState& connection = window.state().connection;
         QVERIFY(QTest::qWaitFor([&] { return connection.settingsRead && !connection.transferBusy; }, 20000));
         QCOMPARE(window.shownBackgroundFile(), QStringLiteral("V3Menu.bmp"));
     }

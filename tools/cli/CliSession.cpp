@@ -1,34 +1,19 @@
 #include "CliSession.h"
 
 #include "CliAccessFix.h"
-#include "core/model/SettingsModel.h"
 #include "core/state/AppConstants.h"
-#include "core/state/StartUpState.h"
 
 namespace tunerhub {
 
 CliSession::CliSession(HidDeviceLibrary& library, CliHost& host, const std::string& adaptorPath)
-    : m_host(host), m_link(library), m_engine(m_state, m_link, host) {
-    m_host.setTick([this](TimerId id) { m_engine.onTimer(id); });
-    m_host.watch(m_state);
-
-    m_state.settings = factoryDefaults();
-    m_state.settingDefaults = factoryDefaults();
-    m_state.boostCurve.initialise();
-    m_state.brakeCurve.initialise();
-    m_state.throttleCurve.initialise();
-    enterStartUpState(m_state.connection, m_state.pages);
-
-    m_link.setAccessFix(cliAccessFix());
-    m_link.setAdaptorPath(adaptorPath.empty() ? m_link.listAdaptorPath() : adaptorPath);
-    m_host.startTimer(TimerId::Reconnect, kReconnectPeriodMs);
+    : m_host(host), m_session(library, host) {
+    m_session.link().setAccessFix(cliAccessFix());
+    m_host.watch(m_session.state());
+    m_session.start(adaptorPath);
 }
 
 CliSession::~CliSession() {
-    m_host.stopTimer(TimerId::Reconnect);
-    m_host.stopTimer(TimerId::Transfer);
-    m_host.setTick({});
-    m_link.closeAdaptor();
+    m_session.stop();
 }
 
 void CliSession::startBetweenTicks() {
@@ -54,7 +39,7 @@ std::optional<OperationResult> CliSession::waitFor(Operation operation, int time
 }
 
 ConnectResult CliSession::connect(int timeoutMs) {
-    const ConnectionState& c = m_state.connection;
+    const ConnectionState& c = m_session.state().connection;
     m_host.forgetResults();
     // The first poll answer starts the read; a read that fails is tried again on the next answer.
     const bool read = m_host.runUntil(
@@ -73,12 +58,12 @@ ConnectResult CliSession::connect(int timeoutMs) {
 }
 
 bool CliSession::waitForAdaptor(int timeoutMs) {
-    const ConnectionState& c = m_state.connection;
+    const ConnectionState& c = m_session.state().connection;
     return m_host.runUntil([&] { return c.linkType == LinkType::HidAdaptor && c.adaptorState; }, timeoutMs);
 }
 
 bool CliSession::enterLcdBoxMode() {
-    ConnectionState& c = m_state.connection;
+    ConnectionState& c = m_session.state().connection;
     if (m_host.runUntil([&] { return c.escState; }, kControllerAnswerMs))
         return false;
     c.lcdBoxMode = true;
@@ -90,26 +75,26 @@ bool CliSession::enterLcdBoxMode() {
 std::optional<OperationResult> CliSession::send(const EscSettings& settings, const CurveSet& curves,
                                                 int timeoutMs) {
     startBetweenTicks();
-    m_engine.sendSettings(settings, curves);
+    m_session.send(settings, curves);
     return waitFor(Operation::Send, timeoutMs);
 }
 
 std::optional<OperationResult> CliSession::sendV1(const V1Settings& settings, int timeoutMs) {
     startBetweenTicks();
-    m_engine.sendV1Settings(settings);
+    m_session.sendV1(settings);
     return waitFor(Operation::SendV1, timeoutMs);
 }
 
 std::optional<OperationResult> CliSession::applyPreset(std::uint32_t profile, int timeoutMs) {
     startBetweenTicks();
-    m_engine.applyPreset(profile);
+    m_session.applyPreset(profile);
     return waitFor(Operation::ApplyPreset, timeoutMs);
 }
 
 std::optional<OperationResult> CliSession::updateFirmware(Operation update, const FirmwareImage& image,
                                                           int timeoutMs) {
     startBetweenTicks();
-    m_engine.updateFirmware(update, image);
+    m_session.engine().updateFirmware(update, image);
     return waitFor(update, timeoutMs);
 }
 

@@ -4,6 +4,7 @@
 #include "core/appstate/AppState.h"
 #include "core/device/HidDeviceLibrary.h"
 #include "core/device/HidLink.h"
+#include "core/engine/Session.h"
 #include "core/engine/TransferEngine.h"
 
 #include <cstdint>
@@ -43,9 +44,9 @@ public:
     // an LCD programme box; false when a controller answers.
     bool enterLcdBoxMode();
 
-    AppState& state() { return m_state; }
-    TransferEngine& engine() { return m_engine; }
-    HidLink& link() { return m_link; }
+    AppState& state() { return m_session.state(); }
+    TransferEngine& engine() { return m_session.engine(); }
+    HidLink& link() { return m_session.link(); }
 
 private:
     static constexpr int kBetweenTicksMs = 40;
@@ -55,9 +56,7 @@ private:
     std::optional<OperationResult> waitFor(Operation operation, int timeoutMs);
 
     CliHost& m_host;
-    AppState m_state;
-    HidLink m_link;
-    TransferEngine m_engine;
+    Session m_session;
 };
 
 } // namespace tunerhub

@@ -41,8 +41,7 @@ int Application::run(std::optional<DemoKind> demo, bool measureStartUp) {
     HidDeviceLibrary hidLibrary;
     hidLibrary.addTransport(systemDevices);
 
-    AppState state;
-    MainWindow window(state, hidLibrary, skins);
+    MainWindow window(hidLibrary, skins);
     QObject::connect(&instance, &SingleInstance::raiseRequested, &window, &MainWindow::restoreAndRaise);
     if (demo)
         window.plugInDemo(*demo);

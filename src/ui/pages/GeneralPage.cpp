@@ -4,14 +4,9 @@
 
 namespace tunerhub {
 
+// No profile carries the marker: its box stays empty until the page first shows the record.
 GeneralPage::GeneralPage(AppState& state, const SkinLibrary& skins, QWidget* parent)
-    : SettingsPageWidget(SettingsPage::General, state, skins, parent) {
-    // No profile carries the marker: "Modify" is chosen and applied, its box stays empty until
-    // the page first shows the record.
-    state.settings.profile = 0;
-    state.settingDefaults.profile = 0;
-    state.settings.appliedProfile = 0;
-}
+    : SettingsPageWidget(SettingsPage::General, state, skins, parent) {}
 
 void GeneralPage::onChosen(Row& row) {
     if (row.descriptor->field != &EscSettings::profile) {

@@ -106,14 +106,12 @@ void SettingsPageWidget::buildRow(const FieldLayout& layout) {
     row.valueBox->hide();
     row.label->setBuddy(row.valueBox);
 
-    // Each option text with "(*)" is the field's default: it goes into the record and the defaults.
+    // Each option text with "(*)" is the field's default, which the box shows until the page first
+    // shows the record (the session starts with the same defaults).
     const std::uint32_t marked = row.descriptor->defaultIndex();
     if (row.descriptor->optionCount() > 0 &&
-        row.descriptor->options[marked].find(kDefaultMarker) != std::string::npos) {
-        m_state.settings.*(row.descriptor->field) = marked;
-        m_state.settingDefaults.*(row.descriptor->field) = marked;
+        row.descriptor->options[marked].find(kDefaultMarker) != std::string::npos)
         row.valueText = QString::fromStdString(row.descriptor->options[marked]);
-    }
 
     m_rows.push_back(row);
 }

@@ -5,6 +5,7 @@
 #include "core/engine/Clock.h"
 #include "core/engine/DeviceChangeHandler.h"
 #include "core/engine/ResultMessage.h"
+#include "core/engine/Session.h"
 #include "core/engine/TransferEngine.h"
 #include "core/engine/UnopenedSerialPort.h"
 #include "core/layout/ButtonPictures.h"
@@ -54,10 +55,10 @@ const QString kBack = QStringLiteral("Back.bmp");
 
 } // namespace
 
-MainWindow::MainWindow(AppState& state, HidDeviceLibrary& hidLibrary, const SkinLibrary& skins, Clock* clock,
-                       QWidget* parent)
-    : QMainWindow(parent), m_state(state), m_hidLibrary(hidLibrary),
-      m_skins(skins), m_buttonContext{state.pages, [this] { return isBusy(); },
+MainWindow::MainWindow(HidDeviceLibrary& hidLibrary, const SkinLibrary& skins, Clock* clock, QWidget* parent)
+    : QMainWindow(parent), m_hidLibrary(hidLibrary), m_session(std::make_unique<Session>(hidLibrary, *this)),
+      m_state(m_session->state()),
+      m_skins(skins), m_buttonContext{m_state.pages, [this] { return isBusy(); },
                                       [this](bool escLamp) {
                                           return lampOn(m_state.connection, escLamp ? Lamp::Esc : Lamp::Usb);
                                       }},
@@ -72,13 +73,12 @@ MainWindow::MainWindow(AppState& state, HidDeviceLibrary& hidLibrary, const Skin
     m_client = client;
     setCentralWidget(m_client);
 
-    m_clock.setTick([this](TimerId id) { m_engine->onTimer(id); });
     // The editors are made when first needed, over the pages made below.
     m_curveEditors = std::make_unique<CurveEditors>(m_state, m_skins, m_buttonContext, m_settingsPages);
 
-    m_link = std::make_unique<HidLink>(m_hidLibrary);
+    m_link = &m_session->link();
     m_link->setAccessFix(adaptorAccessFix());
-    m_engine = std::make_unique<TransferEngine>(m_state, *m_link, *this);
+    m_engine = &m_session->engine();
     m_serial = std::make_unique<UnopenedSerialPort>(m_state, *this);
 
     buildControls();
@@ -89,13 +89,11 @@ MainWindow::MainWindow(AppState& state, HidDeviceLibrary& hidLibrary, const Skin
 }
 
 MainWindow::~MainWindow() {
-    // Close the adaptor before the demo transport beneath it goes away.
-    m_engine->closeAdaptor();
+    // The adaptor closes before the demo transport beneath it goes away. A clock given from
+    // outside lives on; nothing of this window may tick on it.
+    m_session->stop();
     if (m_demo)
         m_demo->unplugFrom(m_hidLibrary);
-    // A clock given from outside lives on; nothing of this window may tick on it.
-    stopTimers();
-    m_clock.setTick({});
 }
 
 void MainWindow::stopTimers() {
@@ -104,7 +102,6 @@ void MainWindow::stopTimers() {
 }
 
 void MainWindow::createPages() {
-    // Each page puts its fields' defaults into the record as it is created.
     const std::array pages{SettingsPage::General, SettingsPage::Throttle, SettingsPage::Brake,
                            SettingsPage::Boost,   SettingsPage::Turbo,    SettingsPage::Data};
     for (std::size_t i = 0; i < pages.size(); ++i) {
@@ -153,20 +150,14 @@ void MainWindow::initialise() {
     m_secondV1Screen->setGeometry(duRect(kMainWindowLayout.secondV1Screen));
     m_secondV1Screen->hide();
 
-    m_state.boostCurve.initialise();
-    m_state.brakeCurve.initialise();
-    m_state.throttleCurve.initialise();
-
-    enterStartUpState(m_state.connection, m_state.pages);
+    // The factory settings, the start-up state, the adaptor listed now and the reconnect timer.
+    m_session->start();
     showIndicators(true);
     updatePageView(m_state.pages.currentPage);
     pushWindowData();
     repaintLamps();
-    m_link->setAdaptorPath(m_link->listAdaptorPath());
     connectDeviceNotifications();
-    m_state.view.progressCaption = kCaptionRead;
     showProgressWindow();
-    m_clock.startTimer(TimerId::Reconnect, kReconnectPeriodMs);
 }
 
 void MainWindow::connectDeviceNotifications() {

@@ -36,6 +36,7 @@ class UnopenedSerialPort;
 class SettingsPageWidget;
 class SkinLibrary;
 class WindowTimers;
+class Session;
 class TransferEngine;
 
 // The program's only top-level window: the skinned client area under the menu bar with the page
@@ -45,8 +46,8 @@ class MainWindow : public QMainWindow, public EngineHost {
     Q_OBJECT
 public:
     // Without a clock the window runs on Qt timers of its own; a given clock must outlive it.
-    MainWindow(AppState& state, HidDeviceLibrary& hidLibrary, const SkinLibrary& skins,
-               Clock* clock = nullptr, QWidget* parent = nullptr);
+    MainWindow(HidDeviceLibrary& hidLibrary, const SkinLibrary& skins, Clock* clock = nullptr,
+               QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The time the demo adaptor answers on, for the demo plugged in from now on; the real time
@@ -87,6 +88,8 @@ public:
     const QString& homeBackgroundFile() const { return m_homeBackgroundFile; }
     const QString& pageBackgroundFile() const { return m_pageBackgroundFile; }
     const QString& shownBackgroundFile() const;
+    Session& session() { return *m_session; }
+    AppState& state() { return m_state; }
     TransferEngine& engine() { return *m_engine; }
     HidLink& link() { return *m_link; }
     DeviceChangeHandler& deviceChanges();
@@ -169,8 +172,10 @@ private:
     // The settings-file dialogs; both open in the folder last used by either.
     std::optional<QString> chooseSettingsFile(bool forSaving);
 
-    AppState& m_state;
     HidDeviceLibrary& m_hidLibrary;
+    // The state, the link and the engine; made first, started once the window is built.
+    std::unique_ptr<Session> m_session;
+    AppState& m_state;
     const SkinLibrary& m_skins;
     ButtonContext m_buttonContext;
     std::unique_ptr<WindowTimers> m_ownClock; // only when no clock was given
@@ -193,8 +198,8 @@ private:
     QImage m_pageBackground;
     QString m_pageBackgroundFile;
 
-    std::unique_ptr<HidLink> m_link;
-    std::unique_ptr<TransferEngine> m_engine;
+    HidLink* m_link = nullptr;          // the session's
+    TransferEngine* m_engine = nullptr; // the session's
     std::unique_ptr<UnopenedSerialPort> m_serial;
     DeviceMonitor* m_deviceMonitor = nullptr;
     std::unique_ptr<DemoMode> m_demo;

@@ -17,7 +17,7 @@ WindowRig::WindowRig(QStringList skinsInCurrentDirectory)
         QFile::copy(QStringLiteral(TUNERHUB_SKIN_SOURCE "/") + skin, m_currentDirectory.filePath(skin));
     QDir::setCurrent(m_currentDirectory.path());
     m_library.addTransport(m_bus);
-    m_window = std::make_unique<MainWindow>(m_state, m_library, m_skins, &m_clock);
+    m_window = std::make_unique<MainWindow>(m_library, m_skins, &m_clock);
     // The demo adaptor the menu plugs in keeps the same time as the window.
     m_window->setDemoTime([this] { return m_clock.nowMs(); });
     m_window->show();
@@ -57,12 +57,12 @@ bool WindowRig::runUntil(const std::function<bool()>& done, std::uint64_t limitM
 }
 
 bool WindowRig::waitForRead(std::uint64_t limitMs) {
-    const ConnectionState& connection = m_state.connection;
+    const ConnectionState& connection = state().connection;
     return runUntil([&connection] { return connection.settingsRead && !connection.transferBusy; }, limitMs);
 }
 
 bool WindowRig::waitUntilIdle(std::uint64_t limitMs) {
-    const ConnectionState& connection = m_state.connection;
+    const ConnectionState& connection = state().connection;
     return runUntil([&connection] { return !connection.transferBusy; }, limitMs);
 }
 

@@ -28,7 +28,7 @@ public:
     ~WindowRig();
 
     MainWindow& window() { return *m_window; }
-    AppState& state() { return m_state; }
+    AppState& state() { return m_window->state(); }
     SimulatedBus& bus() { return m_bus; }
     WindowClock& clock() { return m_clock; }
     QString currentDirectory() const { return m_currentDirectory.path(); }
@@ -65,7 +65,6 @@ private:
     SimulatedBus m_bus;
     HidDeviceLibrary m_library;
     SkinLibrary m_skins;
-    AppState m_state;
     std::unique_ptr<MainWindow> m_window;
 };
 
