@@ -1,7 +1,9 @@
 #include "core/curves/CurveGeometry.h"
 #include "core/layout/ButtonPictures.h"
 #include "core/layout/CurveEditorLayouts.h"
+#include "core/layout/PageLayouts.h"
 #include "core/model/CurveSampling.h"
+#include "core/model/ParameterTable.h"
 #include "core/sim/SimCurrentController.h"
 #include "core/wire/CurveBlock.h"
 #include "ui/curves/CurveEditorWidget.h"
@@ -13,7 +15,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QtTest>
+
+#include <tuple>
 
 using namespace tunerhub;
 using tunerhub::test::WindowRig;
@@ -83,6 +88,19 @@ void key(MainWindow& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::
     QTest::keyClick(window.windowHandle(), key, modifiers);
 }
 
+// Swallows every paint of a widget, as a covered or hidden page never gets one.
+class PaintBlocker : public QObject {
+public:
+    explicit PaintBlocker(QWidget& widget) { widget.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        return event->type() == QEvent::Paint || QObject::eventFilter(watched, event);
+    }
+};
+
+enum class Closing { OkButton, CancelButton, ReturnKey, EscapeKey, PageSwitch };
+
 } // namespace
 
 class CurveEditorWindowTest : public QObject {
@@ -146,7 +164,7 @@ private slots:
 
         QTest::mouseClick(editor.button(ButtonId::Ok), Qt::LeftButton);
         QVERIFY(!editor.isVisible());
-        QCOMPARE(rig.state().pages.throttleCurveEditorState, CurveEditorState::JustClosed);
+        QCOMPARE(rig.state().pages.throttleCurveEditorState, CurveEditorState::Closed);
         QCOMPARE(rig.state().pages.curveEditorOpen, std::uint8_t{0});
 
         click(window, ButtonId::Apply);
@@ -170,39 +188,93 @@ private slots:
         QCOMPARE(int{held.table[3]}, 20); // x = 10 on (0, 0) - (30, 60)
     }
 
-    // The whole round on the real page: "Custom" chosen with the mouse opens the editor over the
-    // Throttle page, OK closes it and the page's boxes come back.
-    void customOnTheThrottlePageOpensItsEditorAndOkGivesThePageBack() {
+    // The whole round on the real page: "Custom" chosen with the mouse opens the editor over its
+    // page, and however the editor closes the page has its controls back at once. The page's paints
+    // are swallowed from the moment the editor is open, so nothing may wait for one.
+    void everyWayOfClosingGivesThePageItsControlsBackWithoutAPaint_data() {
+        QTest::addColumn<CurveId>("curve");
+        QTest::addColumn<Closing>("closing");
+        const std::array<std::tuple<CurveId, const char*>, 3> curves{
+            {{CurveId::Throttle, "throttle"}, {CurveId::Brake, "brake"}, {CurveId::Boost, "boost"}}};
+        const std::array<std::tuple<Closing, const char*>, 5> closings{
+            {{Closing::OkButton, "OK"},
+             {Closing::CancelButton, "CANCEL"},
+             {Closing::ReturnKey, "Return"},
+             {Closing::EscapeKey, "Escape"},
+             {Closing::PageSwitch, "page switch"}}};
+        for (const auto& [curve, curveName] : curves)
+            for (const auto& [closing, closingName] : closings)
+                QTest::addRow("%s, %s", curveName, closingName) << curve << closing;
+    }
+
+    void everyWayOfClosingGivesThePageItsControlsBackWithoutAPaint() {
+        QFETCH(CurveId, curve);
+        QFETCH(Closing, closing);
         WindowRig rig;
         MainWindow& window = rig.window();
         connectController(rig);
         QVERIFY(rig.waitForRead());
         rig.activate();
-        click(window, ButtonId::Throttle);
-        SettingsPageWidget& page = *window.settingsPage(Page::Throttle);
+        const auto [pageNumber, pageButton] =
+            curve == CurveId::Throttle ? std::pair{Page::Throttle, ButtonId::Throttle}
+            : curve == CurveId::Brake  ? std::pair{Page::Brake, ButtonId::Brake}
+                                       : std::pair{Page::Boost, ButtonId::Boost};
+        click(window, pageButton);
+        SettingsPageWidget& page = *window.settingsPage(pageNumber);
         QVERIFY(rig.runUntil([&] { return page.isVisible(); }));
+        rig.state().settings.boostTiming = 30; // the boost curve can be chosen only with boost timing
+        page.showSettings();
 
-        QLineEdit* box = page.valueBox(&EscSettings::throttleCurve);
-        QTest::mouseClick(box, Qt::LeftButton);
-        QListWidget* list = page.optionList(&EscSettings::throttleCurve);
+        // "Custom" chosen with the mouse, as the racer opens the editor.
+        const auto type = curveTypeField(curve);
+        QTest::mouseClick(page.valueBox(type), Qt::LeftButton);
+        QListWidget* list = page.optionList(type);
         QVERIFY(rig.runUntil([&] { return list->isVisible(); }));
-        const QList<QListWidgetItem*> custom = list->findItems(QStringLiteral("Custom"), Qt::MatchStartsWith);
+        const QList<QListWidgetItem*> custom = list->findItems(QStringLiteral("Custom"), Qt::MatchExactly);
         QCOMPARE(custom.size(), 1);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualItemRect(custom.front()).center());
-
-        CurveEditorWidget& editor = *window.curveEditor(CurveId::Throttle);
-        QVERIFY(rig.runUntil([&] { return editor.isVisible(); }));
-        QCOMPARE(rig.state().pages.throttleCurveEditorState, CurveEditorState::Open);
+        CurveEditorWidget& editor = *window.curveEditor(curve);
+        QVERIFY(rig.runUntil([&] { return QApplication::focusWidget() == editor.graph(); }));
+        QCOMPARE(stateOf(rig.state().pages, curve), CurveEditorState::Open);
         QCOMPARE(int{rig.state().pages.curveEditorOpen}, 1);
         QVERIFY(window.isBusy());
-        QVERIFY(!box->isVisible());
+        QVERIFY(page.valueBox(type)->isHidden());
+        QVERIFY(page.helpBox()->isHidden());
 
-        editor.pressOk();
-        QVERIFY(rig.runUntil([&] { return box->isVisible(); }));
-        QVERIFY(!editor.isVisible());
-        QCOMPARE(rig.state().pages.throttleCurveEditorState, CurveEditorState::Closed);
+        const PaintBlocker unpainted(page);
+        switch (closing) {
+        case Closing::OkButton:
+            QTest::mouseClick(editor.button(ButtonId::Ok), Qt::LeftButton);
+            break;
+        case Closing::CancelButton:
+            QTest::mouseClick(editor.button(ButtonId::Cancel), Qt::LeftButton);
+            break;
+        case Closing::ReturnKey:
+            key(window, Qt::Key_Return);
+            break;
+        case Closing::EscapeKey:
+            key(window, Qt::Key_Escape);
+            break;
+        case Closing::PageSwitch:
+            // Only a transfer's end clears the flag under an open editor and lets the page buttons work.
+            rig.state().pages.curveEditorOpen = 0;
+            click(window, ButtonId::General);
+            QVERIFY(window.page(Page::General)->isVisible());
+            break;
+        }
+
+        QCOMPARE(stateOf(rig.state().pages, curve), CurveEditorState::Closed);
+        QCOMPARE(int{rig.state().pages.curveEditorOpen}, 0);
+        QVERIFY(editor.isHidden());
         QVERIFY(!window.isBusy());
+        // Shown again, on a page that itself stays out of sight after a page switch.
+        QCOMPARE(page.isVisible(), closing != Closing::PageSwitch);
+        for (const FieldLayout& field : pageLayout(page.page()).fields) {
+            QVERIFY(!page.valueBox(field.field)->isHidden());
+            QVERIFY(!page.label(field.field)->isHidden());
+        }
+        QVERIFY(!page.helpBox()->isHidden());
     }
 
     void keyboardAloneShapesTheBrakeCurveAndEscapeStaysInTheEditor() {
@@ -232,8 +304,6 @@ private slots:
         key(window, Qt::Key_Return);
         QVERIFY(window.isVisible());
         QCOMPARE(int{rig.state().brakeCurve.data().pointX[1]}, 50);
-        // The page takes the editor's "just closed" at its next paint and shows its controls again.
-        rig.runUntil([&] { return rig.state().pages.brakeCurveEditorState == CurveEditorState::Closed; });
         QCOMPARE(rig.state().pages.brakeCurveEditorState, CurveEditorState::Closed);
         QCOMPARE(int{rig.state().pages.curveEditorOpen}, 0);
     }
@@ -271,12 +341,12 @@ private slots:
         CurveEditorWidget& editor = openOver(rig, CurveId::Throttle);
         key(window, Qt::Key_Insert);
         // A finished read clears the flag without closing the editor; the next page switch closes it
-        // as CANCEL, so the Throttle page gets its controls back when it is shown again.
+        // as CANCEL, so the Throttle page has its controls back for when it is shown again.
         rig.state().pages.curveEditorOpen = 0;
         click(window, ButtonId::General);
         QVERIFY(window.page(Page::General)->isVisible());
         QVERIFY(editor.isHidden());
-        QCOMPARE(rig.state().pages.throttleCurveEditorState, CurveEditorState::JustClosed);
+        QCOMPARE(rig.state().pages.throttleCurveEditorState, CurveEditorState::Closed);
         QCOMPARE(editor.model().pointCount(), 2u);
     }
 

@@ -377,8 +377,8 @@ private slots:
     }
 
     // "Custom" hands the page to the curve's editor: state Open, the window's flag, the controls
-    // hidden as each page hides them; the editor closing (state JustClosed) brings them back at the
-    // next paint. The linear option resets the curve.
+    // hidden as each page hides them; the restore after the editor has closed (state JustClosed)
+    // brings them back. The linear option resets the curve.
     void customCurvesHandTheScreenToTheEditor_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("curve");
@@ -421,11 +421,16 @@ private slots:
         if (id == CurveId::Boost)
             QCOMPARE(rig.settings().boostEndRpm, 58u);
 
-        // The editor closes (its side of the protocol); the page's next paint restores it.
+        // The editor closes (its side of the handshake). A paint leaves the page as it is; the
+        // restore that the editor's close runs brings the controls back at once.
         editorState() = CurveEditorState::JustClosed;
         rig.state().pages.curveEditorOpen = 0;
         rig.state().pages.pageButtonPressed = true;
         rig.page().repaint();
+        QCOMPARE(editorState(), CurveEditorState::JustClosed);
+        QVERIFY(!rig.page().valueBox(type)->isVisible());
+        QVERIFY(!rig.page().helpBox()->isVisible());
+        rig.page().restoreAfterCurveEditor();
         QCOMPARE(editorState(), CurveEditorState::Closed);
         QVERIFY(rig.page().valueBox(type)->isVisible());
         QVERIFY(rig.page().label(first)->isVisible());
@@ -452,8 +457,13 @@ private slots:
         rig.state().pages.throttleCurveEditorState = CurveEditorState::JustClosed;
         rig.page().repaint();
         QCoreApplication::processEvents();
-        QVERIFY(!rig.page().isVisible());
+        QVERIFY(rig.page().isVisible());
+        QCOMPARE(rig.state().pages.throttleCurveEditorState, CurveEditorState::JustClosed);
+
+        rig.page().restoreAfterCurveEditor();
         QCOMPARE(rig.state().pages.throttleCurveEditorState, CurveEditorState::Closed);
+        QCoreApplication::processEvents();
+        QVERIFY(!rig.page().isVisible());
     }
 
     // Tab, focus, arrows, Enter and Escape: a page operated with the keyboard alone.

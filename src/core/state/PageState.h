@@ -9,7 +9,7 @@ namespace tunerhub {
 // The editor's open/closed handshake with its page.
 enum class CurveEditorState : std::uint8_t {
     Closed = 0,     // hidden
-    JustClosed = 1, // OK or CANCEL pressed; the page restores its controls at its next paint
+    JustClosed = 1, // OK or CANCEL pressed; the page has yet to take its controls back
     Open = 2,
 };
 

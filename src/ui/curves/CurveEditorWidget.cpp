@@ -191,9 +191,6 @@ void CurveEditorWidget::pressCancel() {
 void CurveEditorWidget::finishClosing() {
     hide();
     refresh();
-    // The page brings its controls back when it next paints.
-    if (QWidget* page = parentWidget())
-        page->update();
     emit closed();
 }
 

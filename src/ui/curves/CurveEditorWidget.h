@@ -54,7 +54,8 @@ public slots:
     void pressCancel();
 
 signals:
-    // OK or CANCEL closed the editor.
+    // OK or CANCEL (by button, key or page switch) closed the editor: its state is JustClosed and
+    // its page takes its controls back.
     void closed();
 
 protected:

@@ -328,6 +328,8 @@ void SettingsPageWidget::restoreAfterCurveEditor() {
         showHelpBox();
     } else {
         // Nobody has chosen a page yet: the page ends as a cancelled dialog would, out of sight.
+        // Queued: a page switch closes the editor before it shows the chosen page, which may be this
+        // one, and the page must still end hidden.
         QMetaObject::invokeMethod(this, &QWidget::hide, Qt::QueuedConnection);
     }
 }
@@ -423,7 +425,6 @@ QLabel* SettingsPageWidget::label(Field field) const {
 }
 
 void SettingsPageWidget::paintEvent(QPaintEvent*) {
-    restoreAfterCurveEditor();
     QPainter painter(this);
     if (m_background.image().isNull())
         painter.fillRect(rect(), QColor(24, 28, 36));

@@ -53,9 +53,10 @@ public:
     virtual void beforePageSwitch();
     virtual void afterPageSwitch();
 
-    // The curve editor window over this page, hidden again when the page sees it just closed.
+    // The curve editor window over this page, hidden again when it has closed.
     void setCurveEditorWindow(QWidget* editor) { m_curveEditor = editor; }
-    // What the page does at its next paint after its curve editor has closed.
+    // Run as the page's curve editor closes: the page's controls come back (or, before any page
+    // was chosen, the page goes). Only once per close: nothing happens unless the state is JustClosed.
     void restoreAfterCurveEditor();
 
     QString valueText(Field field) const;

@@ -47,7 +47,9 @@ CurveEditorWidget* CurveEditors::editor(CurveId curve) {
     editor->hide();
     editor->refresh();
     m_editors[slot] = editor;
-    m_settingsPages[pageNumber - Page::General]->setCurveEditorWindow(editor);
+    SettingsPageWidget* page = m_settingsPages[pageNumber - Page::General];
+    page->setCurveEditorWindow(editor);
+    QObject::connect(editor, &CurveEditorWidget::closed, page, &SettingsPageWidget::restoreAfterCurveEditor);
     return editor;
 }
 

@@ -15,7 +15,7 @@ class SkinLibrary;
 // The three curve editors, each a hidden child of its page, made when first opened or asked for:
 // most starts never open one, and building all three cost start time and memory. They are hidden
 // on page switches and kept showing what the record holds when APPLY, DEFAULT, a profile change
-// or a transfer changes a curve.
+// or a transfer changes a curve. Each one's close gives its page its controls back.
 class CurveEditors {
 public:
     // `settingsPages` is the window's list of the six settings pages, GENERAL to DATA.
