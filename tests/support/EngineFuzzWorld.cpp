@@ -40,10 +40,7 @@ void EngineFuzzWorld::userCommand(EngineOp op) {
         }
         break;
     case EngineOp::LcdBoxMode:
-        if (connection.adaptorState && !connection.escState) {
-            connection.lcdBoxMode = true;
-            connection.deviceKind = DeviceKind::Current;
-        }
+        session.enterLcdBoxMode();
         break;
     default:
         break;

@@ -63,13 +63,11 @@ bool CliSession::waitForAdaptor(int timeoutMs) {
 }
 
 bool CliSession::enterLcdBoxMode() {
-    ConnectionState& c = m_session.state().connection;
+    // A controller that is there answers within this time; the box never does.
+    const ConnectionState& c = m_session.state().connection;
     if (m_host.runUntil([&] { return c.escState; }, kControllerAnswerMs))
         return false;
-    c.lcdBoxMode = true;
-    c.deviceKind = DeviceKind::Current;
-    c.escLabelText = "LCD";
-    return true;
+    return m_session.enterLcdBoxMode();
 }
 
 std::optional<OperationResult> CliSession::send(const EscSettings& settings, const CurveSet& curves,

@@ -35,6 +35,16 @@ void Session::stop() {
     clock.setTick({});
 }
 
+bool Session::enterLcdBoxMode() {
+    ConnectionState& connection = m_state.connection;
+    if (!connection.adaptorState || connection.escState)
+        return false;
+    connection.lcdBoxMode = true;
+    connection.deviceKind = DeviceKind::Current;
+    connection.escLabelText = "LCD";
+    return true;
+}
+
 void Session::resetToDefaults() {
     loadDefaultSetUp(m_state);
     m_engine.sendSettings(m_state.settings, m_state.curves(), Operation::ResetDefaults);

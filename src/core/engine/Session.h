@@ -29,6 +29,10 @@ public:
     // The end: no timer runs or ticks any more and the adaptor is closed.
     void stop();
 
+    // The user says an LCD programme box is behind the adaptor. Taken only while the adaptor
+    // answers and no controller does; false otherwise.
+    bool enterLcdBoxMode();
+
     // What a timer firing runs.
     void onTimer(TimerId id) { m_engine.onTimer(id); }
 

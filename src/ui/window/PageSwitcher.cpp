@@ -6,6 +6,7 @@
 #include "core/appstate/AppState.h"
 #include "core/device/HidLink.h"
 #include "core/engine/FirmwareRules.h"
+#include "core/engine/Session.h"
 #include "core/engine/TransferEngine.h"
 #include "core/engine/UnopenedSerialPort.h"
 #include "core/layout/ButtonPictures.h"
@@ -225,17 +226,14 @@ void MainWindow::onEscSpeedController() {
 void MainWindow::onLcdProgramBox() {
     ConnectionState& connection = m_state.connection;
     PageState& pages = m_state.pages;
-    if (!connection.adaptorState || connection.escState)
+    if (!m_session->enterLcdBoxMode())
         return;
-    connection.lcdBoxMode = true;
-    connection.deviceKind = DeviceKind::Current;
     firmwarePage()->setHardwareText(QString::fromStdString(connection.adaptorVersionText));
     firmwarePage()->enableSoftwareBox();
     pages.currentPage = Page::Firmware;
     pages.previousPage = Page::NoPrevious;
     onFirmwareClicked();
     firmwarePage()->showFirmwareBoxes();
-    connection.escLabelText = "LCD";
     showIndicators(true);
     m_escLabel->show();
     m_usbLabel->show();
