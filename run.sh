@@ -8,5 +8,5 @@ fi
 source "$(dirname "$0")/scripts/common.sh"
 
 install_missing_packages "${tunerhub_build_packages[@]}" "${tunerhub_test_packages[@]}"
-configure_and_build "$tunerhub_root/build/release" -DCMAKE_BUILD_TYPE=Release
+configure_and_build_program "$tunerhub_root/build/release" -DCMAKE_BUILD_TYPE=Release
 exec "$tunerhub_root/build/release/src/ui/tunerhub" "$@"

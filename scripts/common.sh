@@ -35,10 +35,31 @@ tunerhub_test_packages=(googletest libgtest-dev libgmock-dev desktop-file-utils 
 # The fuzz targets are built with clang and its libFuzzer runtime.
 tunerhub_fuzz_packages=(clang libclang-rt-dev)
 
-# configure_and_build <build dir> <cmake options...>
+# configure_and_build <build dir> <cmake options...>: configures and builds every target.
 configure_and_build() {
     local dir=$1
     shift
     cmake -S "$tunerhub_root" -B "$dir" "$@"
     cmake --build "$dir" --parallel "$(nproc)"
+}
+
+# The program and the command line installed with it: all that run.sh and an install build.
+tunerhub_program_targets=(tunerhub tunerhub-cli)
+
+# configure_and_build_program <build dir> <cmake options...>: configures, then builds only the
+# program and the command line, none of the tests, benchmarks or tools.
+configure_and_build_program() {
+    local dir=$1
+    shift
+    cmake -S "$tunerhub_root" -B "$dir" "$@"
+    cmake --build "$dir" --parallel "$(nproc)" --target "${tunerhub_program_targets[@]}"
+}
+
+# stage <name> <command...>: runs one stage of a script and says how long it took.
+stage() {
+    local name=$1
+    shift
+    local started=$SECONDS
+    "$@"
+    echo "== $name: $((SECONDS - started)) s"
 }

@@ -16,7 +16,7 @@ fi
 
 install_missing_packages "${tunerhub_build_packages[@]}" "${tunerhub_test_packages[@]}"
 # The rule goes where udev reads the administrator's own rules, whatever the program's prefix.
-configure_and_build "$tunerhub_root/build/release" -DCMAKE_BUILD_TYPE=Release \
+configure_and_build_program "$tunerhub_root/build/release" -DCMAKE_BUILD_TYPE=Release \
     -DTUNERHUB_UDEV_RULES_DIR=/etc/udev/rules.d
 "${sudo[@]}" cmake --install "$tunerhub_root/build/release"
 
