@@ -4,6 +4,7 @@
 #include "ui/window/MainWindow.h"
 
 #include "core/appstate/AppState.h"
+#include "core/appstate/DefaultSetUp.h"
 #include "core/device/HidLink.h"
 #include "core/engine/TransferEngine.h"
 #include "core/files/SettingsFile.h"
@@ -23,9 +24,6 @@ namespace {
 const std::string kSaveAsCaption = "Save as...";
 const std::string kOverwriteQuestion = "This file exists,do you want overwrite it?";
 const QString kSendingStatus = QStringLiteral("Esc Sending......");
-
-const std::array kDefaultPages{SettingsPage::General, SettingsPage::Throttle, SettingsPage::Brake,
-                               SettingsPage::Boost, SettingsPage::Turbo};
 
 std::filesystem::path localPath(const QString& path) {
     return std::filesystem::path(QFile::encodeName(path).toStdString());
@@ -51,13 +49,8 @@ void MainWindow::onResetDefault() {
             return;
         clearHelpBoxes();
         updatePageView(current);
-        for (SettingsPage page : kDefaultPages)
-            loadPageDefaults(m_state.settings, m_state.settingDefaults, page);
+        loadDefaultSetUp(m_state);
         showSettingsOnPages(false);
-        for (CurveEditorModel* curve : {&m_state.boostCurve, &m_state.brakeCurve, &m_state.throttleCurve})
-            curve->resetCurve();
-        for (CurveEditorModel* curve : {&m_state.boostCurve, &m_state.brakeCurve, &m_state.throttleCurve})
-            curve->storeCurve();
         connection.progressPosition = 0;
         connection.progressMaximum = kProgressMaximumIdle;
         m_link->drainInput();
