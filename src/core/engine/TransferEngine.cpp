@@ -119,7 +119,8 @@ void TransferEngine::finish(Operation fallback, bool done, FailureReason reason,
 void TransferEngine::adaptorWentAway() {
     m_presetPending = false;
     if (m_operation)
-        finish(*m_operation, false, FailureReason::Unplugged);
+        finish(*m_operation, false, FailureReason::Unplugged,
+               cutOffText(*m_operation, percentOf(m_imageOffset, m_imageLength)));
 }
 
 void TransferEngine::engineTick() {

@@ -20,6 +20,26 @@ const char* curveName(CurveId curve) {
 
 } // namespace
 
+std::string cutOffText(Operation operation, int percent) {
+    switch (operation) {
+    case Operation::Send:
+    case Operation::ApplyPreset:
+    case Operation::ResetDefaults:
+    case Operation::SendV1:
+        return "The adaptor was unplugged while the settings were being sent, so the ESC may hold only "
+               "part of the new settings.\n\nPlug the adaptor back in: the ESC is read again. Check its "
+               "settings and send them again.";
+    case Operation::UpdateController:
+    case Operation::UpdateLcdBox:
+        return "The adaptor was unplugged and the firmware update was cut off at " + std::to_string(percent) +
+               " %. The device may not work until it is updated again.\n\nPlug the adaptor back in and "
+               "press UPDATE.";
+    case Operation::Read:
+        break;
+    }
+    return {};
+}
+
 std::string transferFailedText(FailedTransfer transfer) {
     switch (transfer) {
     case FailedTransfer::Read:

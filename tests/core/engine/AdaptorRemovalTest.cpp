@@ -43,7 +43,8 @@ TEST(AdaptorRemoval, FailingCallsRemoveTheAdaptorOnceWithOrWithoutANotification)
             EngineRig rig;
             rig.startUp();
             rig.attachCurrentController();
-            DeviceChangeHandler notifications{rig.link, rig.state, rig.host};
+            // Notifications take the engine's own handler, as in the window.
+            DeviceChangeHandler& notifications = rig.engine.deviceChanges();
             ASSERT_TRUE(moment.prepare(rig));
             rig.host.clearEvents();
 
@@ -67,7 +68,13 @@ TEST(AdaptorRemoval, FailingCallsRemoveTheAdaptorOnceWithOrWithoutANotification)
             EXPECT_TRUE(contains(rig.host.events(), "repaintLamps"));
             EXPECT_FALSE(rig.host.progress().shown);
             EXPECT_FALSE(rig.scheduler.running(TimerId::Transfer));
-            EXPECT_TRUE(rig.host.boxes().empty());
+            // A send cut off is told of once; a read or polling loses nothing and says nothing.
+            const bool sending = std::string(moment.name) == "during a send";
+            ASSERT_EQ(rig.host.boxes().size(), sending ? 1u : 0u);
+            if (sending) {
+                EXPECT_NE(rig.host.boxes().front().text.find("only part of the new settings"),
+                          std::string::npos);
+            }
 
             // Plugged in again without a word from the system: the reconnect timer finds it.
             rig.bus.plug();
