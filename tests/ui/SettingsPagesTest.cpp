@@ -104,10 +104,10 @@ private slots:
         QTest::newRow("Throttle") << int(SettingsPage::Throttle)
                                   << QStringList{"15(*)", "15(*)", "25%(*)", "50%(*)", "Linear(*)"};
         QTest::newRow("Brake") << int(SettingsPage::Brake)
-                               << QStringList{"=Drag Brake(*)", "10%(*)", "75%(*)",  "20(*)",
-                                              "50%(*)",         "20(*)",  "Liner(*)"};
+                               << QStringList{"=Drag Brake(*)", "10%(*)", "75%(*)",   "20(*)",
+                                              "50%(*)",         "20(*)",  "Linear(*)"};
         QTest::newRow("Boost") << int(SettingsPage::Boost)
-                               << QStringList{"0deg(*)", "15000rpm(*)", "25000rpm(*)", "Yes(*)", "Liner(*)"};
+                               << QStringList{"0deg(*)", "15000rpm(*)", "25000rpm(*)", "Yes(*)", "Linear(*)"};
         QTest::newRow("Turbo") << int(SettingsPage::Turbo)
                                << QStringList{"10deg(*)",    "Full TH(*)",    "0.3S(*)",
                                               "20000rpm(*)", "15deg/0.1S(*)", "24deg/0.1S(*)"};
@@ -308,7 +308,7 @@ private slots:
         rig.page().showSettings();
         rig.page().loadDefaults();
         QCOMPARE(rig.settings().boostSlope, 0u);
-        QCOMPARE(rig.page().valueText(&EscSettings::boostSlope), QStringLiteral("Liner(*)"));
+        QCOMPARE(rig.page().valueText(&EscSettings::boostSlope), QStringLiteral("Linear(*)"));
         QVERIFY(!rig.page().valueBox(&EscSettings::boostEndRpm)->isEnabled());
     }
 
