@@ -1,5 +1,6 @@
 #include "SettingsText.h"
 
+#include "core/model/OptionSpellings.h"
 #include "core/model/SettingsModel.h"
 
 #include <cstdio>
@@ -50,8 +51,9 @@ std::optional<std::uint32_t> findOptionIn(const std::vector<std::string>& option
             return static_cast<std::uint32_t>(index);
         return std::nullopt;
     }
+    const std::string spelt = currentOptionSpelling(option);
     for (std::size_t i = 0; i < options.size(); ++i)
-        if (option == options[i] || option == withoutMarker(options[i]))
+        if (spelt == options[i] || spelt == withoutMarker(options[i]))
             return static_cast<std::uint32_t>(i);
     return std::nullopt;
 }

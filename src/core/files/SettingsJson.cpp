@@ -2,6 +2,7 @@
 
 #include "core/files/JsonValue.h"
 #include "core/model/CurveSampling.h"
+#include "core/model/OptionSpellings.h"
 #include "core/model/ParameterTable.h"
 #include "core/model/SettingsModel.h"
 
@@ -139,7 +140,7 @@ public:
         const auto number = static_cast<std::uint32_t>(value->integer);
         if (const JsonValue* text = entry->member("text")) {
             const std::string expected = *settingText(field, number);
-            if (text->kind != JsonValue::Kind::String || text->string != expected)
+            if (text->kind != JsonValue::Kind::String || currentOptionSpelling(text->string) != expected)
                 return fail(path + ".text", "does not match value " + std::to_string(number) + ", which is " +
                                                 jsonQuoted(expected));
         }

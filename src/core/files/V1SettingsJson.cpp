@@ -1,6 +1,7 @@
 #include "core/files/V1SettingsJson.h"
 
 #include "core/files/JsonValue.h"
+#include "core/model/OptionSpellings.h"
 #include "core/model/V1OptionTable.h"
 
 #include <algorithm>
@@ -77,7 +78,8 @@ private:
                         std::to_string(value->integer) + " is not between 0 and " + std::to_string(last));
         const auto index = static_cast<std::uint32_t>(value->integer);
         if (const JsonValue* text = entry->member("text");
-            text && (text->kind != JsonValue::Kind::String || text->string != field.options[index]))
+            text && (text->kind != JsonValue::Kind::String ||
+                     currentOptionSpelling(text->string) != field.options[index]))
             return fail(path + ".text", "does not match value " + std::to_string(index) + ", which is " +
                                             jsonQuoted(field.options[index]));
         settings.*field.field = index;

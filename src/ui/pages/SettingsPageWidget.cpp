@@ -4,6 +4,7 @@
 #include "core/layout/PageFields.h"
 #include "core/model/SettingsModel.h"
 #include "ui/kit/DialogUnits.h"
+#include "ui/kit/OptionListFit.h"
 #include "ui/kit/SkinLabel.h"
 #include "ui/kit/SkinLibrary.h"
 #include "ui/kit/ValueBox.h"
@@ -127,14 +128,14 @@ QListWidget& SettingsPageWidget::makeList(Row& row) {
         return *row.list;
     auto* list = new QListWidget(this);
     list->hide();
-    list->setGeometry(toPixels(row.layout->optionListRect));
-    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     // The list never takes the focus by a click: the value box keeps it, as a drop-down's would.
     list->setFocusPolicy(Qt::NoFocus);
     list->setAccessibleName(QString::fromUtf8(row.descriptor->label) + QStringLiteral(" options"));
     for (const std::string& option : row.descriptor->options)
         list->addItem(QString::fromStdString(option));
+    // Beside its box where the page has room, sized to its texts.
+    fitOptionList(*list, toPixels(row.layout->optionListRect), rect());
     list->installEventFilter(this);
     row.list = list;
     selectQuietly(row, row.position);
@@ -149,7 +150,7 @@ QListWidget& SettingsPageWidget::makeList(Row& row) {
 }
 
 int SettingsPageWidget::selectedPosition(const Row& row) {
-    return row.list != nullptr ? row.list->currentRow() : row.position;
+    return row.position;
 }
 
 SettingsPageWidget::Row& SettingsPageWidget::row(Field field) {
@@ -251,6 +252,9 @@ void SettingsPageWidget::closeListsExcept(const Row* keep) {
 void SettingsPageWidget::closeList(Row& row) {
     if (row.list == nullptr || row.list->isHidden())
         return;
+    m_typeAhead.reset();
+    if (row.list->currentRow() != row.position) // typed to, never chosen
+        selectQuietly(row, row.position);
     if (row.list->hasFocus()) {
         // Back to its value box without opening the list again.
         m_quietFocus = true;
@@ -264,6 +268,7 @@ void SettingsPageWidget::openList(Row& row) {
     closeListsExcept(&row);
     if (hasList(row)) {
         QListWidget& list = makeList(row);
+        m_typeAhead.reset();
         list.show();
         list.raise();
         list.scrollToItem(list.currentItem(), QAbstractItemView::PositionAtCenter);
@@ -274,6 +279,7 @@ void SettingsPageWidget::openList(Row& row) {
 void SettingsPageWidget::choose(Row& row) {
     if (row.list == nullptr || !row.list->isVisible() || row.list->currentItem() == nullptr)
         return; // a pressed entry that the keyboard already chose, or a list the page is filling
+    row.position = row.list->currentRow();
     row.valueText = row.list->currentItem()->text();
     putValueTexts();
     closeList(row);
@@ -506,11 +512,21 @@ bool SettingsPageWidget::valueBoxKey(Row& row, QKeyEvent* key) {
         return true; // never closes the window from a value box
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        if (row.list && row.list->isVisible() && row.list->currentRow() != row.position) {
+            choose(row); // the option typed to
+            return true;
+        }
+        break;
     case Qt::Key_Space:
     case Qt::Key_F4:
         break;
     default:
-        return false;
+        if (!hasList(row) || !m_typeAhead.takes(*key))
+            return false;
+        if (!(row.list && row.list->isVisible()))
+            openList(row);
+        jumpTo(row, *key);
+        return true;
     }
     // Enter, Space, F4 and Alt+Down: into the list.
     if (!hasList(row))
@@ -537,8 +553,22 @@ bool SettingsPageWidget::listKey(Row& row, QKeyEvent* key) {
         QCoreApplication::sendEvent(row.valueBox, key);
         return true;
     default:
-        return false;
+        if (!m_typeAhead.takes(*key))
+            return false;
+        jumpTo(row, *key);
+        return true;
     }
+}
+
+// The typed option is highlighted and shown, not yet chosen: more keys may follow, and Enter or a
+// click chooses it.
+void SettingsPageWidget::jumpTo(Row& row, const QKeyEvent& key) {
+    const int found = m_typeAhead.jump(*row.list, key);
+    if (found < 0)
+        return;
+    const QSignalBlocker blocker(row.list);
+    row.list->setCurrentRow(found);
+    row.list->scrollToItem(row.list->item(found), QAbstractItemView::PositionAtCenter);
 }
 
 bool SettingsPageWidget::helpBoxKey(QKeyEvent* key) {

@@ -3,6 +3,7 @@
 #include "core/layout/PageLayouts.h"
 #include "core/model/ParameterTable.h"
 #include "core/state/PageState.h"
+#include "ui/kit/OptionTypeAhead.h"
 #include "ui/kit/SkinPicture.h"
 
 #include <QWidget>
@@ -80,7 +81,7 @@ protected:
         QLabel* label = nullptr;
         QLineEdit* valueBox = nullptr;
         QListWidget* list = nullptr; // made when first opened; none on the Data page
-        int position = -1;           // the list's selection while the list is not made
+        int position = -1;           // the chosen option; the open list may highlight another while typed in
         QString valueText{};
     };
 
@@ -127,6 +128,7 @@ private:
     void choose(Row& row);
     void chooseCurve(Row& row);
     void selectQuietly(Row& row, int position);
+    void jumpTo(Row& row, const QKeyEvent& key);
     bool valueBoxKey(Row& row, QKeyEvent* key);
     bool listKey(Row& row, QKeyEvent* key);
     bool helpBoxKey(QKeyEvent* key);
@@ -143,6 +145,7 @@ private:
     QString m_helpText;
     bool m_settingHelp = false; // the page itself writes the help box
     bool m_quietFocus = false;  // focus moved by the page: a value box does not open its list
+    OptionTypeAhead m_typeAhead;
 };
 
 } // namespace tunerhub

@@ -4,16 +4,19 @@
 #include "core/layout/V1ScreenLayout.h"
 #include "core/model/V1OptionTable.h"
 #include "ui/kit/DialogUnits.h"
+#include "ui/kit/OptionListFit.h"
 #include "ui/kit/PictureButton.h"
 #include "ui/kit/SkinLabel.h"
 #include "ui/kit/SkinLibrary.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyledItemDelegate>
 
 namespace tunerhub {
 namespace {
@@ -70,6 +73,11 @@ V1Screen::V1Screen(AppState& state, TransferEngine& engine, EngineHost& host, Un
         list->setGeometry(duRect(place.list));
         for (const std::string& option : descriptor.options)
             list->addItem(QString::fromStdString(option));
+        // The drop-down draws its options as a plain list, as wide as its longest option even where
+        // the box is narrower.
+        list->setItemDelegate(new QStyledItemDelegate(list));
+        list->view()->setMinimumWidth(
+            widthForWidestEntry(*list->view(), list->count() > list->maxVisibleItems()));
         list->setAccessibleName(caption);
         label->setBuddy(list);
         m_lists.emplace_back(place.field, list);

@@ -9,7 +9,7 @@
 namespace tunerhub {
 
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("About KrvPro"));
+    setWindowTitle(QStringLiteral("About Tuner Hub"));
     setFixedSize(du(235), du(55));
     setModal(true);
 

@@ -17,7 +17,7 @@ void MainWindow::buildMenu() {
     QMenuBar* bar = menuBar();
 
     QMenu* file = bar->addMenu(QStringLiteral("File"));
-    m_menu.importSettings = file->addAction(QStringLiteral("Inport ESC Data"));
+    m_menu.importSettings = file->addAction(QStringLiteral("Import ESC Data"));
     m_menu.exportSettings = file->addAction(QStringLiteral("Export Esc Data"));
     // Keyboard users reach the settings files without the menu bar too.
     m_menu.importSettings->setShortcut(QKeySequence::Open);
@@ -45,7 +45,7 @@ void MainWindow::buildMenu() {
     connect(m_menu.help, &QAction::triggered, this, &MainWindow::showHelp);
     // The desktop gives no system menu to add to; the about item sits under Help instead.
     help->addSeparator();
-    m_menu.about = help->addAction(QStringLiteral("&About KrvPro..."));
+    m_menu.about = help->addAction(QStringLiteral("&About Tuner Hub..."));
     connect(m_menu.about, &QAction::triggered, this, &MainWindow::showAbout);
 }
 
