@@ -178,7 +178,7 @@ TEST_F(CliFlashTest, AnUpdateCutOffExitsWithTheCausesCodeAndSaysHowFarItGot) {
         const FlashOutcome outcome = flash(path);
         EXPECT_EQ(outcome.exitCode, cut.exitCode) << outcome.error;
         // 11 of 40 records of 102 bytes were acknowledged.
-        EXPECT_NE(outcome.error.find("cut off at 27 %"), std::string::npos) << outcome.error;
+        EXPECT_NE(outcome.error.find("cut off at 27%"), std::string::npos) << outcome.error;
         EXPECT_NE(outcome.error.find(cut.cause), std::string::npos) << outcome.error;
         EXPECT_NE(outcome.error.find("run the same flash command again"), std::string::npos) << outcome.error;
         EXPECT_LT(esc.controller().firmware().recordSizes().size(), 40u);
@@ -191,7 +191,7 @@ TEST_F(CliFlashTest, ARefusedImageExitsWithItsOwnCode) {
     bus.adaptor().faults().refuseRecords = true;
     const FlashOutcome outcome = flash(path);
     EXPECT_EQ(outcome.exitCode, UpdateRefused) << outcome.error;
-    EXPECT_NE(outcome.error.find("cut off at 0 %"), std::string::npos) << outcome.error;
+    EXPECT_NE(outcome.error.find("cut off at 0%"), std::string::npos) << outcome.error;
     EXPECT_NE(outcome.error.find("refused the image"), std::string::npos) << outcome.error;
 }
 

@@ -63,7 +63,7 @@ std::string updateCutOffText(const CutOff& cutOff) {
         break;
     }
     return cutOffCause(cutOff.why, device) + " and the firmware update was cut off at " +
-           std::to_string(cutOff.percent) + " %. The " + device +
+           std::to_string(cutOff.percent) + "%. The " + device +
            " may not work until it is updated again.\n\n" + next;
 }
 

@@ -169,6 +169,8 @@ TEST_P(TransferEngineBlockUpdateTest, ImageGoesOutInBlocksOf512AndALastShorterOn
     EXPECT_TRUE(contains(captions, "Transferring.. 100% done."));
     EXPECT_TRUE(contains(captions, "Data Transferring.. 100% done."));
     EXPECT_FALSE(rig.host.progress().shown);
+    // The bar ends full: the command line reports its last value after a first-generation update.
+    EXPECT_EQ(rig.host.progress().percent, 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(Images, TransferEngineBlockUpdateTest,
@@ -264,7 +266,7 @@ TEST_P(TransferEngineUpdateSilenceTest,
     EXPECT_FALSE(result.done);
     EXPECT_EQ(result.reason, FailureReason::NoUsableReply);
     EXPECT_EQ(result.percent, c.percent);
-    const std::string cutOffAt = "cut off at " + std::to_string(c.percent) + " %";
+    const std::string cutOffAt = "cut off at " + std::to_string(c.percent) + "%";
     EXPECT_NE(result.message.find(cutOffAt), std::string::npos) << result.message;
     EXPECT_NE(result.message.find("stopped answering"), std::string::npos) << result.message;
     EXPECT_NE(result.message.find("press UPDATE"), std::string::npos) << result.message;
@@ -400,7 +402,7 @@ TEST_P(TransferEngineRecordAnswerTest, BadAnswersRepeatARecordUpToFourTimes) {
     ASSERT_EQ(rig.host.boxes().size(), 1u);
     const ScheduledHost::Box& box = rig.host.boxes().front();
     EXPECT_NE(box.text.find("refused"), std::string::npos) << box.text;
-    EXPECT_NE(box.text.find("cut off at 0 %"), std::string::npos) << box.text;
+    EXPECT_NE(box.text.find("cut off at 0%"), std::string::npos) << box.text;
     EXPECT_EQ(box.caption, "Tuner Hub V8.0");
     EXPECT_EQ(box.icon, MessageIcon::Warning);
     EXPECT_FALSE(rig.host.progress().shown);
