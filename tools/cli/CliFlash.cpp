@@ -28,8 +28,8 @@ SettingsFileContents contentsOf(const AppState& state) {
 FlashOutcome cutOff(int exitCode, const OperationResult& result, const std::string& cause,
                     const std::string& whatToDo) {
     const std::string device = result.operation == Operation::UpdateLcdBox ? "LCD box" : "controller";
-    return {exitCode, "the firmware update was cut off at " + std::to_string(result.percent) + "%: " +
-                          cause + ". The " + device + " may not work until it is updated again: " + whatToDo +
+    return {exitCode, "the firmware update was cut off at " + std::to_string(result.percent) + "%: " + cause +
+                          ". The " + device + " may not work until it is updated again: " + whatToDo +
                           ", then run the same flash command again"};
 }
 

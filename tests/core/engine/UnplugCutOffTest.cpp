@@ -113,8 +113,7 @@ TEST(UnplugCutOff, AnUpdateCutOffSaysHowFarItGotAndUpdateWorksOnceTheAdaptorIsBa
             EXPECT_FALSE(result.done);
             EXPECT_EQ(result.reason, FailureReason::Unplugged);
             EXPECT_EQ(result.percent, c.percent);
-            EXPECT_NE(result.message.find("cut off at " + std::to_string(c.percent) + "%"),
-                      std::string::npos)
+            EXPECT_NE(result.message.find("cut off at " + std::to_string(c.percent) + "%"), std::string::npos)
                 << result.message;
             EXPECT_NE(result.message.find("may not work until it is updated again"), std::string::npos)
                 << result.message;
