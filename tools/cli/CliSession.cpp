@@ -1,9 +1,37 @@
 #include "CliSession.h"
 
 #include "CliAccessFix.h"
+#include "CliExit.h"
 #include "core/state/AppConstants.h"
 
 namespace tunerhub {
+
+int connectExitCode(ConnectResult result) {
+    switch (result) {
+    case ConnectResult::NoAdaptor:
+        return NoAdaptor;
+    case ConnectResult::NoController:
+    case ConnectResult::LcdBox:
+        return NoController;
+    case ConnectResult::Ready:
+        break;
+    }
+    return Done;
+}
+
+std::string connectProblem(ConnectResult result) {
+    switch (result) {
+    case ConnectResult::NoAdaptor:
+        return "no programming adaptor could be opened (see `tunerhub-cli list`)";
+    case ConnectResult::NoController:
+        return "the adaptor is connected but no controller answers; is it powered on?";
+    case ConnectResult::LcdBox:
+        return "an LCD programme box is connected, not a controller; only `flash --lcd` works with it";
+    case ConnectResult::Ready:
+        break;
+    }
+    return {};
+}
 
 CliSession::CliSession(HidDeviceLibrary& library, CliHost& host, const std::string& adaptorPath)
     : m_host(host), m_session(library, host) {

@@ -17,6 +17,10 @@ namespace tunerhub {
 // What connecting found.
 enum class ConnectResult { Ready, NoAdaptor, NoController, LcdBox };
 
+// The exit code and the message of a connection that is not ready.
+int connectExitCode(ConnectResult result);
+std::string connectProblem(ConnectResult result);
+
 // One connection to the adaptor as the window makes it: the program's start-up state, the
 // reconnect timer, the engine reading the controller. The device library outlives sessions, so a
 // second session on it reads the controller afresh (the read-back after a send).

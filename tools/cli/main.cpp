@@ -1,6 +1,8 @@
 // tunerhub-cli: the transfer engine, the codecs and the HID layer of Tuner Hub without windows.
 
 #include "CliAccessFix.h"
+#include "CliExit.h"
+#include "CliFlash.h"
 #include "CliHost.h"
 #include "CliSession.h"
 #include "SettingsText.h"
@@ -35,8 +37,6 @@ using namespace tunerhub;
 
 namespace {
 
-enum Exit { Done = 0, Usage = 1, NoAdaptor = 2, NoController = 3, Refused = 4, BadFile = 5 };
-
 struct Options {
     std::string adaptor;
     std::optional<DemoKind> demo;
@@ -61,7 +61,10 @@ int usage(const char* problem) {
                  "commands: list | info | read [--json] [-o FILE.DATA|FILE.json] | set NAME=OPTION... |\n"
                  "          preset NAME | write FILE.DATA|FILE.json | flash FILE [--lcd] |\n"
                  "          file show FILE | file preset NAME FILE | file to-json FILE.DATA FILE.json |\n"
-                 "          file from-json FILE.json FILE.DATA\n");
+                 "          file from-json FILE.json FILE.DATA\n"
+                 "exit codes: 0 done, 1 usage, 2 no adaptor, 3 no controller, 4 refused or not verified,\n"
+                 "            5 bad file; flash cut off part-way: 6 adaptor unplugged, 7 device stopped\n"
+                 "            answering, 8 device refused the image\n");
     return Usage;
 }
 
@@ -160,18 +163,7 @@ private:
 };
 
 int connectFailure(ConnectResult result) {
-    switch (result) {
-    case ConnectResult::NoAdaptor:
-        return fail(NoAdaptor, "no programming adaptor could be opened (see `tunerhub-cli list`)");
-    case ConnectResult::NoController:
-        return fail(NoController, "the adaptor is connected but no controller answers; is it powered on?");
-    case ConnectResult::LcdBox:
-        return fail(NoController,
-                    "an LCD programme box is connected, not a controller; only `flash --lcd` works with it");
-    case ConnectResult::Ready:
-        break;
-    }
-    return Done;
+    return result == ConnectResult::Ready ? Done : fail(connectExitCode(result), connectProblem(result));
 }
 
 int list(const Options& options) {
@@ -452,48 +444,13 @@ int change(const Options& options, const std::string& command) {
 int flash(const Options& options) {
     if (options.words.size() != 2)
         return usage("flash needs one FILE");
-    const std::string& path = options.words[1];
     Devices devices(options);
     CliHost host(options.quiet, options.yes);
-    CliSession session(devices.library(), host, options.adaptor);
-    if (options.lcd) {
-        // The box does not answer the controller's poll: the adaptor alone answers, and the user
-        // tells the program that a box is behind it, as with the window's LCD box button.
-        if (!session.waitForAdaptor(options.timeoutMs))
-            return connectFailure(ConnectResult::NoAdaptor);
-        if (!session.enterLcdBoxMode())
-            return fail(Usage, "a controller answers, not an LCD programme box: flash without --lcd");
-    } else if (const ConnectResult result = session.connect(options.timeoutMs);
-               result != ConnectResult::Ready) {
-        return connectFailure(result);
-    }
-    const ConnectionState& c = session.state().connection;
-    const Operation update = c.lcdBoxMode ? Operation::UpdateLcdBox : Operation::UpdateController;
-    if (const std::optional<std::string> blocker = updateBlocker(c, update))
-        return fail(NoController, *blocker);
-    const CheckedFirmware checked = loadCheckedFirmware(firmwareKindFor(c), path);
-    if (!checked.image)
-        return fail(BadFile, path + ": " + checked.error + "; nothing was sent");
-
-    if (backupBeforeUpdate(c) && !options.noBackup) {
-        const BackupResult backup = writeSettingsBackup(
-            backupFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")), contentsOf(session.state()),
-            session.state().view.softwareText, std::time(nullptr));
-        if (!backup.ok())
-            return fail(BadFile,
-                        "no backup of the settings could be written, so the update was not started: " +
-                            backup.error + " (--no-backup updates without one)");
-        say(options, "backup: " + backup.dataPath.string());
-    }
-
-    host.setProgressShown(true);
-    const std::optional<OperationResult> result =
-        session.updateFirmware(update, *checked.image, options.timeoutMs + 120000);
-    host.endProgress();
-    if (!result || !result->done)
-        return fail(Refused, "the update failed: " + failureText(result));
-    say(options, "firmware updated");
-    return Done;
+    const FlashRequest request{options.adaptor,   options.words[1],
+                               options.lcd,       !options.noBackup,
+                               options.timeoutMs, [&](const std::string& line) { say(options, line); }};
+    const FlashOutcome outcome = flashFirmware(request, devices.library(), host);
+    return outcome.exitCode == Done ? Done : fail(outcome.exitCode, outcome.error);
 }
 
 int file(const Options& options) {

@@ -142,6 +142,7 @@ void TransferEngine::readVersion() {
     if (m_received > 0 && m_received < kControllerVersionSize) {
         sendCommand(Cmd::PollA);
         setStep(TransferStep::Poll);
+        readStartsOver();
         return;
     }
     ++connection.retryCounter;
@@ -159,7 +160,7 @@ void TransferEngine::readVersion() {
     m_host.changed(Change::Window);
     finish(Operation::Read, false, FailureReason::NoUsableReply, kFailedVersion);
     connection.retryCounter = 0;
-    m_host.clock().startTimer(TimerId::Transfer, kTransferPeriodMs);
+    startTransferTimer(kTransferPeriodMs);
     sendCommand(Cmd::PollA);
     setStep(TransferStep::Poll);
 }
@@ -197,6 +198,7 @@ void TransferEngine::readV1Settings() {
             connection.transferBusy = false;
             m_host.changed(Change::Window);
             m_failureTold = false;
+            m_readRestarts = 0;
             v1ReadDone = true;
         }
     }
@@ -233,6 +235,7 @@ void TransferEngine::readCurrentSettings() {
         sendCommand(Cmd::PollB);
         setStep(TransferStep::Poll);
         m_pollToggle = 1;
+        readStartsOver();
         return;
     }
     if (m_received >= kSettingsBlockSize) {
@@ -361,9 +364,20 @@ void TransferEngine::finishCurveRead() {
     m_curveStep = 0;
     setStep(TransferStep::Poll);
     m_failureTold = false;
+    m_readRestarts = 0;
     finish(Operation::Read, true, FailureReason::None);
     if (!m_resetCurves.empty())
         tellResetCurves();
+}
+
+void TransferEngine::readStartsOver() {
+    // A controller that answers too slowly or in pieces makes every read start over: the user hears
+    // of it once, and the reads go on.
+    if (++m_readRestarts != kReadRestartsTold)
+        return;
+    m_host.clock().stopTimer(TimerId::Transfer);
+    m_host.messageBox(readRestartsText(), kApplicationTitle, MessageIcon::Warning, MessageButtons::Ok);
+    startTransferTimer(m_transferPeriodMs);
 }
 
 void TransferEngine::tellResetCurves() {
@@ -372,7 +386,7 @@ void TransferEngine::tellResetCurves() {
     m_host.messageBox(curvesResetText(m_resetCurves), kApplicationTitle, MessageIcon::Warning,
                       MessageButtons::Ok);
     m_resetCurves.clear();
-    m_host.clock().startTimer(TimerId::Transfer, kTransferPeriodMs);
+    startTransferTimer(kTransferPeriodMs);
 }
 
 } // namespace tunerhub

@@ -14,8 +14,6 @@ namespace {
 
 constexpr const char* kUpdateComplete = "Up Date Complete!";
 constexpr const char* kWrongImageText = "The image is not the kind this device takes.";
-constexpr const char* kUpdateStoppedText =
-    "The firmware update did not complete: the device refused the image or stopped answering.";
 
 constexpr std::array<std::uint8_t, 2> kFullBlockLength{0x02, 0x00}; // 512, big-endian
 constexpr std::size_t kRecordHeaderSize = 2;
@@ -42,10 +40,11 @@ void TransferEngine::updateFirmware(Operation operation, const FirmwareImage& im
     m_imageLength = image.bytes.size();
     // A new image is sent from its first byte, even when an earlier update stopped part-way.
     m_imageOffset = 0;
+    m_updateSilenceMs = 0;
 
     switch (kind) {
     case FirmwareKind::Xut:
-        m_host.clock().startTimer(TimerId::Transfer, kBlockHandshakePeriodMs);
+        startTransferTimer(kBlockHandshakePeriodMs);
         sendCommand(Cmd::LcdUpdateMode);
         setStep(TransferStep::LcdHandshake);
         connection.lcdUpdateStarted = true;
@@ -62,14 +61,14 @@ void TransferEngine::updateFirmware(Operation operation, const FirmwareImage& im
             prepareUpdateProgress();
         sendCommand(Cmd::EscUpdateMode);
         setStep(TransferStep::LcdHandshake);
-        m_host.clock().startTimer(TimerId::Transfer, kBlockHandshakePeriodMs);
+        startTransferTimer(kBlockHandshakePeriodMs);
         break;
     case FirmwareKind::Xup:
         if (connection.deviceKind == DeviceKind::Current)
             prepareUpdateProgress();
         sendCommand(Cmd::EscUpdateMode);
         setStep(TransferStep::RecordHandshake);
-        m_host.clock().startTimer(TimerId::Transfer, kRecordHandshakePeriodMs);
+        startTransferTimer(kRecordHandshakePeriodMs);
         break;
     }
 }
@@ -104,7 +103,7 @@ bool TransferEngine::collectAck(std::span<const std::uint8_t> bytes) {
 
 void TransferEngine::lcdHandshake() {
     ConnectionState& connection = m_state.connection;
-    m_host.clock().startTimer(TimerId::Transfer, kBlockHandshakePeriodMs);
+    startTransferTimer(kBlockHandshakePeriodMs);
     if (m_received > 0 && firstByte() == Answer::Version) {
         clearAck();
         m_imageOffset = 0;
@@ -144,18 +143,13 @@ void TransferEngine::blockData() {
     // and a block goes out in full only while another one follows it.
     send({m_imageBuffer.data() + m_imageOffset, kImageBlockSize});
     setStep(TransferStep::BlockAck);
-    m_host.clock().startTimer(TimerId::Transfer, kBlockDataPeriodMs);
+    startTransferTimer(kBlockDataPeriodMs);
 }
 
 void TransferEngine::blockAck() {
     ConnectionState& connection = m_state.connection;
-    if (m_received == 0) {
-        ++connection.retryCounter;
-        if (connection.retryCounter > kBlockAckTicks)
-            failUpdate();
-        return;
-    }
-    if (!collectAck(received()))
+    // Nothing at all for too long ends the update in the tick.
+    if (m_received == 0 || !collectAck(received()))
         return;
     connection.retryCounter = 0;
     m_imageOffset += kImageBlockSize;
@@ -163,7 +157,7 @@ void TransferEngine::blockAck() {
         setStep(TransferStep::BlockHeader);
     } else {
         setStep(TransferStep::LastBlock);
-        m_host.clock().startTimer(TimerId::Transfer, kLastBlockPeriodMs);
+        startTransferTimer(kLastBlockPeriodMs);
     }
 }
 
@@ -197,25 +191,29 @@ void TransferEngine::imageEnd() {
     setStep(TransferStep::BlockFinish);
     connection.progressPosition = static_cast<std::uint32_t>(m_imageOffset);
     setProgressCaption(m_state, m_host, dataTransferringText(progressPercent()));
-    setProgressPercent(m_state, m_host, 0);
+    // The bar stays at 100 %: a first-generation controller has no window to close, and the command
+    // line reports the bar's last value.
     showProgress(m_state, m_host, false);
     m_host.changed(Change::Controls);
 }
 
 void TransferEngine::blockFinish() {
     ConnectionState& connection = m_state.connection;
-    if (m_received == 0) {
-        setStep(TransferStep::Poll);
+    // The device's answer to the end of the image is awaited; the update's silence limit ends a
+    // wait that hears nothing.
+    if (m_received == 0)
         return;
-    }
     if (collectAck(received())) {
         send(Cmd::BlockClose);
         connection.settingsRead = false;
         m_host.clock().sleepMs(kBlockFinishWaitMs);
         sendCommand(Cmd::PollA);
-        setStep(TransferStep::Poll);
-        m_host.clock().startTimer(TimerId::Transfer, kTransferPeriodMs);
+    } else if (m_ackCount < m_ackCollector.size()) {
+        return;
     }
+    // "ok" or not, the whole image went out and was acknowledged block by block.
+    setStep(TransferStep::Poll);
+    startTransferTimer(kTransferPeriodMs);
     connection.transferBusy = false;
     connection.progressPosition = 0;
     m_state.pages.activeCommand = Command::None;
@@ -228,10 +226,28 @@ void TransferEngine::blockFinish() {
            FailureReason::None, kUpdateComplete);
 }
 
-void TransferEngine::failUpdate() {
-    m_host.clock().stopTimer(TimerId::Transfer);
-    finish(m_state.connection.lcdBoxMode ? Operation::UpdateLcdBox : Operation::UpdateController, false,
-           FailureReason::Refused, kUpdateStoppedText);
+void TransferEngine::cutOffUpdate(FailureReason why) {
+    ConnectionState& connection = m_state.connection;
+    const Operation update =
+        m_operation.value_or(connection.lcdBoxMode ? Operation::UpdateLcdBox : Operation::UpdateController);
+    const CutOff cutOff{update, why, updatePercent(), connection.deviceKind == DeviceKind::V1};
+    connection.transferBusy = false;
+    connection.progressPosition = 0;
+    m_state.pages.activeCommand = Command::None;
+    showProgress(m_state, m_host, false);
+    if (cutOff.firstGeneration)
+        setV1Status(m_state, m_host, {});
+    if (update == Operation::UpdateLcdBox) {
+        // The box stays in its mode: UPDATE can be pressed again at once.
+        sendCommand(Cmd::PollA);
+        setStep(TransferStep::Poll);
+        startTransferTimer(kTransferPeriodMs);
+        m_host.changed(Change::Controls);
+    } else {
+        // The controller may still wait in its update mode; a new connection starts it afresh.
+        reconnectAfterUpdate();
+    }
+    finish(update, false, why, cutOffText(cutOff));
 }
 
 void TransferEngine::recordHandshake() {
@@ -244,7 +260,7 @@ void TransferEngine::recordHandshake() {
         connection.retryCounter = 0;
         m_imageOffset = 0;
         setStep(TransferStep::NextRecord);
-        m_host.clock().startTimer(TimerId::Transfer, kRecordPeriodMs);
+        startTransferTimer(kRecordPeriodMs);
     }
 }
 
@@ -279,10 +295,17 @@ void TransferEngine::nextRecord() {
 }
 
 void TransferEngine::finishRecordUpdate() {
+    if (m_state.connection.deviceKind == DeviceKind::V1)
+        setV1Status(m_state, m_host, transferringText(100));
+    reconnectAfterUpdate();
+    // The controller restarts with its new firmware before the adaptor is opened anew.
+    m_host.clock().sleepMs(kAdaptorCloseWaitMs);
+    finish(Operation::UpdateController, true, FailureReason::None);
+}
+
+void TransferEngine::reconnectAfterUpdate() {
     ConnectionState& connection = m_state.connection;
     PageState& pages = m_state.pages;
-    if (connection.deviceKind == DeviceKind::V1)
-        setV1Status(m_state, m_host, transferringText(100));
     const DeviceKind updated = connection.deviceKind;
     resetAfterUpdate();
     connection.transferBusy = false;
@@ -297,13 +320,10 @@ void TransferEngine::finishRecordUpdate() {
     m_host.changed(Change::Skin);
     m_host.changed(Change::Window);
     m_host.changed(Change::Controls);
-    m_host.clock().startTimer(TimerId::Transfer, kTransferPeriodMs);
-    // The controller restarts with its new firmware; the reconnect timer opens the adaptor anew.
+    startTransferTimer(kTransferPeriodMs);
     m_link.closeDevice();
-    m_host.clock().sleepMs(kAdaptorCloseWaitMs);
     connection.settingsRead = false;
     setStep(TransferStep::Poll);
-    finish(Operation::UpdateController, true, FailureReason::None);
 }
 
 void TransferEngine::recordAnswer() {
@@ -317,14 +337,14 @@ void TransferEngine::recordAnswer() {
         setStep(TransferStep::NextRecord);
         return;
     case Answer::RecordRefused:
-        failUpdate();
+        cutOffUpdate(FailureReason::Refused);
         return;
     default:
         ++connection.retryCounter;
         if (connection.retryCounter < kRecordTries)
             setStep(TransferStep::NextRecord);
         else
-            failUpdate();
+            cutOffUpdate(FailureReason::Refused);
         return;
     }
 }

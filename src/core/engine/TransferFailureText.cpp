@@ -18,26 +18,77 @@ const char* curveName(CurveId curve) {
     return "throttle";
 }
 
+std::string cutOffCause(FailureReason why, const std::string& device) {
+    switch (why) {
+    case FailureReason::Refused:
+        return "The " + device + " refused what was sent";
+    case FailureReason::NoUsableReply:
+        return "The " + device + " stopped answering";
+    default:
+        break;
+    }
+    return "The adaptor was unplugged";
+}
+
+std::string sendCutOffText(const CutOff& cutOff) {
+    const std::string held = cutOff.firstGeneration ? "settings" : "settings and curves";
+    const std::string again = cutOff.firstGeneration ? "Send Settings" : "APPLY";
+    const std::string back = cutOff.why == FailureReason::Unplugged
+                                 ? "Plug the adaptor back in: the ESC is read again."
+                                 : std::string(kCheckConnection) + "Once it answers, it is read again.";
+    return cutOffCause(cutOff.why, "ESC") +
+           " and the send was cut off, so the ESC may hold only part of the new " + held + ".\n\n" + back +
+           " Check its settings and press " + again + " again.";
+}
+
+std::string updateCutOffText(const CutOff& cutOff) {
+    const bool box = cutOff.operation == Operation::UpdateLcdBox;
+    const std::string device = box ? "LCD box" : "ESC";
+    const std::string button = cutOff.firstGeneration ? "Update Firmware" : "UPDATE";
+    std::string next;
+    switch (cutOff.why) {
+    case FailureReason::Refused:
+        next =
+            "Check that the file is the firmware for this " + device + ", then press " + button + " again.";
+        break;
+    case FailureReason::NoUsableReply:
+        next = box ? "Check that the LCD box is firmly connected to the adaptor, then press " + button +
+                         " again."
+                   : std::string(kCheckConnection) + "Once it answers, press " + button + " again.";
+        break;
+    default:
+        // The box's mode ends with its adaptor: it is chosen again from the menu.
+        next = box ? "Plug the adaptor back in, choose Device > LCD Program Box and press " + button + "."
+                   : "Plug the adaptor back in and press " + button + ".";
+        break;
+    }
+    return cutOffCause(cutOff.why, device) + " and the firmware update was cut off at " +
+           std::to_string(cutOff.percent) + "%. The " + device +
+           " may not work until it is updated again.\n\n" + next;
+}
+
 } // namespace
 
-std::string cutOffText(Operation operation, int percent) {
-    switch (operation) {
+std::string cutOffText(const CutOff& cutOff) {
+    switch (cutOff.operation) {
     case Operation::Send:
     case Operation::ApplyPreset:
     case Operation::ResetDefaults:
     case Operation::SendV1:
-        return "The adaptor was unplugged while the settings were being sent, so the ESC may hold only "
-               "part of the new settings.\n\nPlug the adaptor back in: the ESC is read again. Check its "
-               "settings and send them again.";
+        return sendCutOffText(cutOff);
     case Operation::UpdateController:
     case Operation::UpdateLcdBox:
-        return "The adaptor was unplugged and the firmware update was cut off at " + std::to_string(percent) +
-               " %. The device may not work until it is updated again.\n\nPlug the adaptor back in and "
-               "press UPDATE.";
+        return updateCutOffText(cutOff);
     case Operation::Read:
         break;
     }
     return {};
+}
+
+std::string readRestartsText() {
+    return std::string(
+               "Reading the settings keeps starting over: the ESC answers too slowly or in pieces.\n\n") +
+           "Check the cable between the ESC and the adaptor. The reading goes on by itself.";
 }
 
 std::string transferFailedText(FailedTransfer transfer) {
