@@ -13,6 +13,12 @@ namespace tunerhub {
 namespace {
 
 constexpr const char* kUpdateComplete = "Up Date Complete!";
+constexpr const char* kControllerUpdatedText =
+    "The controller's firmware is updated. The controller restarts and is read again; the SOFTWARE box "
+    "then shows its new version.";
+// A first-generation controller's screen has no SOFTWARE box.
+constexpr const char* kV1ControllerUpdatedText =
+    "The controller's firmware is updated. The controller restarts and is read again.";
 constexpr const char* kWrongImageText = "The image is not the kind this device takes.";
 constexpr const char* kUpdateStoppedText =
     "The firmware update did not complete: the device refused the image or stopped answering.";
@@ -303,7 +309,8 @@ void TransferEngine::finishRecordUpdate() {
     m_host.clock().sleepMs(kAdaptorCloseWaitMs);
     connection.settingsRead = false;
     setStep(TransferStep::Poll);
-    finish(Operation::UpdateController, true, FailureReason::None);
+    finish(Operation::UpdateController, true, FailureReason::None,
+           updated == DeviceKind::V1 ? kV1ControllerUpdatedText : kControllerUpdatedText);
 }
 
 void TransferEngine::recordAnswer() {
