@@ -389,6 +389,16 @@ private slots:
         rig.editor->refresh();
         QCOMPARE(rpmAxis(), (QStringList{"21000", "21250", "21500", "21750", "22000"}));
 
+        // The longest readout, full timing at the highest speeds, fits its box.
+        rig.state.settings.boostStartRpm = 68;
+        rig.state.settings.boostEndRpm = 114; // 60000 rpm
+        rig.key(Qt::Key_Right);
+        rig.editor->refresh();
+        QLabel* readout = rig.editor->pointReadout();
+        QCOMPARE(readout->text(), QStringLiteral("64.0\u00B0,60000rpm"));
+        QVERIFY(QFontMetrics(readout->font()).horizontalAdvance(readout->text()) <
+                readout->contentsRect().width());
+
         // The percent editors keep their labels.
         EditorRig throttle(CurveKind::Throttle);
         throttle.state.settings.boostStartRpm = 40;

@@ -22,6 +22,8 @@ constexpr std::array<EditorButton, 3> kButtons{{
 }};
 constexpr EditorReadout kCountReadout{1129, {165, 12, 50, 12}, "Points on the curve"};
 constexpr EditorReadout kPointReadout{1127, {225, 12, 50, 12}, "Selected point"};
+// Degrees and rpm ("63.4°,35000rpm") need more room than two percentages; still on the skin's tab.
+constexpr EditorReadout kBoostPointReadout{1127, {222, 12, 56, 12}, "Selected point"};
 
 // Every 25 units up, bottom to top, on the thick lines.
 constexpr std::array<AxisMark, 5> kUpMarks{{{1164, 0}, {1165, 25}, {1166, 50}, {1167, 75}, {1168, 100}}};
@@ -104,7 +106,7 @@ const CurveEditorLayout& boostLayout() {
         kGridScale,
         kButtons,
         kCountReadout,
-        kPointReadout,
+        kBoostPointReadout,
         0,
         acrossMarks(true),
         kUpMarks,
