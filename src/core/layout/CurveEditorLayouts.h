@@ -24,8 +24,9 @@ struct AxisMark {
     double curveValue;
 };
 
-// Where the grid picture's lines lie: curve (0, 0) on its graph pixel `origin`, and so many pixels
-// to a curve unit across and up. The thick lines are 55 pixels apart: 12.5 units across and 25 up.
+// Where the grid picture's lines lie: curve (0, 0) on graph pixel (originColumn, originRow), and so
+// many pixels to a curve unit across and up. The thick lines are 55 pixels apart: 12.5 units across and 25
+// up.
 struct GridScale {
     int originColumn;
     int originRow;
