@@ -25,8 +25,8 @@ struct AxisMark {
 };
 
 // Where the grid picture's lines lie: curve (0, 0) on graph pixel (originColumn, originRow), and so
-// many pixels to a curve unit across and up. The thick lines are 55 pixels apart: 12.5 units across and 25
-// up.
+// many pixels to a curve unit across and up. The thick lines are 55 pixels apart: 12.5 units
+// across and 25 up.
 struct GridScale {
     int originColumn;
     int originRow;
