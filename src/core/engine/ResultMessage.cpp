@@ -5,7 +5,8 @@
 namespace tunerhub {
 namespace {
 
-constexpr const char* kUpdateCompleteCaption = "Lcd Update";
+constexpr const char* kLcdUpdateCaption = "Lcd Update";
+constexpr const char* kControllerUpdateCaption = "Firmware Update";
 
 } // namespace
 
@@ -14,10 +15,14 @@ std::optional<ResultMessage> resultMessage(const OperationResult& result) {
         return std::nullopt;
     if (!result.done)
         return ResultMessage{result.message, kApplicationTitle, MessageIcon::Warning};
-    const bool update =
-        result.operation == Operation::UpdateController || result.operation == Operation::UpdateLcdBox;
-    return ResultMessage{result.message, update ? kUpdateCompleteCaption : kApplicationTitle,
-                         MessageIcon::None};
+    switch (result.operation) {
+    case Operation::UpdateLcdBox:
+        return ResultMessage{result.message, kLcdUpdateCaption, MessageIcon::None};
+    case Operation::UpdateController:
+        return ResultMessage{result.message, kControllerUpdateCaption, MessageIcon::None};
+    default:
+        return ResultMessage{result.message, kApplicationTitle, MessageIcon::None};
+    }
 }
 
 const char* operationName(Operation operation) {

@@ -13,6 +13,12 @@ namespace tunerhub {
 namespace {
 
 constexpr const char* kUpdateComplete = "Up Date Complete!";
+constexpr const char* kControllerUpdatedText =
+    "The controller's firmware is updated. The controller restarts and is read again; the SOFTWARE box "
+    "then shows its new version.";
+// A first-generation controller's screen has no SOFTWARE box.
+constexpr const char* kV1ControllerUpdatedText =
+    "The controller's firmware is updated. The controller restarts and is read again.";
 constexpr const char* kWrongImageText = "The image is not the kind this device takes.";
 
 constexpr std::array<std::uint8_t, 2> kFullBlockLength{0x02, 0x00}; // 512, big-endian
@@ -295,12 +301,14 @@ void TransferEngine::nextRecord() {
 }
 
 void TransferEngine::finishRecordUpdate() {
-    if (m_state.connection.deviceKind == DeviceKind::V1)
+    const bool firstGeneration = m_state.connection.deviceKind == DeviceKind::V1;
+    if (firstGeneration)
         setV1Status(m_state, m_host, transferringText(100));
     reconnectAfterUpdate();
     // The controller restarts with its new firmware before the adaptor is opened anew.
     m_host.clock().sleepMs(kAdaptorCloseWaitMs);
-    finish(Operation::UpdateController, true, FailureReason::None);
+    finish(Operation::UpdateController, true, FailureReason::None,
+           firstGeneration ? kV1ControllerUpdatedText : kControllerUpdatedText);
 }
 
 void TransferEngine::reconnectAfterUpdate() {

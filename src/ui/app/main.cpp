@@ -1,5 +1,6 @@
 #include "ui/app/Application.h"
 #include "ui/app/CommandLine.h"
+#include "ui/app/ProgramNames.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -8,8 +9,8 @@
 
 namespace {
 
-void nameTheProgram() {
-    QCoreApplication::setApplicationName(QStringLiteral("Tuner Hub"));
+void nameAndNumberTheProgram() {
+    tunerhub::nameTheProgram();
     QCoreApplication::setApplicationVersion(QStringLiteral(TUNERHUB_VERSION));
 }
 
@@ -21,7 +22,7 @@ int main(int argc, char* argv[]) {
     {
         // Help and version need no display: the options are read before any window system is.
         QCoreApplication reading(argc, argv);
-        nameTheProgram();
+        nameAndNumberTheProgram();
         options = CommandLine::parse(QCoreApplication::arguments());
     }
     if (options.outcome != CommandLine::Outcome::Run) {
@@ -31,7 +32,7 @@ int main(int argc, char* argv[]) {
     }
 
     QApplication application(argc, argv);
-    nameTheProgram();
+    nameAndNumberTheProgram();
     tunerhub::Application program;
     return program.run(options.demo, options.measureStartUp);
 }

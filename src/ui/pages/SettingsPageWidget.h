@@ -73,6 +73,9 @@ signals:
     void curveEditorRequested(tunerhub::CurveId curve);
     // A preset profile was chosen on the General page: the session applies and sends it.
     void presetChosen(std::uint32_t profile);
+    // A setting that this page's curve editor labels its axes with has changed (the Boost page's
+    // START and END RPM).
+    void curveAxesChanged();
 
 protected:
     struct Row {

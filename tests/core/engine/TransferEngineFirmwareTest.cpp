@@ -149,9 +149,11 @@ TEST_P(TransferEngineBlockUpdateTest, ImageGoesOutInBlocksOf512AndALastShorterOn
     // 200 ms for the handshake, 50 ms for the full blocks, 400 ms from the last block on; the
     // device gets 30 ms between the last block's length and its data.
     EXPECT_TRUE(inOrder({"startTimer(106,200)", "startTimer(106,50)", "startTimer(106,400)", "busyWaitMs(30)",
-                         "sleepMs(2000)", "sleepMs(2000)", "messageBox(Up Date Complete!|Lcd Update)"}));
+                         "sleepMs(2000)", "sleepMs(2000)",
+                         lcd ? "messageBox(Up Date Complete!|Lcd Update)"
+                             : "messageBox(Up Date Complete!|Firmware Update)"}));
     const ScheduledHost::Box& box = rig.host.boxes().back();
-    EXPECT_EQ(box.caption, "Lcd Update");
+    EXPECT_EQ(box.caption, lcd ? "Lcd Update" : "Firmware Update");
     EXPECT_EQ(box.icon, MessageIcon::None);
     EXPECT_EQ(connection().transferBusy, 0);
     EXPECT_EQ(connection().settingsRead, 0);
@@ -318,7 +320,11 @@ TEST_F(TransferEngineFirmwareTest, RecordUpdateSendsEachRecordWholeThenResetsAnd
     const std::uint64_t resetAt = rig.scheduler.nowMs() - 1000;
     EXPECT_EQ(esc.firmware().recordSizes(), (std::vector<std::size_t>{12, 22}));
     EXPECT_EQ(esc.firmware().image(), image);
-    EXPECT_TRUE(rig.host.boxes().empty()); // no message for a successful record update
+    // The window says the update is done; the command line has the same result to print.
+    ASSERT_EQ(rig.host.boxes().size(), 1u);
+    EXPECT_EQ(rig.host.boxes().front().caption, "Firmware Update");
+    EXPECT_EQ(rig.host.boxes().front().icon, MessageIcon::None);
+    EXPECT_NE(rig.host.boxes().front().text.find("firmware is updated"), std::string::npos);
     EXPECT_TRUE(inOrder({"startTimer(106,200)", "startTimer(106,120)", "progressClose", "startTimer(106,100)",
                          "sleepMs(1000)"}));
     EXPECT_TRUE(contains(rig.host.events(), "progressSetCaption(Read From Esc Process......)"));
