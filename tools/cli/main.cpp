@@ -12,7 +12,7 @@
 #include "core/engine/ResultMessage.h"
 #include "core/files/FileAccess.h"
 #include "core/files/FirmwareImage.h"
-#include "core/files/JsonValue.h"
+#include "core/files/JsonText.h"
 #include "core/files/SettingsBackup.h"
 #include "core/files/SettingsJson.h"
 #include "core/files/V1SettingsJson.h"
@@ -103,7 +103,7 @@ bool namesItsController(const std::string& path) {
     if (!read.ok())
         return false;
     const JsonParseResult parsed = parseJson(read.text);
-    return parsed.ok() && parsed.value->member("controller") != nullptr;
+    return parsed.ok() && jsonMember(*parsed.value, "controller") != nullptr;
 }
 
 LoadedFile loadSettings(const std::string& path) {
