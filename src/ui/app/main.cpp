@@ -1,3 +1,4 @@
+#include "ProgramVersion.h"
 #include "ui/app/Application.h"
 #include "ui/app/CommandLine.h"
 
@@ -10,7 +11,7 @@ namespace {
 
 void nameTheProgram() {
     QCoreApplication::setApplicationName(QStringLiteral("Tuner Hub"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(TUNERHUB_VERSION));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(tunerhub::kProgramVersion));
 }
 
 } // namespace
