@@ -205,7 +205,7 @@ void addSetCommand(CLI::App& app, const CliOptions& options, int& exitCode) {
     CLI::App* command = app.add_subcommand(
         "set", "Change settings by name, send them and verify; OPTION is an option's text in any case, "
                "with or without (*), or its position as #N");
-    command->add_option("edits", *words, "The settings to change")->type_name("NAME=OPTION")->required();
+    command->add_option("settings", *words, "The settings to change")->type_name("NAME=OPTION")->required();
     command->callback([&options, &exitCode, words] {
         Request request;
         exitCode = parseEdits(*words, request.edits);

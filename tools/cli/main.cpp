@@ -49,7 +49,13 @@ int parseFailure(const CLI::App& app, const CLI::ParseError& error) {
         std::fprintf(stderr, "tunerhub-cli: there is no command \"%s\"\n", unknown.front().c_str());
     else
         std::fprintf(stderr, "tunerhub-cli: %s\n", error.what());
-    std::fprintf(stderr, "Run with --help for the commands and options.\n");
+    // The help that fits: of the command given, when one was.
+    std::string command = "tunerhub-cli";
+    for (const CLI::App* given = &app; !given->get_subcommands().empty();) {
+        given = given->get_subcommands().front();
+        command += " " + given->get_name();
+    }
+    std::fprintf(stderr, "Run `%s --help` for its commands and options.\n", command.c_str());
     return Usage;
 }
 
