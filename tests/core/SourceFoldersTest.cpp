@@ -237,7 +237,7 @@ const fs::path kTree = TUNERHUB_SOURCE_TREE;
 
 TEST(SourceFolders, IncludesOfEveryFormGoOnlyDownward) {
     ASSERT_TRUE(fs::is_directory(kTree / "src/core/engine")) << kTree;
-    const IncludePaths paths{kTree, systemIncludeFolders(), {kTree / "src/ui/kit"}};
+    const IncludePaths paths{kTree, systemIncludeFolders(), {kTree / "src/ui/kit", kTree / "src/core/state"}};
     const Scan scan = scanIncludes(paths);
     // A scan that read nothing, or resolved nothing, would pass without checking.
     ASSERT_GT(scan.files, 300u);

@@ -8,6 +8,7 @@
 #include "core/engine/TransferEngine.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -54,10 +55,15 @@ public:
 
 private:
     static constexpr int kBetweenTicksMs = 40;
+    // After this long without an adaptor or a controller, the user is told what is awaited.
+    static constexpr int kSilentWaitMs = 1000;
 
     void startBetweenTicks();
     // Runs the timers until `operation` has ended.
     std::optional<OperationResult> waitFor(Operation operation, int timeoutMs);
+    // Runs the timers until `done` holds or `timeoutMs` passed; says after a second what is
+    // awaited when it is the adaptor or a controller's first answer.
+    bool waitSaying(const std::function<bool()>& done, int timeoutMs);
 
     CliHost& m_host;
     Session m_session;

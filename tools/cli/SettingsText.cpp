@@ -24,6 +24,13 @@ std::string withoutMarker(std::string text) {
     return text;
 }
 
+std::string lowerCase(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
 std::string curveText(const CurveData& curve) {
     std::string text;
     for (std::size_t i = 0; i < curve.pointX.size(); ++i) {
@@ -45,15 +52,19 @@ const FieldDescriptor* findSetting(const std::string& name) {
 
 std::optional<std::uint32_t> findOptionIn(const std::vector<std::string>& options,
                                           const std::string& option) {
-    if (!option.empty() && option.find_first_not_of("0123456789") == std::string::npos) {
-        const unsigned long index = std::strtoul(option.c_str(), nullptr, 10);
+    // A position only with its '#': a bare number is an option's text, as "20" in a list that
+    // starts at "1".
+    if (option.size() > 1 && option[0] == '#' && option.size() <= 4 &&
+        option.find_first_not_of("0123456789", 1) == std::string::npos) {
+        const unsigned long index = std::strtoul(option.c_str() + 1, nullptr, 10);
         if (index < options.size())
             return static_cast<std::uint32_t>(index);
         return std::nullopt;
     }
-    const std::string spelt = currentOptionSpelling(option);
+    // Old spellings of an option's text still name it, in any case.
+    const std::string wanted = lowerCase(currentOptionSpelling(option));
     for (std::size_t i = 0; i < options.size(); ++i)
-        if (spelt == options[i] || spelt == withoutMarker(options[i]))
+        if (wanted == lowerCase(options[i]) || wanted == lowerCase(withoutMarker(options[i])))
             return static_cast<std::uint32_t>(i);
     return std::nullopt;
 }
@@ -65,7 +76,7 @@ std::optional<std::uint32_t> findOption(const FieldDescriptor& field, const std:
 std::string optionListOf(const std::vector<std::string>& options) {
     std::string list;
     for (std::size_t i = 0; i < options.size(); ++i)
-        list += (i == 0 ? "" : ", ") + std::to_string(i) + " \"" + options[i] + "\"";
+        list += (i == 0 ? "#" : ", #") + std::to_string(i) + " \"" + options[i] + "\"";
     return list;
 }
 

@@ -1,3 +1,4 @@
+#include "ProgramVersion.h"
 #include "ui/app/Application.h"
 #include "ui/app/CommandLine.h"
 #include "ui/app/ProgramNames.h"
@@ -11,7 +12,7 @@ namespace {
 
 void nameAndNumberTheProgram() {
     tunerhub::nameTheProgram();
-    QCoreApplication::setApplicationVersion(QStringLiteral(TUNERHUB_VERSION));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(tunerhub::kProgramVersion));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "ui/window/AboutDialog.h"
 
+#include "ProgramVersion.h"
+
 #include "ui/kit/DialogUnits.h"
 #include "ui/kit/PictureLibrary.h"
 
@@ -18,7 +20,8 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     icon->setPixmap(
         PictureLibrary::programIcon().scaled(du(20), du(20), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 
-    auto* text = new QLabel(QStringLiteral("Tuner Hub Version 8.0"), this);
+    auto* text =
+        new QLabel(QStringLiteral("Tuner Hub Version ") + QString::fromLatin1(kProgramVersion), this);
     text->setGeometry(duRect(40, 25, 130, 10));
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
