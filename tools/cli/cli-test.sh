@@ -46,7 +46,7 @@ expect set 'changed dragBrake: 10 "10%(\*)" -> 20 "20%"' "$work/out"
 expect set 'sent and verified' "$work/out"
 [ "$(grep -c '^changed' "$work/out")" = 2 ] || { echo "FAIL set: other fields changed"; failures=$((failures + 1)); }
 # The curve types' old spelling still names their linear option.
-check set-old-spelling 0 "$cli" --demo current set boostSlope=Liner 'brakeCurve=Liner(*)' runningMode=1
+check set-old-spelling 0 "$cli" --demo current set boostSlope=Liner 'brakeCurve=Liner(*)' runningMode=#1
 expect set-old-spelling 'sent and verified' "$work/out"
 check set-unknown-name 1 "$cli" --demo current set runMode=1
 expect set-unknown-name 'settings: runningMode, reverseSpeed' "$work/err"

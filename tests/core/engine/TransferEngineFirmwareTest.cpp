@@ -399,7 +399,10 @@ TEST_P(TransferEngineRecordAnswerTest, BadAnswersRepeatARecordUpToFourTimes) {
     const OperationResult result = *rig.host.lastResult(Operation::UpdateController);
     EXPECT_EQ(result.done, c.completes);
     if (c.completes) {
-        EXPECT_TRUE(rig.host.boxes().empty());
+        // The only box is the one that says the update is done.
+        ASSERT_EQ(rig.host.boxes().size(), 1u);
+        EXPECT_NE(rig.host.boxes().front().text.find("firmware is updated"), std::string::npos)
+            << rig.host.boxes().front().text;
         return;
     }
     // The refusal is told with how far the update got; the progress window closes and the
