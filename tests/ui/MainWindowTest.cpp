@@ -51,7 +51,7 @@ private slots:
     void startsWithTheButtonRowOnTheHomeBackground() {
         WindowRig rig;
         MainWindow& window = rig.window();
-        QCOMPARE(window.windowTitle(), QStringLiteral("Tuner Hub V8.0"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Tuner Hub V8.0[*]"));
         QCOMPARE(window.clientArea()->size(), QSize(848, 584));
         QCOMPARE(window.escLabel()->text(), QStringLiteral("ESC"));
         QCOMPARE(window.usbLabel()->text(), QStringLiteral("USB"));

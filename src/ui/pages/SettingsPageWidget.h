@@ -2,6 +2,7 @@
 
 #include "core/layout/PageLayouts.h"
 #include "core/model/ParameterTable.h"
+#include "core/pending/SetUpDifference.h"
 #include "core/state/PageState.h"
 #include "ui/kit/SkinPicture.h"
 
@@ -59,6 +60,12 @@ public:
     // was chosen, the page goes). Only once per close: nothing happens unless the state is JustClosed.
     void restoreAfterCurveEditor();
 
+    // The values the page shows into `settings`: a choice not yet collected counts as shown.
+    void putShownValues(EscSettings& settings) const;
+    // Marks the value boxes of the page's fields among `unsent`; true when the page holds any of
+    // them, its curve included.
+    bool markUnsent(const std::vector<FieldDifference>& unsent);
+
     QString valueText(Field field) const;
     QLineEdit* valueBox(Field field) const;
     // A field's option list, made when first opened or asked for; null on the Data page.
@@ -72,6 +79,8 @@ signals:
     void curveEditorRequested(tunerhub::CurveId curve);
     // A preset profile was chosen on the General page: the session applies and sends it.
     void presetChosen(std::uint32_t profile);
+    // A value box shows another value.
+    void shownValuesChanged();
 
 protected:
     struct Row {

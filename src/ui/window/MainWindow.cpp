@@ -63,7 +63,8 @@ MainWindow::MainWindow(HidDeviceLibrary& hidLibrary, const SkinLibrary& skins, C
                                           return lampOn(m_state.connection, escLamp ? Lamp::Esc : Lamp::Usb);
                                       }},
       m_ownClock(clock ? nullptr : std::make_unique<WindowTimers>()), m_clock(clock ? *clock : *m_ownClock) {
-    setWindowTitle(QString::fromUtf8(kApplicationTitle));
+    // "[*]" shows while changes are not sent.
+    setWindowTitle(QString::fromUtf8(kApplicationTitle) + QStringLiteral("[*]"));
     // A fixed dialog: minimise box, no maximise box, not resizable.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -112,6 +113,9 @@ void MainWindow::createPages() {
     }
     // "Custom" on a page opens its editor: the page has set the editor state and hidden its
     // controls; the editor loads the stored curve and takes the focus.
+    for (SettingsPageWidget* settingsPage : m_settingsPages)
+        connect(settingsPage, &SettingsPageWidget::shownValuesChanged, this, &MainWindow::refreshUnsentMarks);
+    m_curveEditors->setClosedListener([this] { refreshUnsentMarks(); });
     for (SettingsPageWidget* settingsPage : m_settingsPages)
         connect(settingsPage, &SettingsPageWidget::presetChosen, this,
                 [this](std::uint32_t profile) { m_engine->applyPreset(profile); });

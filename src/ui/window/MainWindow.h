@@ -3,6 +3,8 @@
 #include "core/engine/EngineHost.h"
 #include "core/model/CurveData.h"
 #include "core/model/FirmwareKind.h"
+#include "core/pending/ControllerSetUp.h"
+#include "core/pending/SetUpDifference.h"
 #include "ui/kit/PictureButton.h"
 
 #include <QImage>
@@ -96,6 +98,13 @@ public:
     bool demoModeOn() const;
     // Plugs the simulated adaptor in with `device` behind it, as at a start with --demo.
     void plugInDemo(DemoKind device);
+
+    // What the screen shows (a choice not yet collected included) and what of it the controller
+    // does not hold.
+    ControllerSetUp shownSetUp() const;
+    std::vector<FieldDifference> unsentChanges() const;
+    // The marks of what is not sent, anew.
+    void refreshUnsentMarks();
 
     // The busy rule of the page buttons and commands.
     bool isBusy() const;
