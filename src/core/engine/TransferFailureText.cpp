@@ -40,6 +40,24 @@ std::string cutOffText(Operation operation, int percent) {
     return {};
 }
 
+std::string closingDuringText(Operation operation) {
+    switch (operation) {
+    case Operation::Send:
+    case Operation::ApplyPreset:
+    case Operation::ResetDefaults:
+    case Operation::SendV1:
+        return "The settings are being sent. Closing now stops the send, and the ESC may hold only part of "
+               "the new settings.";
+    case Operation::UpdateController:
+    case Operation::UpdateLcdBox:
+        return "A firmware update is running. Closing now cuts it off, and the device may not work until it "
+               "is updated again.";
+    case Operation::Read:
+        break;
+    }
+    return "The ESC's settings are being read. Closing now stops the read; nothing on the ESC changes.";
+}
+
 std::string transferFailedText(FailedTransfer transfer) {
     switch (transfer) {
     case FailedTransfer::Read:

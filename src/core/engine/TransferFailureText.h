@@ -17,6 +17,8 @@ std::string transferFailedText(FailedTransfer transfer);
 // of the new set-up on the controller, an update (cut off at `percent`) may have left it unusable.
 // Empty for a read, which is taken up again once the adaptor is back and loses nothing.
 std::string cutOffText(Operation operation, int percent);
+// What closing the program during `operation` means, for the question before it closes.
+std::string closingDuringText(Operation operation);
 // The message that names the curves reset to the straight line after failing their check.
 std::string curvesResetText(std::span<const CurveId> curves);
 

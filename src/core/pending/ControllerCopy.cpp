@@ -7,7 +7,7 @@ std::vector<FieldDifference> unsentChanges(const ControllerCopy& controller, con
     if (controller.setUp())
         return setUpDifferences(*controller.setUp(), shown);
     if (controller.v1())
-        return v1Differences(*controller.v1(), shownV1);
+        return v1SettingsDifferences(*controller.v1(), shownV1);
     return {};
 }
 

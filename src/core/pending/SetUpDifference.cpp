@@ -81,7 +81,7 @@ std::vector<FieldDifference> setUpDifferences(const ControllerSetUp& a, const Co
     return differences;
 }
 
-std::vector<FieldDifference> v1Differences(const V1Settings& a, const V1Settings& b) {
+std::vector<FieldDifference> v1SettingsDifferences(const V1Settings& a, const V1Settings& b) {
     std::vector<FieldDifference> differences;
     for (const V1FieldDescriptor& descriptor : v1Fields()) {
         if (!descriptor.appliesTo(a.v1Subtype) || !descriptor.appliesTo(b.v1Subtype))

@@ -40,7 +40,7 @@ std::vector<FieldDifference> curveDifferences(const CurveSet& a, const CurveSet&
 std::vector<FieldDifference> setUpDifferences(const ControllerSetUp& a, const ControllerSetUp& b);
 
 // The V1 settings that differ, in screen order; the BEC voltage only when both sides have it.
-std::vector<FieldDifference> v1Differences(const V1Settings& a, const V1Settings& b);
+std::vector<FieldDifference> v1SettingsDifferences(const V1Settings& a, const V1Settings& b);
 
 // A curve's points up to the first (100,100): "(0,0) (30,45) (100,100)".
 std::string curvePointsText(const CurveData& curve);

@@ -60,6 +60,7 @@ void MainWindow::finished(const OperationResult& result) {
         v1Screen()->v1SendDone();
     if (const std::optional<ResultMessage> message = resultMessage(result))
         messageBox(message->text, message->caption, message->icon, MessageButtons::Ok);
+    afterSendEnded(result);
 }
 
 void MainWindow::repaintLamps() {

@@ -42,10 +42,14 @@ void MainWindow::onResetDefault() {
     if (isBusy())
         return;
     const DeviceKind kind = connection.deviceKind;
+    const QString replaced =
+        QStringLiteral("Reset Default replaces them with the factory settings and sends those.");
     if (kind == DeviceKind::Current) {
         const std::uint32_t current = m_state.pages.currentPage;
         // Only once a page has been chosen; page and command numbers run from 1 to 9.
         if (current < Page::Firmware || current > Command::Default)
+            return;
+        if (!mayDropUnsent(replaced))
             return;
         clearHelpBoxes();
         updatePageView(current);
@@ -55,6 +59,8 @@ void MainWindow::onResetDefault() {
         connection.progressMaximum = kProgressMaximumIdle;
         m_link->drainInput();
     } else if (kind == DeviceKind::V1) {
+        if (!mayDropUnsent(replaced))
+            return;
         v1Screen()->loadV1Defaults();
     } else {
         return;
@@ -113,6 +119,8 @@ void MainWindow::onExportEscData() {
 
 void MainWindow::onImportEscData() {
     if (isBusy() || m_state.connection.deviceKind != DeviceKind::Current)
+        return;
+    if (!mayDropUnsent(QStringLiteral("The imported file replaces them on the pages.")))
         return;
     const std::optional<QString> chosen = chooseSettingsFile(false);
     if (!chosen)

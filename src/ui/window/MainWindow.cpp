@@ -39,7 +39,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -118,7 +117,15 @@ void MainWindow::createPages() {
     m_curveEditors->setClosedListener([this] { refreshUnsentMarks(); });
     for (SettingsPageWidget* settingsPage : m_settingsPages)
         connect(settingsPage, &SettingsPageWidget::presetChosen, this,
-                [this](std::uint32_t profile) { m_engine->applyPreset(profile); });
+                [this, settingsPage](std::uint32_t profile) {
+                    if (!mayDropUnsent(QStringLiteral("The preset replaces them and is sent at once."))) {
+                        // The profile box goes back to the preset the pages show.
+                        m_state.settings.profile = m_state.settings.appliedProfile;
+                        settingsPage->showSettings();
+                        return;
+                    }
+                    m_engine->applyPreset(profile);
+                });
     for (SettingsPageWidget* settingsPage : m_settingsPages)
         connect(settingsPage, &SettingsPageWidget::curveEditorRequested, this, [this](CurveId curve) {
             if (CurveEditorWidget* editor = m_curveEditors->editor(curve))
@@ -277,21 +284,11 @@ void MainWindow::restoreAndRaise() {
     activateWindow();
 }
 
-void MainWindow::keyPressEvent(QKeyEvent* event) {
-    // The window is a dialog without a default button: Enter accepts it and Escape cancels it,
-    // and both end the program.
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape:
-        close();
-        return;
-    default:
-        QMainWindow::keyPressEvent(event);
-    }
-}
-
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!m_closing && !mayClose()) {
+        event->ignore();
+        return;
+    }
     stopTimers();
     m_progress->hide();
     QMainWindow::closeEvent(event);
@@ -304,6 +301,10 @@ void MainWindow::toggleDemoMode() {
     if (!m_demo || (!m_demo->plugged() && m_demo->device() != DemoKind::Current))
         m_demo = std::make_unique<DemoMode>(DemoKind::Current, m_demoTime);
     if (m_demo->plugged()) {
+        if (!mayUnplugDemo()) {
+            m_menu.demoMode->setChecked(true);
+            return;
+        }
         const std::string path = m_demo->path();
         m_demo->unplug();
         m_engine->deviceChanges().adaptorRemoved(path);

@@ -96,6 +96,8 @@ public:
     HidLink& link() { return *m_link; }
     DeviceChangeHandler& deviceChanges();
     bool demoModeOn() const;
+    // The demo adaptor and what is behind it; null before DemoMode was first used.
+    DemoMode* demo() const { return m_demo.get(); }
     // Plugs the simulated adaptor in with `device` behind it, as at a start with --demo.
     void plugInDemo(DemoKind device);
 
@@ -144,10 +146,22 @@ public slots:
     void onImportEscData();
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    enum class UnsentAnswer { Send, Discard, Cancel };
+    // "N changes have not been sent to the controller." with `consequence` below it; Discard at
+    // once when nothing is unsent. Send is offered only when asked for and a controller answers.
+    UnsentAnswer askAboutUnsent(bool sendOffered, const QString& consequence);
+    // Discard / Cancel: true when nothing is unsent or the racer lets it go.
+    bool mayDropUnsent(const QString& consequence);
+    // APPLY (or the V1 send), and `next` once that send has completed.
+    void sendThen(std::function<void()> next);
+    void afterSendEnded(const OperationResult& result);
+    // The questions of the close and of the DemoMode unplug.
+    bool mayClose();
+    bool mayUnplugDemo();
+
     void stopTimers();
     void buildMenu();
     void buildControls();
@@ -214,6 +228,7 @@ private:
     std::unique_ptr<DemoMode> m_demo;
     std::function<std::uint64_t()> m_demoTime;
     bool m_closing = false;
+    std::function<void()> m_afterSend; // what waits for the running send to complete
 };
 
 } // namespace tunerhub

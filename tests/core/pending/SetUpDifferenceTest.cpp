@@ -69,14 +69,14 @@ TEST(SetUpDifference, TheBecVoltageCountsOnlyWhenBothSidesHaveIt) {
     V1Settings b = a;
     b.v1BecVoltage = a.v1BecVoltage + 1;
     b.v1MotorTiming = 4;
-    std::vector<FieldDifference> differences = v1Differences(a, b);
+    std::vector<FieldDifference> differences = v1SettingsDifferences(a, b);
     ASSERT_EQ(differences.size(), 2u);
     EXPECT_EQ(differences[0].v1Field, &V1Settings::v1MotorTiming);
     EXPECT_EQ(differences[0].to, "Very High");
     EXPECT_EQ(differences[1].v1Field, &V1Settings::v1BecVoltage);
 
     b.v1Subtype = 10;
-    differences = v1Differences(a, b);
+    differences = v1SettingsDifferences(a, b);
     ASSERT_EQ(differences.size(), 1u);
     EXPECT_EQ(differences[0].v1Field, &V1Settings::v1MotorTiming);
 }
