@@ -3,6 +3,7 @@
 #include "CliAccessFix.h"
 #include "CliHost.h"
 #include "CliSession.h"
+#include "DiffCommand.h"
 #include "SettingsText.h"
 #include "V1Text.h"
 #include "core/device/HidDeviceLibrary.h"
@@ -35,7 +36,8 @@ using namespace tunerhub;
 
 namespace {
 
-enum Exit { Done = 0, Usage = 1, NoAdaptor = 2, NoController = 3, Refused = 4, BadFile = 5 };
+enum Exit { Done = 0, Usage = 1, NoAdaptor = 2, NoController = 3, Refused = 4, BadFile = 5, Differ = 6 };
+static_assert(Differ == kDiffDiffersExit && Usage == kDiffUsageExit && BadFile == kDiffBadFileExit);
 
 struct Options {
     std::string adaptor;
@@ -61,7 +63,12 @@ int usage(const char* problem) {
                  "commands: list | info | read [--json] [-o FILE.DATA|FILE.json] | set NAME=OPTION... |\n"
                  "          preset NAME | write FILE.DATA|FILE.json | flash FILE [--lcd] |\n"
                  "          file show FILE | file preset NAME FILE | file to-json FILE.DATA FILE.json |\n"
-                 "          file from-json FILE.json FILE.DATA\n");
+                 "          file from-json FILE.json FILE.DATA |\n"
+                 "          diff [A] [B] [--json] [--exit-code]   (A, B: controller, FILE, defaults or "
+                 "preset:NAME;\n"
+                 "                                                 default: diff defaults controller)\n"
+                 "exit codes: 0 done, 1 usage, 2 no adaptor, 3 no controller, 4 refused, 5 bad file,\n"
+                 "            6 diff --exit-code found a difference\n");
     return Usage;
 }
 
@@ -278,6 +285,18 @@ int read(const Options& options) {
     }
     std::printf("%s", options.json ? settingsToJson(contents).c_str() : settingsTable(contents).c_str());
     return Done;
+}
+
+// The controller's side of `diff`, read now.
+ControllerRead readForDiff(const Options& options) {
+    Devices devices(options);
+    CliHost host(options.quiet, options.yes);
+    CliSession session(devices.library(), host, options.adaptor);
+    if (const ConnectResult result = session.connect(options.timeoutMs); result != ConnectResult::Ready)
+        return {std::nullopt, connectFailure(result)};
+    if (session.state().connection.deviceKind == DeviceKind::V1)
+        return {DiffSide{std::nullopt, session.state().v1}, Done};
+    return {DiffSide{session.state().setUp(), std::nullopt}, Done};
 }
 
 // Why an operation the controller was asked to do did not end well.
@@ -596,5 +615,8 @@ int main(int argc, char* argv[]) {
         return flash(options);
     if (command == "file")
         return file(options);
+    if (command == "diff")
+        return runDiff({options.words.begin() + 1, options.words.end()}, options.json,
+                       [&options] { return readForDiff(options); });
     return usage(("unknown command " + command).c_str());
 }

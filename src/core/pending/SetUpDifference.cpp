@@ -55,19 +55,18 @@ std::vector<FieldDifference> settingsDifferences(const EscSettings& a, const Esc
 std::vector<FieldDifference> curveDifferences(const CurveSet& a, const CurveSet& b) {
     std::vector<FieldDifference> differences;
     for (const CurveName& curve : kCurveNames) {
-        const CurveData& from = a.*(curve.curve);
-        const CurveData& to = b.*(curve.curve);
+        // The points make the curve; the table is sampled from them, and files without one (JSON)
+        // or controllers that sampled it their own way must not count as different.
+        const std::string from = curvePointsText(a.*(curve.curve));
+        const std::string to = curvePointsText(b.*(curve.curve));
         if (from == to)
             continue;
         FieldDifference difference;
         difference.kind = FieldDifference::Kind::Curve;
         difference.name = curve.name;
         difference.caption = curve.caption;
-        difference.from = curvePointsText(from);
-        difference.to = curvePointsText(to);
-        // Points alike, tables not: a curve read from a controller that sampled it otherwise.
-        if (difference.from == difference.to)
-            difference.to += " (sampled differently)";
+        difference.from = from;
+        difference.to = to;
         difference.curve = curve.id;
         differences.push_back(std::move(difference));
     }

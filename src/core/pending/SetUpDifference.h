@@ -33,7 +33,8 @@ struct FieldDifference {
 // reach the controller, so they are not compared.
 std::vector<FieldDifference> settingsDifferences(const EscSettings& a, const EscSettings& b);
 
-// The curves whose points or sampled tables differ, as boost, brake, throttle.
+// The curves whose points differ, as boost, brake, throttle. The sampled tables follow from the
+// points and are not compared.
 std::vector<FieldDifference> curveDifferences(const CurveSet& a, const CurveSet& b);
 
 // Both of the above: the one rule for what differs between two current set-ups.

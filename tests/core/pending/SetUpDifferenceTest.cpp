@@ -45,12 +45,12 @@ TEST(SetUpDifference, CurvesAreComparedWholeAndShownAsPointLists) {
               "throttleCurvePoints: (0,0) (100,100) -> (0,0) (30,45) (100,100)");
     EXPECT_EQ(differences[0].curve, CurveId::Throttle);
 
-    // The same points sampled into another table still differ, and say why.
+    // The same points sampled into another table (or carried without one) are the same curve, and
+    // nothing after the last point counts.
     CurveSet c = a;
     c.brake.table[10] ^= 1;
-    const std::vector<FieldDifference> resampled = curveDifferences(a, c);
-    ASSERT_EQ(resampled.size(), 1u);
-    EXPECT_EQ(resampled[0].to, "(0,0) (100,100) (sampled differently)");
+    c.boost.pointX[5] = 7;
+    EXPECT_TRUE(curveDifferences(a, c).empty());
 }
 
 TEST(SetUpDifference, TheRunLogAndThePresetChoiceAreNeverDifferences) {
