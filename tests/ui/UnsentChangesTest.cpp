@@ -1,3 +1,4 @@
+#include "core/files/SettingsFile.h"
 #include "core/layout/ButtonPictures.h"
 #include "core/model/PresetProfiles.h"
 #include "core/model/SettingsModel.h"
@@ -14,6 +15,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QtTest>
@@ -132,9 +134,18 @@ private slots:
         QCOMPARE(marksOf(window, page, field), all);
         QVERIFY(window.windowTitle().contains(QStringLiteral("[*]")));
 
+        const EscSettings before = controller.settings();
         click(window, ButtonId::Apply);
         QVERIFY(rig.waitUntilIdle());
         QCOMPARE(marksOf(window, page, field), none);
+        // What the controller held before is in the set-up history.
+        const QStringList history =
+            QDir(rig.backupFolder()).entryList({QStringLiteral("*_setup.DATA")}, QDir::Files);
+        QCOMPARE(history.size(), 1);
+        const SettingsFileResult kept =
+            readSettingsFile((rig.backupFolder() + "/" + history.front()).toStdString());
+        QVERIFY(kept.ok());
+        QCOMPARE(kept.contents->settings.*field, before.*field);
         QVERIFY(window.unsentChanges().empty());
         QCOMPARE(controller.settings().*field, rig.state().settings.*field);
         if (edit == Edit::Curve) {

@@ -71,10 +71,12 @@ void MainWindow::onResetDefault() {
     v1Screen()->collectV1Settings();
     v1Screen()->setStatus(kSendingStatus);
     pushWindowData();
-    if (kind == DeviceKind::V1)
+    if (kind == DeviceKind::V1) {
         m_engine->sendV1Settings(m_state.v1);
-    else
+    } else {
+        keepSetUpHistory(true);
         m_engine->sendSettings(m_state.settings, m_state.curves(), Operation::ResetDefaults);
+    }
     v1Screen()->setStatus(kSendingStatus);
 
     if (kind == DeviceKind::Current) {

@@ -124,6 +124,7 @@ void MainWindow::createPages() {
                         settingsPage->showSettings();
                         return;
                     }
+                    keepSetUpHistory(false);
                     m_engine->applyPreset(profile);
                 });
     for (SettingsPageWidget* settingsPage : m_settingsPages)

@@ -138,6 +138,9 @@ public slots:
     void onUpdateClicked();
     // Saves the settings before an update; false when none could be saved and the user stops.
     bool backUpBeforeUpdate();
+    // Before a send replaces the controller's set-up: what it holds goes to the set-up history.
+    // With `onlyIfChanged`, a send of what it already holds keeps nothing.
+    void keepSetUpHistory(bool onlyIfChanged);
     void toggleDemoMode();
     void showHelp();
     // The whole-settings menu commands.
