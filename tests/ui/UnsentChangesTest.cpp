@@ -11,6 +11,7 @@
 #include "ui/support/ModalDriver.h"
 #include "ui/support/WindowRig.h"
 #include "ui/v1/V1Screen.h"
+#include "ui/window/CompareDialog.h"
 #include "ui/window/DemoMode.h"
 
 #include <QAction>
@@ -18,6 +19,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QtTest>
 
 using namespace tunerhub;
@@ -193,6 +196,57 @@ private slots:
         QCOMPARE(controller.settings().v1MotorTiming, std::uint32_t(other));
         QVERIFY(list->accessibleDescription().isEmpty());
         QVERIFY(!screen.sendButton()->unsentMark());
+    }
+
+    // Only the rows that differ, with the file's, the pages' and the controller's texts; "Load into
+    // pages" loads the file as Import does and leaves it marked as not sent.
+    void compareWithFileShowsTheDifferingRowsAndLoads() {
+        WindowRig rig;
+        MainWindow& window = rig.window();
+        SimCurrentController& controller = connectController(rig);
+        const std::uint32_t heldDragBrake = controller.settings().dragBrake;
+        SettingsFileContents file;
+        file.settings = controller.settings();
+        file.settings.dragBrake = 0;
+        file.boost = controller.curve(CurveId::Boost);
+        file.brake = shapedCurve({{0, 0}, {30, 60}, {100, 100}});
+        file.throttle = controller.curve(CurveId::Throttle);
+        const QString path = rig.currentDirectory() + QStringLiteral("/track.DATA");
+        QVERIFY(
+            writeSettingsFile(path.toStdString(), file.settings, file.boost, file.brake, file.throttle).ok());
+        click(window, ButtonId::Turbo);
+        QVERIFY(choose(*window.settingsPage(Page::Turbo), &EscSettings::turboDelay, 4));
+
+        ModalDriver driver;
+        driver.chooseFile(path);
+        window.menu().compareWithFile->trigger();
+        QVERIFY2(driver.allAnswered(), qPrintable(driver.report()));
+        auto* dialog = window.findChild<CompareDialog*>();
+        QVERIFY(dialog && dialog->isVisible());
+        QTableWidget& table = *dialog->table();
+        QCOMPARE(table.rowCount(), 3);
+        auto row = [&table](int r) {
+            return QStringList{table.item(r, 0)->text(), table.item(r, 1)->text(), table.item(r, 2)->text(),
+                               table.item(r, 3)->text()};
+        };
+        QCOMPARE(row(0), (QStringList{"DRAG BRAKE", "0%", "10%(*)", "10%(*)"}));
+        QCOMPARE(row(1)[0], QStringLiteral("TURBO DELAY"));
+        QCOMPARE(row(1)[1], row(1)[3]); // the pages' change is the one difference
+        QCOMPARE(row(2), (QStringList{"BRAKE CURVE POINTS", "(0,0) (30,60) (100,100)", "(0,0) (100,100)",
+                                      "(0,0) (100,100)"}));
+
+        driver.answer(QMessageBox::Discard);
+        QPushButton* load = nullptr;
+        for (QPushButton* button : dialog->findChildren<QPushButton*>())
+            if (button->text() == QStringLiteral("Load into pages"))
+                load = button;
+        QVERIFY(load);
+        load->click();
+        QVERIFY2(driver.allAnswered(), qPrintable(driver.report()));
+        QCOMPARE(rig.state().settings.dragBrake, 0u);
+        QCOMPARE(rig.state().brakeCurve.data().pointY, file.brake.pointY);
+        QVERIFY(window.isWindowModified());
+        QCOMPARE(controller.settings().dragBrake, heldDragBrake); // nothing sent
     }
 
     // Each way of losing unsent changes asks; each answer is checked on the controller.

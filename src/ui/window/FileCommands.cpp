@@ -133,10 +133,14 @@ void MainWindow::onImportEscData() {
         messageBox(kImportErrorText, kImportErrorCaption, MessageIcon::None, MessageButtons::OkCancel);
         return;
     }
-    read.contents->storeFieldsInto(m_state.settings);
-    m_state.boostCurve.data() = read.contents->boost;
-    m_state.brakeCurve.data() = read.contents->brake;
-    m_state.throttleCurve.data() = read.contents->throttle;
+    loadIntoPages(*read.contents);
+}
+
+void MainWindow::loadIntoPages(const SettingsFileContents& contents) {
+    contents.storeFieldsInto(m_state.settings);
+    m_state.boostCurve.data() = contents.boost;
+    m_state.brakeCurve.data() = contents.brake;
+    m_state.throttleCurve.data() = contents.throttle;
 
     m_state.boostCurve.loadCurve();
     m_state.brakeCurve.loadCurve();

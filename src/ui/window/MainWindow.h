@@ -6,6 +6,7 @@
 #include "core/pending/ControllerSetUp.h"
 #include "core/pending/SetUpDifference.h"
 #include "ui/kit/PictureButton.h"
+#include "ui/window/CompareDialog.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -37,6 +38,7 @@ class HidLink;
 class UnopenedSerialPort;
 class SettingsPageWidget;
 class SkinLibrary;
+struct SettingsFileContents;
 class WindowTimers;
 class Session;
 class TransferEngine;
@@ -63,6 +65,7 @@ public:
     struct Menu {
         QAction* importSettings = nullptr; // "Inport ESC Data"
         QAction* exportSettings = nullptr; // "Export Esc Data"
+        QAction* compareWithFile = nullptr;
         QAction* exit = nullptr;
         QAction* resetDefault = nullptr;
         QAction* escSpeedController = nullptr;
@@ -147,6 +150,7 @@ public slots:
     void onResetDefault();
     void onExportEscData();
     void onImportEscData();
+    void onCompareWithFile();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -164,6 +168,12 @@ private:
     // The questions of the close and of the DemoMode unplug.
     bool mayClose();
     bool mayUnplugDemo();
+
+    // What Import does once a file is read: the pages and curves take it, nothing is sent.
+    void loadIntoPages(const SettingsFileContents& contents);
+    // The rows of Compare with File: each field that differs between the file, the pages and the
+    // controller, with the three texts.
+    std::vector<CompareDialog::Row> compareRows(const ControllerSetUp& file) const;
 
     void stopTimers();
     void buildMenu();

@@ -24,6 +24,8 @@ void MainWindow::buildMenu() {
     m_menu.exportSettings->setShortcut(QKeySequence::Save);
     connect(m_menu.importSettings, &QAction::triggered, this, &MainWindow::onImportEscData);
     connect(m_menu.exportSettings, &QAction::triggered, this, &MainWindow::onExportEscData);
+    m_menu.compareWithFile = file->addAction(QStringLiteral("Compare with File..."));
+    connect(m_menu.compareWithFile, &QAction::triggered, this, &MainWindow::onCompareWithFile);
     file->addSeparator();
     m_menu.exit = file->addAction(QStringLiteral("E&xit"));
     connect(m_menu.exit, &QAction::triggered, this, &QWidget::close);
