@@ -13,6 +13,7 @@
 #include "ui/v1/V1Screen.h"
 #include "ui/window/CompareDialog.h"
 #include "ui/window/DemoMode.h"
+#include "ui/window/SetUpHistoryDialog.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -247,6 +248,34 @@ private slots:
         QCOMPARE(rig.state().brakeCurve.data().pointY, file.brake.pointY);
         QVERIFY(window.isWindowModified());
         QCOMPARE(controller.settings().dragBrake, heldDragBrake); // nothing sent
+    }
+
+    // The racer's undo: the set-up replaced by APPLY is listed with what the send changed, and
+    // loads back into the pages, marked as not sent.
+    void theSetUpHistoryListsAndLoadsTheReplacedSetUp() {
+        WindowRig rig;
+        MainWindow& window = rig.window();
+        SimCurrentController& controller = connectController(rig);
+        const std::uint32_t held = controller.settings().punchRate1;
+        click(window, ButtonId::Throttle);
+        QVERIFY(choose(*window.settingsPage(Page::Throttle), &EscSettings::punchRate1, int(held) + 3));
+        click(window, ButtonId::Apply);
+        QVERIFY(rig.waitUntilIdle());
+        QCOMPARE(controller.settings().punchRate1, held + 3);
+
+        window.menu().setUpHistory->trigger();
+        auto* dialog = window.findChild<SetUpHistoryDialog*>();
+        QVERIFY(dialog && dialog->isVisible());
+        QCOMPARE(dialog->list()->count(), 1);
+        QVERIFY2(
+            dialog->list()->item(0)->text().endsWith(QStringLiteral(": 1 changed by the send (punchRate1)")),
+            qPrintable(dialog->list()->item(0)->text()));
+        for (QPushButton* button : dialog->findChildren<QPushButton*>())
+            if (button->text() == QStringLiteral("Load into pages"))
+                button->click();
+        QCOMPARE(rig.state().settings.punchRate1, held);
+        QVERIFY(boxMarked(*window.settingsPage(Page::Throttle), &EscSettings::punchRate1));
+        QCOMPARE(controller.settings().punchRate1, held + 3); // loaded, not sent
     }
 
     // Each way of losing unsent changes asks; each answer is checked on the controller.

@@ -27,6 +27,12 @@ std::vector<std::filesystem::path> historyFiles(const std::filesystem::path& fol
 
 } // namespace
 
+std::vector<std::filesystem::path> setUpHistory(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files = historyFiles(folder);
+    std::reverse(files.begin(), files.end());
+    return files;
+}
+
 BackupResult writeSetUpHistory(const std::filesystem::path& folder, const SettingsFileContents& contents,
                                std::time_t now, std::size_t keep) {
     BackupResult result = writeSettingsBackup(folder, contents, kHistoryTag, now);

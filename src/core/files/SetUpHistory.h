@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <ctime>
 #include <filesystem>
+#include <vector>
 
 namespace tunerhub {
 
@@ -15,5 +16,8 @@ inline constexpr std::size_t kSetUpHistoryKept = 100;
 // backups as YYYY-MM-DD_HHMMSS_setup.DATA and .json; then only the newest `keep` remain.
 BackupResult writeSetUpHistory(const std::filesystem::path& folder, const SettingsFileContents& contents,
                                std::time_t now, std::size_t keep = kSetUpHistoryKept);
+
+// The history's .DATA files in `folder`, newest first.
+std::vector<std::filesystem::path> setUpHistory(const std::filesystem::path& folder);
 
 } // namespace tunerhub

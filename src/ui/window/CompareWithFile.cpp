@@ -70,12 +70,16 @@ void MainWindow::onCompareWithFile() {
         messageBox(kImportErrorText, kImportErrorCaption, MessageIcon::None, MessageButtons::Ok);
         return;
     }
-    const ControllerSetUp file{contents->settings, {contents->boost, contents->brake, contents->throttle}};
-    auto* dialog = new CompareDialog(*chosen, compareRows(file), this);
+    showComparison(*chosen, *contents);
+}
+
+void MainWindow::showComparison(const QString& fileName, const SettingsFileContents& contents) {
+    const ControllerSetUp file{contents.settings, {contents.boost, contents.brake, contents.throttle}};
+    auto* dialog = new CompareDialog(fileName, compareRows(file), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &CompareDialog::loadRequested, this, [this, loaded = *contents] {
+    connect(dialog, &CompareDialog::loadRequested, this, [this, contents] {
         if (mayDropUnsent(QStringLiteral("The file replaces them on the pages.")))
-            loadIntoPages(loaded);
+            loadIntoPages(contents);
     });
     dialog->show();
 }

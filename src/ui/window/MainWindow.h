@@ -66,6 +66,7 @@ public:
         QAction* importSettings = nullptr; // "Inport ESC Data"
         QAction* exportSettings = nullptr; // "Export Esc Data"
         QAction* compareWithFile = nullptr;
+        QAction* setUpHistory = nullptr;
         QAction* exit = nullptr;
         QAction* resetDefault = nullptr;
         QAction* escSpeedController = nullptr;
@@ -151,6 +152,7 @@ public slots:
     void onExportEscData();
     void onImportEscData();
     void onCompareWithFile();
+    void onSetUpHistory();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -174,6 +176,8 @@ private:
     // The rows of Compare with File: each field that differs between the file, the pages and the
     // controller, with the three texts.
     std::vector<CompareDialog::Row> compareRows(const ControllerSetUp& file) const;
+    // The comparison window for a file already read.
+    void showComparison(const QString& fileName, const SettingsFileContents& contents);
 
     void stopTimers();
     void buildMenu();
