@@ -23,13 +23,14 @@ namespace fs = std::filesystem;
 // each other. A subfolder (core/device/hidapi, tests/ui/support) is a folder of its own.
 const std::map<std::string, int> kLevels{
     // The core: no Qt.
-    {"src/core/state", 0},  // shared state types: connection, pages, ids, constants, start-up
-    {"src/core/model", 1},  // settings record, descriptor tables, presets, curve data, V1 settings
-    {"src/core/layout", 2}, // layout tables in dialog units, and the fields of each page
-    {"src/core/wire", 2},   // codecs of what goes over the wire
-    {"src/core/device", 2}, // the HID device layer; never the protocol above it
-    {"src/core/curves", 3}, // the curve editors' editing model and pixel mapping
-    {"src/core/sim", 3},    // the simulator stands beside the protocol, not on it
+    {"src/core/state", 0},   // shared state types: connection, pages, ids, constants, start-up
+    {"src/core/model", 1},   // settings record, descriptor tables, presets, curve data, V1 settings
+    {"src/core/pending", 2}, // set-ups compared field by field, the controller's copy
+    {"src/core/layout", 2},  // layout tables in dialog units, and the fields of each page
+    {"src/core/wire", 2},    // codecs of what goes over the wire
+    {"src/core/device", 2},  // the HID device layer; never the protocol above it
+    {"src/core/curves", 3},  // the curve editors' editing model and pixel mapping
+    {"src/core/sim", 3},     // the simulator stands beside the protocol, not on it
     {"src/core/device/hidapi", 3},
     {"src/core/appstate", 4}, // everything the program knows at run time
     {"src/core/files", 4},
@@ -54,6 +55,7 @@ const std::map<std::string, int> kLevels{
     {"tests/core", 12},
     {"tests/core/state", 12},
     {"tests/core/model", 12},
+    {"tests/core/pending", 12},
     {"tests/core/layout", 12},
     {"tests/core/wire", 12},
     {"tests/core/device", 12},

@@ -54,7 +54,7 @@ private slots:
     void startsWithTheButtonRowOnTheHomeBackground() {
         WindowRig rig;
         MainWindow& window = rig.window();
-        QCOMPARE(window.windowTitle(), QStringLiteral("Tuner Hub V8.0"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Tuner Hub V8.0[*]"));
         QCOMPARE(window.clientArea()->size(), QSize(848, 584));
         QCOMPARE(window.escLabel()->text(), QStringLiteral("ESC"));
         QCOMPARE(window.usbLabel()->text(), QStringLiteral("USB"));
@@ -232,25 +232,16 @@ private slots:
         QVERIFY(rig.waitForRead());
     }
 
-    void enterEscapeAndExitCloseTheWindow_data() {
-        QTest::addColumn<int>("way");
-        QTest::newRow("Enter") << 0;
-        QTest::newRow("Escape") << 1;
-        QTest::newRow("Exit") << 2;
-    }
-
-    void enterEscapeAndExitCloseTheWindow() {
-        QFETCH(int, way);
+    void exitClosesTheWindowAndEnterAndEscapeDoNot() {
         WindowRig rig;
         MainWindow& window = rig.window();
         QVERIFY(window.isVisible());
         QVERIFY(rig.clock().running(TimerId::Reconnect));
-        if (way == 0)
-            QTest::keyClick(&window, Qt::Key_Return);
-        else if (way == 1)
-            QTest::keyClick(&window, Qt::Key_Escape);
-        else
-            window.menu().exit->trigger();
+        // A main window is no dialog: the keys that accept or cancel one leave it open.
+        QTest::keyClick(&window, Qt::Key_Return);
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QVERIFY(window.isVisible());
+        window.menu().exit->trigger();
         QVERIFY(!window.isVisible());
         // Nothing ticks on for a closed window: the reconnect timer the start began is stopped.
         for (TimerId id : {TimerId::Port, TimerId::Transfer, TimerId::Reconnect})

@@ -310,11 +310,13 @@ private slots:
         QVERIFY2(driver.allAnswered(), qPrintable(driver.report()));
         QVERIFY(pageTexts(window) != racedTexts);
 
+        // The other file's values are not sent: Import asks before it replaces them.
         driver.clear();
+        driver.answer(QMessageBox::Discard);
         driver.chooseFile(copy);
         window.menu().importSettings->trigger();
         QVERIFY2(driver.allAnswered(), qPrintable(driver.report()));
-        QCOMPARE(driver.seen().front().nameFilters, kImportFilters);
+        QCOMPARE(driver.seen().back().nameFilters, kImportFilters);
         QCOMPARE(parameters(rig.state().settings), parameters(raced));
         QCOMPARE(rig.state().settings.maxMotorRpm, raced.maxMotorRpm);
         QCOMPARE(curvesOf(rig.state()), racedCurves);

@@ -3,6 +3,7 @@
 #include "core/model/SettingsModel.h"
 #include "core/sim/SimCurrentController.h"
 #include "ui/pages/SettingsPageWidget.h"
+#include "ui/support/ModalDriver.h"
 #include "ui/support/WindowRig.h"
 
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <QtTest>
 
 using namespace tunerhub;
+using tunerhub::test::ModalDriver;
 using tunerhub::test::WindowRig;
 
 namespace {
@@ -126,7 +128,11 @@ private slots:
         click(window, ButtonId::Brake);
         QVERIFY(choose(*window.settingsPage(Page::Brake), &EscSettings::dragBrake, 55));
         click(window, ButtonId::General);
+        // The unsent drag brake is asked about before the preset replaces it.
+        ModalDriver driver;
+        driver.answer(QMessageBox::Discard);
         QVERIFY(choose(*window.settingsPage(Page::General), &EscSettings::profile, 8));
+        QVERIFY2(driver.allAnswered(), qPrintable(driver.report()));
         rig.runUntil([&] { return rig.state().settings.appliedProfile == 8u; });
         QCOMPARE(rig.state().settings.appliedProfile, 8u);
         QVERIFY(rig.waitUntilIdle());

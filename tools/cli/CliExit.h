@@ -14,6 +14,7 @@ enum CliExit : int {
     UpdateUnplugged = 6, // a firmware update cut off: the adaptor went away
     UpdateSilent = 7,    // a firmware update cut off: the device stopped answering
     UpdateRefused = 8,   // a firmware update cut off: the device refused the image
+    DiffDiffers = 9,     // `diff --exit-code`: the two sides differ
 };
 
 } // namespace tunerhub

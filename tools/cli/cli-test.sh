@@ -179,6 +179,39 @@ grep -q waiting "$work/err" && { echo "FAIL waits-quietly: a note despite --quie
 check waits-for-adaptor 2 "$cli" --adaptor /nonexistent/hidraw --timeout 2 info
 expect waits-for-adaptor 'waiting up to 1 s for the programming adaptor' "$work/err"
 
+# diff: a factory controller matches the defaults; a preset against it lists only its own fields,
+# curves as point lists; --exit-code tells a difference by exit 9; files compare with each other.
+check diff-factory 0 "$cli" --demo current diff --exit-code
+[ ! -s "$work/out" ] || { echo "FAIL diff-factory: differences listed"; cat "$work/out"; failures=$((failures + 1)); }
+check diff-preset 0 "$cli" --demo current diff preset:Drift controller
+expect diff-preset '^dragBrake: 0% -> 10%(\*)$' "$work/out"
+[ "$(wc -l <"$work/out")" = 10 ] || { echo "FAIL diff-preset: not 10 lines"; cat "$work/out"; failures=$((failures + 1)); }
+check diff-preset-exit 9 "$cli" --demo current diff --exit-code preset:Drift
+check diff-v1 0 "$cli" --demo v1-11 diff
+check file-drift 0 "$cli" file preset Drift "$work/drift.DATA"
+check file-to-json 0 "$cli" file to-json "$work/drift.DATA" "$work/drift.json"
+python3 - "$work/drift.json" <<'PY' || failures=$((failures + 1))
+import json, sys
+path = sys.argv[1]
+d = json.load(open(path))
+d["curves"]["brake"] = [[0, 0], [30, 60], [100, 100]]
+json.dump(d, open(path, "w"))
+PY
+check diff-files 0 "$cli" diff "$work/drift.DATA" "$work/drift.json"
+expect diff-files '^brakeCurvePoints: (0,0) (100,100) -> (0,0) (30,60) (100,100)$' "$work/out"
+[ "$(wc -l <"$work/out")" = 1 ] || { echo "FAIL diff-files: not one line"; cat "$work/out"; failures=$((failures + 1)); }
+check diff-json 0 "$cli" diff --json defaults "$work/drift.DATA"
+python3 - "$work/out" <<'PY' || failures=$((failures + 1))
+import json, sys
+d = json.load(open(sys.argv[1]))
+assert d["a"] == "defaults" and len(d["differences"]) >= 10, d
+assert {"name": "dragBrake", "caption": "DRAG BRAKE", "a": "10%(*)", "b": "0%"} in d["differences"], d
+PY
+check diff-bad-file 5 "$cli" diff "$data/bad.xup" defaults
+check diff-mixed 1 "$cli" --demo v1-11 diff preset:Drift controller
+check diff-unknown-preset 1 "$cli" diff preset:Nope defaults
+check diff-no-controller 3 "$cli" --demo none --timeout 2 diff
+
 # No adaptor, no controller, usage.
 check info 0 "$cli" --demo current info
 expect info 'controller: current, version V3.18_231021' "$work/out"

@@ -58,6 +58,13 @@ offers file-to-json-source 'race.DATA|sub/' tunerhub-cli file to-json ''
 offers file-to-json-target 'race.json|sub/' tunerhub-cli file to-json race.DATA ''
 offers file-preset-name 'Drift' tunerhub-cli file preset dr
 offers file-preset-file 'race.DATA|race.json|sub/' tunerhub-cli file preset Drift ''
+offers diff-command 'diff' tunerhub-cli di
+offers diff-options '--exit-code' tunerhub-cli diff --ex
+offers diff-sides 'controller|defaults|preset:|race.DATA|race.json|sub/' tunerhub-cli diff ''
+offers diff-side-words 'controller' tunerhub-cli diff defaults co
+offers diff-preset-names 'Sport|Stock\ 10.5T|Stock\ 13.5T|Stock17.5T' tunerhub-cli diff preset : s
+offers diff-after-two-sides '' tunerhub-cli diff defaults controller ''
+offers diff-after-a-preset 'controller' tunerhub-cli diff preset : Sport co
 offers nothing-after-write-file '' tunerhub-cli write race.json ''
 
 [ "$failures" = 0 ] && echo "all completion checks passed"

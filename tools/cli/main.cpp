@@ -72,7 +72,9 @@ int main(int argc, char* argv[]) {
     app.footer(
         "Each command has its own --help. Exit codes: 0 done, 1 usage, 2 no adaptor or no access, "
         "3 no controller, 4 verify failed or the device refused, 5 bad file; a firmware update cut off "
-        "part-way: 6 adaptor unplugged, 7 device stopped answering, 8 device refused the image.");
+        "part-way: 6 adaptor unplugged, 7 device stopped answering, 8 device refused the image; 9 diff "
+        "--exit-code "
+        "found a difference.");
 
     CliOptions options;
     addCommonOptions(app, options);
@@ -86,6 +88,7 @@ int main(int argc, char* argv[]) {
     addWriteCommand(app, options, exitCode);
     addFlashCommand(app, options, exitCode);
     addFileCommand(app, options, exitCode);
+    addDiffCommand(app, options, exitCode);
     addCompletionCommand(app, options, exitCode);
 
     try {

@@ -3,6 +3,8 @@
 #include "core/curves/CurveEditorModel.h"
 #include "core/model/EscSettings.h"
 #include "core/model/V1Settings.h"
+#include "core/pending/ControllerCopy.h"
+#include "core/pending/ControllerSetUp.h"
 #include "core/state/ConnectionState.h"
 #include "core/state/PageState.h"
 #include "core/state/ViewState.h"
@@ -17,6 +19,8 @@ struct AppState {
     ConnectionState connection;
     PageState pages;
     ViewState view;
+    // What the controller holds, beside what the pages show.
+    ControllerCopy controller;
 
     // The editors own the three stored curves (declared after the record they read).
     CurveEditorModel boostCurve{CurveKind::Boost, settings, pages};
@@ -28,6 +32,7 @@ struct AppState {
     AppState& operator=(const AppState&) = delete;
 
     CurveSet curves() const { return {boostCurve.data(), brakeCurve.data(), throttleCurve.data()}; }
+    ControllerSetUp setUp() const { return {settings, curves()}; }
     void setCurves(const CurveSet& curves) {
         boostCurve.data() = curves.boost;
         brakeCurve.data() = curves.brake;

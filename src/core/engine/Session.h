@@ -38,6 +38,8 @@ public:
 
     AppState& state() { return m_state; }
     const AppState& state() const { return m_state; }
+    // What the controller holds: the last completed read or send.
+    const ControllerCopy& controller() const { return m_state.controller; }
     HidLink& link() { return m_link; }
     TransferEngine& engine() { return m_engine; }
     // Device notifications go here.

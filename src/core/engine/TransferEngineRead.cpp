@@ -225,8 +225,11 @@ void TransferEngine::readV1Settings() {
         m_host.changed(Change::Window);
     }
     sendCommand(command);
-    if (v1ReadDone)
+    if (v1ReadDone) {
+        m_state.controller.rememberV1(m_state.v1);
+        m_host.changed(Change::ControllerCopy);
         finish(Operation::Read, true, FailureReason::None);
+    }
 }
 
 void TransferEngine::readCurrentSettings() {
@@ -365,6 +368,8 @@ void TransferEngine::finishCurveRead() {
     setStep(TransferStep::Poll);
     m_failureTold = false;
     m_readRestarts = 0;
+    m_state.controller.rememberSetUp(m_state.setUp());
+    m_host.changed(Change::ControllerCopy);
     finish(Operation::Read, true, FailureReason::None);
     if (!m_resetCurves.empty())
         tellResetCurves();

@@ -55,6 +55,8 @@ void TransferEngine::settingsAck() {
     m_failureTold = false;
     connection.transferBusy = false;
     showProgress(m_state, m_host, false);
+    m_state.controller.rememberV1(m_state.v1);
+    m_host.changed(Change::ControllerCopy);
     finish(Operation::SendV1, true, FailureReason::None);
     m_host.clock().sleepMs(kV1SendCloseWaitMs);
     std::uint8_t command = Cmd::PollA;
@@ -142,6 +144,8 @@ void TransferEngine::finishCurveWrite() {
     showProgress(m_state, m_host, false);
     m_host.changed(Change::Controls);
     connection.skinReloadPending = true;
+    m_state.controller.rememberSetUp(m_state.setUp());
+    m_host.changed(Change::ControllerCopy);
     finish(Operation::Send, true, FailureReason::None);
 }
 

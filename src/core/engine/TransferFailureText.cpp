@@ -91,6 +91,24 @@ std::string readRestartsText() {
            "Check the cable between the ESC and the adaptor. The reading goes on by itself.";
 }
 
+std::string closingDuringText(Operation operation) {
+    switch (operation) {
+    case Operation::Send:
+    case Operation::ApplyPreset:
+    case Operation::ResetDefaults:
+    case Operation::SendV1:
+        return "The settings are being sent. Closing now stops the send, and the ESC may hold only part of "
+               "the new settings.";
+    case Operation::UpdateController:
+    case Operation::UpdateLcdBox:
+        return "A firmware update is running. Closing now cuts it off, and the device may not work until it "
+               "is updated again.";
+    case Operation::Read:
+        break;
+    }
+    return "The ESC's settings are being read. Closing now stops the read; nothing on the ESC changes.";
+}
+
 std::string transferFailedText(FailedTransfer transfer) {
     switch (transfer) {
     case FailedTransfer::Read:

@@ -29,6 +29,8 @@ struct CutOff {
 std::string cutOffText(const CutOff& cutOff);
 // Told once when a read keeps starting over without completing.
 std::string readRestartsText();
+// What closing the program during `operation` means, for the question before it closes.
+std::string closingDuringText(Operation operation);
 // The message that names the curves reset to the straight line after failing their check.
 std::string curvesResetText(std::span<const CurveId> curves);
 

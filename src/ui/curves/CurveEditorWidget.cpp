@@ -117,6 +117,16 @@ void CurveEditorWidget::buildControls(const ButtonContext& buttons) {
     m_countReadout = addReadout(m_layout.countReadout);
     m_pointReadout = addReadout(m_layout.pointReadout);
 
+    // Over the count readout, in the readout's own width.
+    const QRect count = duRect(m_layout.countReadout.rect);
+    m_unsentNote = new QLabel(QStringLiteral("* NOT SENT"), this);
+    m_unsentNote->setGeometry(count.translated(0, -count.height() - 2));
+    m_unsentNote->setAlignment(Qt::AlignCenter);
+    putOnSkin(*m_unsentNote);
+    m_unsentNote->setFont(editorFont(font(), 0));
+    m_unsentNote->setAccessibleName(QStringLiteral("The curve is not sent to the controller"));
+    m_unsentNote->hide();
+
     for (const EditorButton& entry : m_layout.buttons) {
         auto* button = new PictureButton(entry.id, buttons, this);
         button->setGeometry(duRect(entry.rect));
@@ -166,6 +176,11 @@ void CurveEditorWidget::refreshReadouts() {
     m_pointReadout->setText(QString::fromStdString(m_model.pointReadout()));
     m_countReadout->setText(QString::fromStdString(m_model.countReadout()));
     m_graph->describeCurve();
+}
+
+void CurveEditorWidget::setUnsent(bool unsent) {
+    m_unsentNote->setVisible(unsent);
+    setAccessibleDescription(unsent ? QStringLiteral("not sent") : QString());
 }
 
 void CurveEditorWidget::refresh() {

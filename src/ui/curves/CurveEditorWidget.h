@@ -40,6 +40,9 @@ public:
     // Shows what the model and the record hold now: after the main window or the transfer changed
     // the curve or the settings.
     void refresh();
+    // The stored curve differs from the controller's: a note over the readouts says so.
+    void setUnsent(bool unsent);
+    QLabel* unsentNote() const { return m_unsentNote; }
     // A page switch: an editor still open is closed as by CANCEL, so its page gets its controls back.
     void closeForPageSwitch();
 
@@ -80,6 +83,7 @@ private:
     CurveGraph* m_graph = nullptr;
     QLabel* m_pointReadout = nullptr;
     QLabel* m_countReadout = nullptr;
+    QLabel* m_unsentNote = nullptr;
     std::map<int, QLabel*> m_labels;
     std::map<int, PictureButton*> m_buttons;
 };

@@ -21,6 +21,14 @@ void PictureButton::onPressed() {
     update();
 }
 
+void PictureButton::setUnsentMark(bool marked, const QString& description) {
+    setAccessibleDescription(marked ? description : QString());
+    if (marked == m_unsentMark)
+        return;
+    m_unsentMark = marked;
+    update();
+}
+
 void PictureButton::paintEvent(QPaintEvent*) {
     const bool pressed = isDown();
     // While busy a press changes nothing: the button keeps what it showed.
@@ -33,6 +41,14 @@ void PictureButton::paintEvent(QPaintEvent*) {
     m_shownPicture = picture;
     QPainter painter(this);
     painter.drawPixmap(0, 0, PictureLibrary::picture(picture, size()));
+    if (m_unsentMark) {
+        // A folded corner, outlined so it shows on light and dark pictures alike.
+        constexpr int kCorner = 13;
+        const int right = width() - 1;
+        painter.setPen(QPen(Qt::white, 1));
+        painter.setBrush(QColor(0xE0, 0x50, 0x00));
+        painter.drawPolygon(QPolygon({QPoint(right - kCorner, 0), QPoint(right, 0), QPoint(right, kCorner)}));
+    }
     if (hasFocus()) { // where the keyboard is
         painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
         painter.drawRect(rect().adjusted(1, 1, -2, -2));

@@ -26,6 +26,10 @@ public:
     int controlId() const { return m_controlId; }
     // The picture number currently shown (0 before the first paint).
     int shownPicture() const { return m_shownPicture; }
+    // Something behind the button is not sent to the controller: a corner mark on the picture,
+    // and the accessible description says what.
+    void setUnsentMark(bool marked, const QString& description);
+    bool unsentMark() const { return m_unsentMark; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -36,6 +40,7 @@ private:
     int m_controlId;
     const ButtonContext& m_context;
     int m_shownPicture = 0;
+    bool m_unsentMark = false;
 };
 
 } // namespace tunerhub

@@ -15,11 +15,33 @@ ValueBox::ValueBox(QWidget* parent, const QColor& disabledText, FocusFrame focus
     setPalette(colours);
 }
 
+void ValueBox::setUnsent(bool unsent) {
+    if (unsent == m_unsent)
+        return;
+    m_unsent = unsent;
+    if (unsent) {
+        m_plainDescription = accessibleDescription();
+        setAccessibleDescription(QStringLiteral("not sent. ") + m_plainDescription);
+    } else {
+        setAccessibleDescription(m_plainDescription);
+    }
+    update();
+}
+
 void ValueBox::paintEvent(QPaintEvent* event) {
     QLineEdit::paintEvent(event);
+    QPainter painter(this);
+    if (m_unsent) {
+        const QColor mark(0xC0, 0x30, 0x00);
+        constexpr int kCorner = 9;
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(mark);
+        painter.drawPolygon(QPolygon({QPoint(0, 0), QPoint(kCorner, 0), QPoint(0, kCorner)}));
+        painter.setPen(QPen(mark, 1, Qt::DashLine));
+        painter.drawLine(2, height() - 1, width() - 3, height() - 1);
+    }
     if (m_focusFrame == FocusFrame::None || !hasFocus())
         return;
-    QPainter painter(this);
     painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }

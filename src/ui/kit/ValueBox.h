@@ -16,11 +16,18 @@ public:
 
     ValueBox(QWidget* parent, const QColor& disabledText, FocusFrame focusFrame);
 
+    // The value differs from what the controller holds: a folded corner and an underline show it
+    // (a shape, not a colour alone), and the accessible description starts "not sent".
+    void setUnsent(bool unsent);
+    bool unsent() const { return m_unsent; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     FocusFrame m_focusFrame;
+    bool m_unsent = false;
+    QString m_plainDescription; // the description without the unsent note
 };
 
 } // namespace tunerhub

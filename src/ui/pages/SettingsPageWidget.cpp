@@ -231,12 +231,35 @@ void SettingsPageWidget::loadDefaults() {
 }
 
 void SettingsPageWidget::putValueTexts() {
+    bool changed = false;
     for (Row& row : m_rows) {
         if (row.valueBox->text() == row.valueText)
             continue;
         row.valueBox->setText(row.valueText);
         valueTextChanged(row);
+        changed = true;
     }
+    if (changed)
+        emit shownValuesChanged();
+}
+
+void SettingsPageWidget::putShownValues(EscSettings& settings) const {
+    for (const Row& row : m_rows)
+        if (hasList(row) && selectedPosition(row) >= 0)
+            settings.*(row.descriptor->field) = static_cast<std::uint32_t>(selectedPosition(row));
+}
+
+bool SettingsPageWidget::markUnsent(const std::vector<FieldDifference>& unsent) {
+    bool any = false;
+    for (Row& row : m_rows) {
+        bool marked = false;
+        for (const FieldDifference& difference : unsent)
+            marked = marked || (difference.field == row.descriptor->field) ||
+                     (difference.curve && difference.curve == row.descriptor->customOpens);
+        static_cast<ValueBox*>(row.valueBox)->setUnsent(marked);
+        any = any || marked;
+    }
+    return any;
 }
 
 void SettingsPageWidget::hideOptionLists() {

@@ -2,6 +2,7 @@
 
 #include "core/layout/PageLayouts.h"
 #include "core/model/ParameterTable.h"
+#include "core/pending/SetUpDifference.h"
 #include "core/state/PageState.h"
 #include "ui/kit/OptionTypeAhead.h"
 #include "ui/kit/SkinPicture.h"
@@ -60,6 +61,12 @@ public:
     // was chosen, the page goes). Only once per close: nothing happens unless the state is JustClosed.
     void restoreAfterCurveEditor();
 
+    // The values the page shows into `settings`: a choice not yet collected counts as shown.
+    void putShownValues(EscSettings& settings) const;
+    // Marks the value boxes of the page's fields among `unsent`; true when the page holds any of
+    // them, its curve included.
+    bool markUnsent(const std::vector<FieldDifference>& unsent);
+
     QString valueText(Field field) const;
     QLineEdit* valueBox(Field field) const;
     // A field's option list, made when first opened or asked for; null on the Data page.
@@ -76,6 +83,8 @@ signals:
     // A setting that this page's curve editor labels its axes with has changed (the Boost page's
     // START and END RPM).
     void curveAxesChanged();
+    // A value box shows another value.
+    void shownValuesChanged();
 
 protected:
     struct Row {

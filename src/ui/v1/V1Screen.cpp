@@ -79,6 +79,7 @@ V1Screen::V1Screen(AppState& state, TransferEngine& engine, EngineHost& host, Un
         list->view()->setMinimumWidth(
             widthForWidestEntry(*list->view(), list->count() > list->maxVisibleItems()));
         list->setAccessibleName(caption);
+        connect(list, &QComboBox::activated, this, &V1Screen::selectionsChanged);
         label->setBuddy(list);
         m_lists.emplace_back(place.field, list);
         if (previous)
@@ -159,6 +160,27 @@ V1Settings V1Screen::selections() const {
         selected.*field = index < 0 ? m_lastShown.*field : static_cast<std::uint32_t>(index);
     }
     return selected;
+}
+
+V1Settings V1Screen::shownSettings(std::uint32_t subtype) const {
+    V1Settings shown = selections();
+    shown.v1Subtype = subtype;
+    return shown;
+}
+
+void V1Screen::markUnsent(const std::vector<FieldDifference>& unsent) {
+    for (const auto& [field, list] : m_lists) {
+        bool marked = false;
+        for (const FieldDifference& difference : unsent)
+            marked = marked || difference.v1Field == field;
+        QFont font = list->font();
+        if (font.bold() == marked)
+            continue;
+        font.setBold(marked);
+        font.setItalic(marked);
+        list->setFont(font);
+        list->setAccessibleDescription(marked ? QStringLiteral("not sent") : QString());
+    }
 }
 
 void V1Screen::setBecShown(bool shown) {

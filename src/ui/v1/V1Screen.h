@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/V1Settings.h"
+#include "core/pending/SetUpDifference.h"
 #include "core/present/V1ScreenModel.h"
 
 #include "ui/kit/SkinPicture.h"
@@ -43,6 +44,10 @@ public:
     void startSending() { m_model.startSending(); }
     void setStatus(const QString& text);
     void repaintLamps();
+    // What the lists show, as settings of a controller of `subtype`.
+    V1Settings shownSettings(std::uint32_t subtype) const;
+    // Lists whose choice the controller does not hold say so in bold and to screen readers.
+    void markUnsent(const std::vector<FieldDifference>& unsent);
 
     // Parts of the screen, for the main window and the tests.
     V1ScreenModel& model() { return m_model; }
@@ -58,6 +63,8 @@ public:
 signals:
     // Update Firmware: the main window chooses and checks the image, as for UPDATE.
     void updateFirmwareRequested();
+    // The user chose another entry in a list.
+    void selectionsChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

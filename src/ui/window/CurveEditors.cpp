@@ -51,6 +51,11 @@ CurveEditorWidget* CurveEditors::editor(CurveId curve) {
     page->setCurveEditorWindow(editor);
     QObject::connect(editor, &CurveEditorWidget::closed, page, &SettingsPageWidget::restoreAfterCurveEditor);
     QObject::connect(page, &SettingsPageWidget::curveAxesChanged, editor, &CurveEditorWidget::showAxisLabels);
+    QObject::connect(editor, &CurveEditorWidget::closed, page, [this] {
+        if (m_closedListener)
+            m_closedListener();
+    });
+    markUnsent(m_unsent);
     return editor;
 }
 
@@ -58,6 +63,19 @@ void CurveEditors::closeForPageSwitch() {
     for (CurveEditorWidget* editor : m_editors)
         if (editor != nullptr)
             editor->closeForPageSwitch();
+}
+
+void CurveEditors::markUnsent(const std::vector<FieldDifference>& unsent) {
+    m_unsent = unsent;
+    for (CurveId curve : {CurveId::Boost, CurveId::Brake, CurveId::Throttle}) {
+        CurveEditorWidget* editor = m_editors[slotOf(curve)];
+        if (editor == nullptr)
+            continue;
+        bool marked = false;
+        for (const FieldDifference& difference : unsent)
+            marked = marked || difference.curve == curve;
+        editor->setUnsent(marked);
+    }
 }
 
 void CurveEditors::refresh() {

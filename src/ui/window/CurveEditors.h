@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/pending/SetUpDifference.h"
 #include "core/state/CurveId.h"
 
 #include <array>
+#include <functional>
+#include <vector>
 
 namespace tunerhub {
 
@@ -26,12 +29,18 @@ public:
     CurveEditorWidget* editor(CurveId curve);
     void closeForPageSwitch();
     void refresh();
+    // The editors whose curve is among `unsent` say so; an editor made later learns it when made.
+    void markUnsent(const std::vector<FieldDifference>& unsent);
+    // Run after any editor closed, once its page has its controls back.
+    void setClosedListener(std::function<void()> listener) { m_closedListener = std::move(listener); }
 
 private:
     AppState& m_state;
     const SkinLibrary& m_skins;
     const ButtonContext& m_buttons;
     const std::array<SettingsPageWidget*, 6>& m_settingsPages;
+    std::vector<FieldDifference> m_unsent;
+    std::function<void()> m_closedListener;
     std::array<CurveEditorWidget*, 3> m_editors{}; // by CurveId: boost, brake, throttle; null until made
 };
 

@@ -51,6 +51,8 @@ void MainWindow::changed(Changes what) {
         v1Screen()->setStatus(QString::fromStdString(m_state.view.v1Status));
     if (what.has(Change::Attention))
         QApplication::beep();
+    if (what.has(Change::Settings) || what.has(Change::ControllerCopy) || what.has(Change::V1Settings))
+        refreshUnsentMarks();
 }
 
 void MainWindow::finished(const OperationResult& result) {
@@ -58,6 +60,7 @@ void MainWindow::finished(const OperationResult& result) {
         v1Screen()->v1SendDone();
     if (const std::optional<ResultMessage> message = resultMessage(result))
         messageBox(message->text, message->caption, message->icon, MessageButtons::Ok);
+    afterSendEnded(result);
 }
 
 void MainWindow::repaintLamps() {

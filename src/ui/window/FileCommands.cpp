@@ -38,10 +38,14 @@ void MainWindow::onResetDefault() {
     if (isBusy())
         return;
     const DeviceKind kind = connection.deviceKind;
+    const QString replaced =
+        QStringLiteral("Reset Default replaces them with the factory settings and sends those.");
     if (kind == DeviceKind::Current) {
         const std::uint32_t current = m_state.pages.currentPage;
         // Only once a page has been chosen; page and command numbers run from 1 to 9.
         if (current < Page::Firmware || current > Command::Default)
+            return;
+        if (!mayDropUnsent(replaced))
             return;
         clearHelpBoxes();
         updatePageView(current);
@@ -51,6 +55,8 @@ void MainWindow::onResetDefault() {
         connection.progressMaximum = kProgressMaximumIdle;
         m_link->drainInput();
     } else if (kind == DeviceKind::V1) {
+        if (!mayDropUnsent(replaced))
+            return;
         v1Screen()->loadV1Defaults();
     } else {
         return;
@@ -61,10 +67,12 @@ void MainWindow::onResetDefault() {
     v1Screen()->collectV1Settings();
     v1Screen()->setStatus(kSendingStatus);
     pushWindowData();
-    if (kind == DeviceKind::V1)
+    if (kind == DeviceKind::V1) {
         m_engine->sendV1Settings(m_state.v1);
-    else
+    } else {
+        keepSetUpHistory(true);
         m_engine->sendSettings(m_state.settings, m_state.curves(), Operation::ResetDefaults);
+    }
     v1Screen()->setStatus(kSendingStatus);
 
     if (kind == DeviceKind::Current) {
@@ -111,6 +119,8 @@ void MainWindow::onExportEscData() {
 void MainWindow::onImportEscData() {
     if (isBusy() || m_state.connection.deviceKind != DeviceKind::Current)
         return;
+    if (!mayDropUnsent(QStringLiteral("The imported file replaces them on the pages.")))
+        return;
     const std::optional<QString> chosen = chooseSettingsFile(false);
     if (!chosen)
         return;
@@ -120,10 +130,14 @@ void MainWindow::onImportEscData() {
         messageBox(read.error, kImportErrorCaption, MessageIcon::None, MessageButtons::OkCancel);
         return;
     }
-    read.contents->storeFieldsInto(m_state.settings);
-    m_state.boostCurve.data() = read.contents->boost;
-    m_state.brakeCurve.data() = read.contents->brake;
-    m_state.throttleCurve.data() = read.contents->throttle;
+    loadIntoPages(*read.contents);
+}
+
+void MainWindow::loadIntoPages(const SettingsFileContents& contents) {
+    contents.storeFieldsInto(m_state.settings);
+    m_state.boostCurve.data() = contents.boost;
+    m_state.brakeCurve.data() = contents.brake;
+    m_state.throttleCurve.data() = contents.throttle;
 
     m_state.boostCurve.loadCurve();
     m_state.brakeCurve.loadCurve();

@@ -39,7 +39,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -63,7 +62,8 @@ MainWindow::MainWindow(HidDeviceLibrary& hidLibrary, const SkinLibrary& skins, C
                                           return lampOn(m_state.connection, escLamp ? Lamp::Esc : Lamp::Usb);
                                       }},
       m_ownClock(clock ? nullptr : std::make_unique<WindowTimers>()), m_clock(clock ? *clock : *m_ownClock) {
-    setWindowTitle(QString::fromUtf8(kApplicationTitle));
+    // "[*]" shows while changes are not sent.
+    setWindowTitle(QString::fromUtf8(kApplicationTitle) + QStringLiteral("[*]"));
     // A fixed dialog: minimise box, no maximise box, not resizable.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -113,8 +113,20 @@ void MainWindow::createPages() {
     // "Custom" on a page opens its editor: the page has set the editor state and hidden its
     // controls; the editor loads the stored curve and takes the focus.
     for (SettingsPageWidget* settingsPage : m_settingsPages)
+        connect(settingsPage, &SettingsPageWidget::shownValuesChanged, this, &MainWindow::refreshUnsentMarks);
+    m_curveEditors->setClosedListener([this] { refreshUnsentMarks(); });
+    for (SettingsPageWidget* settingsPage : m_settingsPages)
         connect(settingsPage, &SettingsPageWidget::presetChosen, this,
-                [this](std::uint32_t profile) { m_engine->applyPreset(profile); });
+                [this, settingsPage](std::uint32_t profile) {
+                    if (!mayDropUnsent(QStringLiteral("The preset replaces them and is sent at once."))) {
+                        // The profile box goes back to the preset the pages show.
+                        m_state.settings.profile = m_state.settings.appliedProfile;
+                        settingsPage->showSettings();
+                        return;
+                    }
+                    keepSetUpHistory(false);
+                    m_engine->applyPreset(profile);
+                });
     for (SettingsPageWidget* settingsPage : m_settingsPages)
         connect(settingsPage, &SettingsPageWidget::curveEditorRequested, this, [this](CurveId curve) {
             if (CurveEditorWidget* editor = m_curveEditors->editor(curve))
@@ -273,21 +285,11 @@ void MainWindow::restoreAndRaise() {
     activateWindow();
 }
 
-void MainWindow::keyPressEvent(QKeyEvent* event) {
-    // The window is a dialog without a default button: Enter accepts it and Escape cancels it,
-    // and both end the program.
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape:
-        close();
-        return;
-    default:
-        QMainWindow::keyPressEvent(event);
-    }
-}
-
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!m_closing && !mayClose()) {
+        event->ignore();
+        return;
+    }
     stopTimers();
     m_progress->hide();
     QMainWindow::closeEvent(event);
@@ -300,6 +302,10 @@ void MainWindow::toggleDemoMode() {
     if (!m_demo || (!m_demo->plugged() && m_demo->device() != DemoKind::Current))
         m_demo = std::make_unique<DemoMode>(DemoKind::Current, m_demoTime);
     if (m_demo->plugged()) {
+        if (!mayUnplugDemo()) {
+            m_menu.demoMode->setChecked(true);
+            return;
+        }
         const std::string path = m_demo->path();
         m_demo->unplug();
         m_engine->deviceChanges().adaptorRemoved(path);

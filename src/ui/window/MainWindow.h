@@ -3,7 +3,10 @@
 #include "core/engine/EngineHost.h"
 #include "core/model/CurveData.h"
 #include "core/model/FirmwareKind.h"
+#include "core/pending/ControllerSetUp.h"
+#include "core/pending/SetUpDifference.h"
 #include "ui/kit/PictureButton.h"
+#include "ui/window/CompareDialog.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -35,6 +38,7 @@ class HidLink;
 class UnopenedSerialPort;
 class SettingsPageWidget;
 class SkinLibrary;
+struct SettingsFileContents;
 class WindowTimers;
 class Session;
 class TransferEngine;
@@ -61,6 +65,8 @@ public:
     struct Menu {
         QAction* importSettings = nullptr; // "Import ESC Data"
         QAction* exportSettings = nullptr; // "Export Esc Data"
+        QAction* compareWithFile = nullptr;
+        QAction* setUpHistory = nullptr;
         QAction* exit = nullptr;
         QAction* resetDefault = nullptr;
         QAction* escSpeedController = nullptr;
@@ -94,8 +100,17 @@ public:
     HidLink& link() { return *m_link; }
     DeviceChangeHandler& deviceChanges();
     bool demoModeOn() const;
+    // The demo adaptor and what is behind it; null before DemoMode was first used.
+    DemoMode* demo() const { return m_demo.get(); }
     // Plugs the simulated adaptor in with `device` behind it, as at a start with --demo.
     void plugInDemo(DemoKind device);
+
+    // What the screen shows (a choice not yet collected included) and what of it the controller
+    // does not hold.
+    ControllerSetUp shownSetUp() const;
+    std::vector<FieldDifference> unsentChanges() const;
+    // The marks of what is not sent, anew.
+    void refreshUnsentMarks();
 
     // The busy rule of the page buttons and commands.
     bool isBusy() const;
@@ -127,18 +142,43 @@ public slots:
     void onUpdateClicked();
     // Saves the settings before an update; false when none could be saved and the user stops.
     bool backUpBeforeUpdate();
+    // Before a send replaces the controller's set-up: what it holds goes to the set-up history.
+    // With `onlyIfChanged`, a send of what it already holds keeps nothing.
+    void keepSetUpHistory(bool onlyIfChanged);
     void toggleDemoMode();
     void showHelp();
     // The whole-settings menu commands.
     void onResetDefault();
     void onExportEscData();
     void onImportEscData();
+    void onCompareWithFile();
+    void onSetUpHistory();
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    enum class UnsentAnswer { Send, Discard, Cancel };
+    // "N changes have not been sent to the controller." with `consequence` below it; Discard at
+    // once when nothing is unsent. Send is offered only when asked for and a controller answers.
+    UnsentAnswer askAboutUnsent(bool sendOffered, const QString& consequence);
+    // Discard / Cancel: true when nothing is unsent or the racer lets it go.
+    bool mayDropUnsent(const QString& consequence);
+    // APPLY (or the V1 send), and `next` once that send has completed.
+    void sendThen(std::function<void()> next);
+    void afterSendEnded(const OperationResult& result);
+    // The questions of the close and of the DemoMode unplug.
+    bool mayClose();
+    bool mayUnplugDemo();
+
+    // What Import does once a file is read: the pages and curves take it, nothing is sent.
+    void loadIntoPages(const SettingsFileContents& contents);
+    // The rows of Compare with File: each field that differs between the file, the pages and the
+    // controller, with the three texts.
+    std::vector<CompareDialog::Row> compareRows(const ControllerSetUp& file) const;
+    // The comparison window for a file already read.
+    void showComparison(const QString& fileName, const SettingsFileContents& contents);
+
     void stopTimers();
     void buildMenu();
     void buildControls();
@@ -205,6 +245,7 @@ private:
     std::unique_ptr<DemoMode> m_demo;
     std::function<std::uint64_t()> m_demoTime;
     bool m_closing = false;
+    std::function<void()> m_afterSend; // what waits for the running send to complete
 };
 
 } // namespace tunerhub

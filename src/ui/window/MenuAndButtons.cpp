@@ -24,6 +24,10 @@ void MainWindow::buildMenu() {
     m_menu.exportSettings->setShortcut(QKeySequence::Save);
     connect(m_menu.importSettings, &QAction::triggered, this, &MainWindow::onImportEscData);
     connect(m_menu.exportSettings, &QAction::triggered, this, &MainWindow::onExportEscData);
+    m_menu.compareWithFile = file->addAction(QStringLiteral("Compare with File..."));
+    connect(m_menu.compareWithFile, &QAction::triggered, this, &MainWindow::onCompareWithFile);
+    m_menu.setUpHistory = file->addAction(QStringLiteral("Set-up History..."));
+    connect(m_menu.setUpHistory, &QAction::triggered, this, &MainWindow::onSetUpHistory);
     file->addSeparator();
     m_menu.exit = file->addAction(QStringLiteral("E&xit"));
     connect(m_menu.exit, &QAction::triggered, this, &QWidget::close);

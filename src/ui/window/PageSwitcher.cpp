@@ -201,6 +201,7 @@ void MainWindow::startSend() {
     connection.transferBusy = true;
     connection.sendStarted = true;
     connection.progressMaximum = kProgressMaximumIdle;
+    keepSetUpHistory(true);
     m_engine->sendSettings(m_state.settings, m_state.curves());
     pushWindowData();
 }

@@ -33,6 +33,7 @@ V1Screen* MainWindow::v1Screen() {
     m_v1Screen->hide();
     m_v1Screen->stackUnder(m_secondV1Screen);
     connect(m_v1Screen, &V1Screen::updateFirmwareRequested, this, &MainWindow::onUpdateClicked);
+    connect(m_v1Screen, &V1Screen::selectionsChanged, this, &MainWindow::refreshUnsentMarks);
     return m_v1Screen;
 }
 

@@ -16,6 +16,11 @@ WindowRig::WindowRig(QStringList skinsInCurrentDirectory)
     for (const QString& skin : skinsInCurrentDirectory)
         QFile::copy(QStringLiteral(TUNERHUB_SKIN_SOURCE "/") + skin, m_currentDirectory.filePath(skin));
     QDir::setCurrent(m_currentDirectory.path());
+    // Sends keep the set-up history in the backups folder: a test's own, unless the test chose one.
+    if (!qEnvironmentVariableIsSet("XDG_DATA_HOME")) {
+        qputenv("XDG_DATA_HOME", m_currentDirectory.filePath(QStringLiteral("data")).toUtf8());
+        m_ownDataHome = true;
+    }
     m_library.addTransport(m_bus);
     m_window = std::make_unique<MainWindow>(m_library, m_skins, &m_clock);
     // The demo adaptor the menu plugs in keeps the same time as the window.
@@ -36,6 +41,12 @@ void WindowRig::activate() {
 WindowRig::~WindowRig() {
     m_window.reset();
     QDir::setCurrent(m_previousDirectory);
+    if (m_ownDataHome)
+        qunsetenv("XDG_DATA_HOME");
+}
+
+QString WindowRig::backupFolder() const {
+    return QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")) + QStringLiteral("/tunerhub/backups");
 }
 
 void WindowRig::plugAdaptor() {

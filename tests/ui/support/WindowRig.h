@@ -32,6 +32,8 @@ public:
     SimulatedBus& bus() { return m_bus; }
     WindowClock& clock() { return m_clock; }
     QString currentDirectory() const { return m_currentDirectory.path(); }
+    // Where the window keeps backups and the set-up history during the test.
+    QString backupFolder() const;
 
     // Makes the main window the active one, so clicks move the keyboard focus.
     void activate();
@@ -62,6 +64,7 @@ private:
     WindowClock m_clock;
     QTemporaryDir m_currentDirectory;
     QString m_previousDirectory;
+    bool m_ownDataHome = false;
     SimulatedBus m_bus;
     HidDeviceLibrary m_library;
     SkinLibrary m_skins;

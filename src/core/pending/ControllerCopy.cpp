@@ -1,0 +1,20 @@
+#include "core/pending/ControllerCopy.h"
+
+namespace tunerhub {
+
+std::vector<FieldDifference> unsentChanges(const ControllerCopy& controller, const ControllerSetUp& shown,
+                                           const V1Settings& shownV1) {
+    if (controller.setUp())
+        return setUpDifferences(*controller.setUp(), shown);
+    if (controller.v1())
+        return v1SettingsDifferences(*controller.v1(), shownV1);
+    return {};
+}
+
+std::string unsentChangesText(std::size_t count) {
+    if (count == 1)
+        return "1 change has not been sent to the controller.";
+    return std::to_string(count) + " changes have not been sent to the controller.";
+}
+
+} // namespace tunerhub

@@ -1,0 +1,120 @@
+#include "core/pending/SetUpDifference.h"
+
+#include "core/model/ParameterTable.h"
+#include "core/model/V1OptionTable.h"
+
+#include <array>
+#include <span>
+
+namespace tunerhub {
+namespace {
+
+constexpr std::size_t kMaxShownPoints = 40; // the points a curve block and the editor carry
+constexpr std::uint8_t kCurveEnd = 100;
+
+// The option text, or the bare number for a value beyond the list (as an old file may hold).
+std::string choiceText(const std::vector<std::string>& options, std::uint32_t value) {
+    if (value < options.size())
+        return options[value];
+    return std::to_string(value) + " (not an option)";
+}
+
+struct CurveName {
+    CurveId id;
+    CurveData CurveSet::*curve;
+    const char* name;
+    const char* caption;
+};
+
+constexpr std::array kCurveNames{
+    CurveName{CurveId::Boost, &CurveSet::boost, "boostCurvePoints", "BOOST CURVE POINTS"},
+    CurveName{CurveId::Brake, &CurveSet::brake, "brakeCurvePoints", "BRAKE CURVE POINTS"},
+    CurveName{CurveId::Throttle, &CurveSet::throttle, "throttleCurvePoints", "THROTTLE CURVE POINTS"}};
+
+} // namespace
+
+std::vector<FieldDifference> settingsDifferences(const EscSettings& a, const EscSettings& b) {
+    std::vector<FieldDifference> differences;
+    for (const FieldDescriptor& descriptor : parameterOrder().first(kParameterCount)) {
+        const std::uint32_t from = a.*(descriptor.field);
+        const std::uint32_t to = b.*(descriptor.field);
+        if (from == to)
+            continue;
+        FieldDifference difference;
+        difference.kind = FieldDifference::Kind::Setting;
+        difference.name = descriptor.name;
+        difference.caption = descriptor.label;
+        difference.from = choiceText(descriptor.options, from);
+        difference.to = choiceText(descriptor.options, to);
+        difference.field = descriptor.field;
+        differences.push_back(std::move(difference));
+    }
+    return differences;
+}
+
+std::vector<FieldDifference> curveDifferences(const CurveSet& a, const CurveSet& b) {
+    std::vector<FieldDifference> differences;
+    for (const CurveName& curve : kCurveNames) {
+        // The points make the curve; the table is sampled from them, and files without one (JSON)
+        // or controllers that sampled it their own way must not count as different.
+        const std::string from = curvePointsText(a.*(curve.curve));
+        const std::string to = curvePointsText(b.*(curve.curve));
+        if (from == to)
+            continue;
+        FieldDifference difference;
+        difference.kind = FieldDifference::Kind::Curve;
+        difference.name = curve.name;
+        difference.caption = curve.caption;
+        difference.from = from;
+        difference.to = to;
+        difference.curve = curve.id;
+        differences.push_back(std::move(difference));
+    }
+    return differences;
+}
+
+std::vector<FieldDifference> setUpDifferences(const ControllerSetUp& a, const ControllerSetUp& b) {
+    std::vector<FieldDifference> differences = settingsDifferences(a.settings, b.settings);
+    std::vector<FieldDifference> curves = curveDifferences(a.curves, b.curves);
+    differences.insert(differences.end(), curves.begin(), curves.end());
+    return differences;
+}
+
+std::vector<FieldDifference> v1SettingsDifferences(const V1Settings& a, const V1Settings& b) {
+    std::vector<FieldDifference> differences;
+    for (const V1FieldDescriptor& descriptor : v1Fields()) {
+        if (!descriptor.appliesTo(a.v1Subtype) || !descriptor.appliesTo(b.v1Subtype))
+            continue;
+        const std::uint32_t from = a.*(descriptor.field);
+        const std::uint32_t to = b.*(descriptor.field);
+        if (from == to)
+            continue;
+        FieldDifference difference;
+        difference.kind = FieldDifference::Kind::V1Setting;
+        difference.name = descriptor.name;
+        difference.caption = descriptor.label;
+        difference.from = choiceText(descriptor.options, from);
+        difference.to = choiceText(descriptor.options, to);
+        difference.v1Field = descriptor.field;
+        differences.push_back(std::move(difference));
+    }
+    return differences;
+}
+
+std::string curvePointsText(const CurveData& curve) {
+    std::string text;
+    for (std::size_t i = 0; i < kMaxShownPoints; ++i) {
+        if (!text.empty())
+            text += ' ';
+        text += "(" + std::to_string(curve.pointX[i]) + "," + std::to_string(curve.pointY[i]) + ")";
+        if (curve.pointX[i] == kCurveEnd && curve.pointY[i] == kCurveEnd)
+            break;
+    }
+    return text;
+}
+
+std::string differenceLine(const FieldDifference& difference) {
+    return difference.name + ": " + difference.from + " -> " + difference.to;
+}
+
+} // namespace tunerhub

@@ -1,0 +1,87 @@
+// File > Compare with File...: a .DATA or .json file beside the pages and the controller, by the
+// same difference that marks what is not sent.
+
+#include "ui/window/MainWindow.h"
+
+#include "core/appstate/AppState.h"
+#include "core/files/SettingsFile.h"
+#include "core/files/SettingsJson.h"
+#include "ui/window/CompareDialog.h"
+
+#include <QFile>
+
+#include <algorithm>
+
+namespace tunerhub {
+namespace {
+
+const FieldDifference* findField(const std::vector<FieldDifference>& differences, const std::string& name) {
+    for (const FieldDifference& difference : differences)
+        if (difference.name == name)
+            return &difference;
+    return nullptr;
+}
+
+} // namespace
+
+std::vector<CompareDialog::Row> MainWindow::compareRows(const ControllerSetUp& file) const {
+    const ControllerSetUp shown = shownSetUp();
+    const std::optional<ControllerSetUp>& held = m_state.controller.setUp();
+    const std::vector<FieldDifference> withPages = setUpDifferences(file, shown);
+    const std::vector<FieldDifference> withController =
+        held ? setUpDifferences(file, *held) : std::vector<FieldDifference>{};
+    const std::vector<FieldDifference> pagesWithController =
+        held ? setUpDifferences(shown, *held) : std::vector<FieldDifference>{};
+
+    // Each field once, as the first difference that lists it.
+    std::vector<const FieldDifference*> fields;
+    for (const auto* list : {&withPages, &withController, &pagesWithController})
+        for (const FieldDifference& difference : *list)
+            if (std::find_if(fields.begin(), fields.end(), [&](const FieldDifference* seen) {
+                    return seen->name == difference.name;
+                }) == fields.end())
+                fields.push_back(&difference);
+    std::vector<CompareDialog::Row> rows;
+    for (const FieldDifference* field : fields) {
+        const FieldDifference* pages = findField(withPages, field->name);
+        const FieldDifference* controller = findField(withController, field->name);
+        // A field differs between the file and at least one other side, so the file's text is known.
+        const std::string fileText = pages ? pages->from : controller ? controller->from : "";
+        rows.push_back({QString::fromStdString(field->caption), QString::fromStdString(fileText),
+                        QString::fromStdString(pages ? pages->to : fileText),
+                        held ? QString::fromStdString(controller ? controller->to : fileText) : QString()});
+    }
+    return rows;
+}
+
+void MainWindow::onCompareWithFile() {
+    if (isBusy())
+        return;
+    const std::optional<QString> chosen = chooseSettingsFile(false);
+    if (!chosen)
+        return;
+    const std::filesystem::path path(QFile::encodeName(*chosen).toStdString());
+    std::optional<SettingsFileContents> contents;
+    if (chosen->endsWith(QStringLiteral(".json"), Qt::CaseInsensitive))
+        contents = readSettingsJson(path).contents;
+    else
+        contents = readSettingsFile(path).contents;
+    if (!contents) {
+        messageBox(kImportErrorText, kImportErrorCaption, MessageIcon::None, MessageButtons::Ok);
+        return;
+    }
+    showComparison(*chosen, *contents);
+}
+
+void MainWindow::showComparison(const QString& fileName, const SettingsFileContents& contents) {
+    const ControllerSetUp file{contents.settings, {contents.boost, contents.brake, contents.throttle}};
+    auto* dialog = new CompareDialog(fileName, compareRows(file), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &CompareDialog::loadRequested, this, [this, contents] {
+        if (mayDropUnsent(QStringLiteral("The file replaces them on the pages.")))
+            loadIntoPages(contents);
+    });
+    dialog->show();
+}
+
+} // namespace tunerhub

@@ -1,0 +1,82 @@
+// File > Set-up History...: the set-ups kept before sends, the racer's undo.
+
+#include "ui/window/MainWindow.h"
+
+#include "core/appstate/AppState.h"
+#include "core/files/SetUpHistory.h"
+#include "core/files/SettingsFile.h"
+#include "ui/window/SetUpHistoryDialog.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+
+#include <cstdlib>
+
+namespace tunerhub {
+namespace {
+
+ControllerSetUp setUpOf(const SettingsFileContents& contents) {
+    return {contents.settings, {contents.boost, contents.brake, contents.throttle}};
+}
+
+// "punchRate1, dragBrake and 2 more"
+QString changedNames(const std::vector<FieldDifference>& differences) {
+    constexpr std::size_t kNamed = 3;
+    QStringList names;
+    for (std::size_t i = 0; i < differences.size() && i < kNamed; ++i)
+        names << QString::fromStdString(differences[i].name);
+    QString text = names.join(QStringLiteral(", "));
+    if (differences.size() > kNamed)
+        text += QStringLiteral(" and %1 more").arg(differences.size() - kNamed);
+    return text;
+}
+
+} // namespace
+
+void MainWindow::onSetUpHistory() {
+    const std::vector<std::filesystem::path> files =
+        setUpHistory(backupFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
+    std::vector<std::pair<QString, SettingsFileContents>> kept;
+    for (const std::filesystem::path& file : files)
+        if (const SettingsFileResult read = readSettingsFile(file); read.ok())
+            kept.emplace_back(QString::fromStdString(file.string()), *read.contents);
+
+    // Each copy against what replaced it: the next newer copy, or for the newest what the
+    // controller holds now.
+    QStringList entries;
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        const QString when =
+            QFileInfo(kept[i].first).lastModified().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        std::optional<ControllerSetUp> after;
+        if (i > 0)
+            after = setUpOf(kept[i - 1].second);
+        else if (m_state.controller.setUp())
+            after = *m_state.controller.setUp();
+        if (!after) {
+            entries << when;
+            continue;
+        }
+        const std::vector<FieldDifference> changed = setUpDifferences(setUpOf(kept[i].second), *after);
+        entries << (changed.empty() ? QStringLiteral("%1: sent again unchanged").arg(when)
+                                    : QStringLiteral("%1: %2 changed by the send (%3)")
+                                          .arg(when)
+                                          .arg(changed.size())
+                                          .arg(changedNames(changed)));
+    }
+
+    auto* dialog = new SetUpHistoryDialog(entries, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &SetUpHistoryDialog::compareRequested, this, [this, kept](int entry) {
+        if (entry >= 0 && static_cast<std::size_t>(entry) < kept.size())
+            showComparison(kept[static_cast<std::size_t>(entry)].first,
+                           kept[static_cast<std::size_t>(entry)].second);
+    });
+    connect(dialog, &SetUpHistoryDialog::loadRequested, this, [this, kept](int entry) {
+        if (entry >= 0 && static_cast<std::size_t>(entry) < kept.size() &&
+            mayDropUnsent(QStringLiteral("The kept set-up replaces them on the pages.")))
+            loadIntoPages(kept[static_cast<std::size_t>(entry)].second);
+    });
+    dialog->show();
+}
+
+} // namespace tunerhub

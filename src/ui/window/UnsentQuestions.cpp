@@ -1,0 +1,105 @@
+// The questions before unsent changes are lost: closing, the DemoMode unplug, Import, Reset
+// Default and a preset each ask first while anything is not sent. Where sending makes sense the
+// racer can send and have the command carried out once the send has completed.
+
+#include "ui/window/MainWindow.h"
+
+#include "core/appstate/AppState.h"
+#include "core/engine/TransferEngine.h"
+#include "core/engine/TransferFailureText.h"
+#include "core/pending/ControllerCopy.h"
+#include "core/state/AppConstants.h"
+#include "ui/v1/V1Screen.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+namespace tunerhub {
+
+MainWindow::UnsentAnswer MainWindow::askAboutUnsent(bool sendOffered, const QString& consequence) {
+    const std::size_t count = unsentChanges().size();
+    if (count == 0)
+        return UnsentAnswer::Discard;
+    // Sending needs a controller that answers now.
+    sendOffered = sendOffered && m_state.connection.escState != 0 && !isBusy();
+    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kApplicationTitle),
+                    QString::fromStdString(unsentChangesText(count)), QMessageBox::NoButton, this);
+    box.setInformativeText(consequence);
+    if (sendOffered)
+        box.addButton(QMessageBox::Save)->setText(QStringLiteral("Send"));
+    box.addButton(QMessageBox::Discard);
+    box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(sendOffered ? QMessageBox::Save : QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return UnsentAnswer::Send;
+    case QMessageBox::Discard:
+        return UnsentAnswer::Discard;
+    default:
+        return UnsentAnswer::Cancel;
+    }
+}
+
+bool MainWindow::mayDropUnsent(const QString& consequence) {
+    return askAboutUnsent(false, consequence) == UnsentAnswer::Discard;
+}
+
+void MainWindow::sendThen(std::function<void()> next) {
+    m_afterSend = std::move(next);
+    if (m_state.connection.deviceKind == DeviceKind::V1)
+        v1Screen()->model().sendSettings();
+    else
+        onApplyClicked();
+}
+
+void MainWindow::afterSendEnded(const OperationResult& result) {
+    if (!m_afterSend || (result.operation != Operation::Send && result.operation != Operation::SendV1))
+        return;
+    std::function<void()> next = std::move(m_afterSend);
+    m_afterSend = {};
+    // A failed send has told the racer why; the command waits for them to decide again.
+    if (result.done)
+        QTimer::singleShot(0, this, std::move(next));
+}
+
+bool MainWindow::mayClose() {
+    if (const std::optional<Operation> running = m_engine->operation()) {
+        QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kApplicationTitle),
+                        QString::fromStdString(closingDuringText(*running)), QMessageBox::NoButton, this);
+        box.addButton(QMessageBox::Close)->setText(QStringLiteral("Close anyway"));
+        box.addButton(QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Cancel);
+        return box.exec() == QMessageBox::Close;
+    }
+    switch (askAboutUnsent(true, QStringLiteral("Closing the program loses them."))) {
+    case UnsentAnswer::Send:
+        sendThen([this] { close(); });
+        return false;
+    case UnsentAnswer::Discard:
+        return true;
+    case UnsentAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+bool MainWindow::mayUnplugDemo() {
+    switch (askAboutUnsent(true, QStringLiteral("Unplugging the demo adaptor loses them: the controller is "
+                                                "read again when it is plugged back in."))) {
+    case UnsentAnswer::Send:
+        sendThen([this] {
+            if (demoModeOn())
+                toggleDemoMode();
+        });
+        return false;
+    case UnsentAnswer::Discard:
+        return true;
+    case UnsentAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+} // namespace tunerhub

@@ -1,0 +1,418 @@
+#include "core/files/SettingsFile.h"
+#include "core/layout/ButtonPictures.h"
+#include "core/model/PresetProfiles.h"
+#include "core/model/SettingsModel.h"
+#include "core/sim/SimCurrentController.h"
+#include "core/sim/SimV1Controller.h"
+#include "support/CurveFixtures.h"
+#include "ui/curves/CurveEditorWidget.h"
+#include "ui/kit/ValueBox.h"
+#include "ui/pages/SettingsPageWidget.h"
+#include "ui/support/ModalDriver.h"
+#include "ui/support/WindowRig.h"
+#include "ui/v1/V1Screen.h"
+#include "ui/window/CompareDialog.h"
+#include "ui/window/DemoMode.h"
+#include "ui/window/SetUpHistoryDialog.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest>
+
+using namespace tunerhub;
+using tunerhub::test::ModalDriver;
+using tunerhub::test::WindowRig;
+
+namespace {
+
+using Field = std::uint32_t EscSettings::*;
+
+void click(MainWindow& window, int buttonId) {
+    QTest::mouseClick(window.button(buttonId), Qt::LeftButton);
+}
+
+// Opens a field's list with a click on its value box and clicks an entry, as a user does.
+bool choose(SettingsPageWidget& page, Field field, int position) {
+    QTest::mouseClick(page.valueBox(field), Qt::LeftButton);
+    QListWidget* list = page.optionList(field);
+    if (!list->isVisible())
+        return false;
+    QListWidgetItem* item = list->item(position);
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    return !list->isVisible();
+}
+
+SimCurrentController& connectController(WindowRig& rig) {
+    SimCurrentController& controller = rig.bus().adaptor().attach(std::make_unique<SimCurrentController>());
+    rig.plugAdaptor();
+    if (!rig.waitForRead())
+        qWarning("the first read did not finish");
+    rig.activate();
+    return controller;
+}
+
+bool boxMarked(const SettingsPageWidget& page, Field field) {
+    const auto* box = static_cast<const ValueBox*>(page.valueBox(field));
+    return box->unsent() && box->accessibleDescription().startsWith(QStringLiteral("not sent"));
+}
+
+// Everything the window marks, in one list, for comparing before and after.
+struct Marks {
+    bool title;
+    bool apply;
+    bool pageButton;
+    bool valueBox;
+    bool operator==(const Marks&) const = default;
+};
+
+Marks marksOf(MainWindow& window, std::uint32_t page, Field field) {
+    return {window.isWindowModified(), window.button(ButtonId::Apply)->unsentMark(),
+            window.button(buttonOfPage(page))->unsentMark(), boxMarked(*window.settingsPage(page), field)};
+}
+
+enum class Edit { WrittenAtOnce, WaitsForCollect, Curve };
+
+} // namespace
+
+class UnsentChangesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // change -> marked -> APPLY -> not marked, and the controller holds the change.
+    void aChangeIsMarkedUntilApplyHasSentIt_data() {
+        QTest::addColumn<Edit>("edit");
+        QTest::newRow("written at once") << Edit::WrittenAtOnce;
+        QTest::newRow("waits for collect") << Edit::WaitsForCollect;
+        QTest::newRow("curve") << Edit::Curve;
+    }
+    void aChangeIsMarkedUntilApplyHasSentIt() {
+        QFETCH(Edit, edit);
+        WindowRig rig;
+        MainWindow& window = rig.window();
+        SimCurrentController& controller = connectController(rig);
+        const Marks none{false, false, false, false};
+        const Marks all{true, true, true, true};
+
+        std::uint32_t page = Page::Throttle;
+        Field field = &EscSettings::punchRate1;
+        switch (edit) {
+        case Edit::WrittenAtOnce:
+            click(window, ButtonId::Throttle);
+            QCOMPARE(marksOf(window, page, field), none);
+            QVERIFY(choose(*window.settingsPage(page), field, 20));
+            break;
+        case Edit::WaitsForCollect:
+            page = Page::General;
+            field = &EscSettings::cutoffVoltage;
+            click(window, ButtonId::General);
+            QVERIFY(choose(*window.settingsPage(page), field, 9));
+            QCOMPARE(rig.state().settings.cutoffVoltage,
+                     controller.settings().cutoffVoltage); // not collected
+            break;
+        case Edit::Curve: {
+            page = Page::Brake;
+            field = &EscSettings::brakeCurve;
+            click(window, ButtonId::Brake);
+            const int custom = window.settingsPage(page)->optionList(field)->count() - 1;
+            QVERIFY(choose(*window.settingsPage(page), field, custom));
+            CurveEditorWidget& editor = *window.curveEditor(CurveId::Brake);
+            QVERIFY(editor.isVisible());
+            editor.model().selectPoint(0);
+            QVERIFY(editor.model().insertAfterSelected());
+            QVERIFY(editor.model().moveSelectedBy(0, 20));
+            QTest::mouseClick(editor.button(ButtonId::Ok), Qt::LeftButton);
+            QVERIFY(window.unsentChanges().size() >= 1);
+            // The editor says so the next time it opens.
+            QVERIFY(choose(*window.settingsPage(page), field, custom));
+            QVERIFY(editor.unsentNote()->isVisible());
+            QTest::mouseClick(editor.button(ButtonId::Ok), Qt::LeftButton);
+            break;
+        }
+        }
+        QCOMPARE(marksOf(window, page, field), all);
+        QVERIFY(window.windowTitle().contains(QStringLiteral("[*]")));
+
+        const EscSettings before = controller.settings();
+        click(window, ButtonId::Apply);
+        QVERIFY(rig.waitUntilIdle());
+        QCOMPARE(marksOf(window, page, field), none);
+        // What the controller held before is in the set-up history.
+        const QStringList history =
+            QDir(rig.backupFolder()).entryList({QStringLiteral("*_setup.DATA")}, QDir::Files);
+        QCOMPARE(history.size(), 1);
+        const SettingsFileResult kept =
+            readSettingsFile((rig.backupFolder() + "/" + history.front()).toStdString());
+        QVERIFY(kept.ok());
+        QCOMPARE(kept.contents->settings.*field, before.*field);
+        QVERIFY(window.unsentChanges().empty());
+        QCOMPARE(controller.settings().*field, rig.state().settings.*field);
+        if (edit == Edit::Curve) {
+            QCOMPARE(controller.curve(CurveId::Brake).pointY, rig.state().brakeCurve.data().pointY);
+            QVERIFY(!window.curveEditor(CurveId::Brake)->unsentNote()->isVisible());
+        }
+    }
+
+    void aValueChangedBackIsNoLongerMarked() {
+        WindowRig rig;
+        MainWindow& window = rig.window();
+        SimCurrentController& controller = connectController(rig);
+        click(window, ButtonId::Turbo);
+        SettingsPageWidget& turbo = *window.settingsPage(Page::Turbo);
+        const int held = static_cast<int>(controller.settings().turboSlopeOff);
+        QVERIFY(choose(turbo, &EscSettings::turboSlopeOff, held + 1));
+        QVERIFY(boxMarked(turbo, &EscSettings::turboSlopeOff));
+        QVERIFY(window.isWindowModified());
+        QVERIFY(choose(turbo, &EscSettings::turboSlopeOff, held));
+        QVERIFY(!boxMarked(turbo, &EscSettings::turboSlopeOff));
+        QVERIFY(!window.button(ButtonId::Turbo)->unsentMark());
+        QVERIFY(!window.isWindowModified());
+    }
+
+    void aV1ListIsMarkedUntilItsSendCompletes() {
+        WindowRig rig;
+        MainWindow& window = rig.window();
+        SimV1Controller& controller =
+            rig.bus().adaptor().attach(std::make_unique<SimV1Controller>(kV1SubtypeWithBec, 14));
+        rig.plugAdaptor();
+        QVERIFY(rig.waitForRead());
+        V1Screen& screen = *window.v1Screen();
+        QComboBox* list = screen.list(&V1Settings::v1MotorTiming);
+        const int held = static_cast<int>(controller.settings().v1MotorTiming);
+        const int other = (held + 1) % list->count();
+        list->setCurrentIndex(other);
+        emit list->activated(other);
+        QVERIFY(window.isWindowModified());
+        QCOMPARE(list->accessibleDescription(), QStringLiteral("not sent"));
+        QVERIFY(list->font().bold());
+        QVERIFY(screen.sendButton()->unsentMark());
+
+        QTest::mouseClick(screen.sendButton(), Qt::LeftButton);
+        QVERIFY(rig.runUntil([&] { return !window.isWindowModified(); }));
+        QCOMPARE(controller.settings().v1MotorTiming, std::uint32_t(other));
+        QVERIFY(list->accessibleDescription().isEmpty());
+        QVERIFY(!screen.sendButton()->unsentMark());
+    }
+
+    // Only the rows that differ, with the file's, the pages' and the controller's texts; "Load into
+    // pages" loads the file as Import does and leaves it marked as not sent.
+    void compareWithFileShowsTheDifferingRowsAndLoads() {
+        WindowRig rig;
+        MainWindow& window = rig.window();
+        SimCurrentController& controller = connectController(rig);
+        const std::uint32_t heldDragBrake = controller.settings().dragBrake;
+        SettingsFileContents file;
+        file.settings = controller.settings();
+        file.settings.dragBrake = 0;
+        file.boost = controller.curve(CurveId::Boost);
+        file.brake = shapedCurve({{0, 0}, {30, 60}, {100, 100}});
+        file.throttle = controller.curve(CurveId::Throttle);
+        const QString path = rig.currentDirectory() + QStringLiteral("/track.DATA");
+        QVERIFY(
+            writeSettingsFile(path.toStdString(), file.settings, file.boost, file.brake, file.throttle).ok());
+        click(window, ButtonId::Turbo);
+        QVERIFY(choose(*window.settingsPage(Page::Turbo), &EscSettings::turboDelay, 4));
+
+        ModalDriver driver;
+        driver.chooseFile(path);
+        window.menu().compareWithFile->trigger();
+        QVERIFY2(driver.allAnswered(), qPrintable(driver.report()));
+        auto* dialog = window.findChild<CompareDialog*>();
+        QVERIFY(dialog && dialog->isVisible());
+        QTableWidget& table = *dialog->table();
+        QCOMPARE(table.rowCount(), 3);
+        auto row = [&table](int r) {
+            return QStringList{table.item(r, 0)->text(), table.item(r, 1)->text(), table.item(r, 2)->text(),
+                               table.item(r, 3)->text()};
+        };
+        QCOMPARE(row(0), (QStringList{"DRAG BRAKE", "0%", "10%(*)", "10%(*)"}));
+        QCOMPARE(row(1)[0], QStringLiteral("TURBO DELAY"));
+        QCOMPARE(row(1)[1], row(1)[3]); // the pages' change is the one difference
+        QCOMPARE(row(2), (QStringList{"BRAKE CURVE POINTS", "(0,0) (30,60) (100,100)", "(0,0) (100,100)",
+                                      "(0,0) (100,100)"}));
+
+        driver.answer(QMessageBox::Discard);
+        QPushButton* load = nullptr;
+        for (QPushButton* button : dialog->findChildren<QPushButton*>())
+            if (button->text() == QStringLiteral("Load into pages"))
+                load = button;
+        QVERIFY(load);
+        load->click();
+        QVERIFY2(driver.allAnswered(), qPrintable(driver.report()));
+        QCOMPARE(rig.state().settings.dragBrake, 0u);
+        QCOMPARE(rig.state().brakeCurve.data().pointY, file.brake.pointY);
+        QVERIFY(window.isWindowModified());
+        QCOMPARE(controller.settings().dragBrake, heldDragBrake); // nothing sent
+    }
+
+    // The racer's undo: the set-up replaced by APPLY is listed with what the send changed, and
+    // loads back into the pages, marked as not sent.
+    void theSetUpHistoryListsAndLoadsTheReplacedSetUp() {
+        WindowRig rig;
+        MainWindow& window = rig.window();
+        SimCurrentController& controller = connectController(rig);
+        const std::uint32_t held = controller.settings().punchRate1;
+        click(window, ButtonId::Throttle);
+        QVERIFY(choose(*window.settingsPage(Page::Throttle), &EscSettings::punchRate1, int(held) + 3));
+        click(window, ButtonId::Apply);
+        QVERIFY(rig.waitUntilIdle());
+        QCOMPARE(controller.settings().punchRate1, held + 3);
+
+        window.menu().setUpHistory->trigger();
+        auto* dialog = window.findChild<SetUpHistoryDialog*>();
+        QVERIFY(dialog && dialog->isVisible());
+        QCOMPARE(dialog->list()->count(), 1);
+        // APPLY also stores the boost curve the editor makes of a two-point one: it may be listed too.
+        QVERIFY2(dialog->list()->item(0)->text().contains(QStringLiteral("changed by the send (punchRate1")),
+                 qPrintable(dialog->list()->item(0)->text()));
+        for (QPushButton* button : dialog->findChildren<QPushButton*>())
+            if (button->text() == QStringLiteral("Load into pages"))
+                button->click();
+        QCOMPARE(rig.state().settings.punchRate1, held);
+        QVERIFY(boxMarked(*window.settingsPage(Page::Throttle), &EscSettings::punchRate1));
+        QCOMPARE(controller.settings().punchRate1, held + 3); // loaded, not sent
+    }
+
+    // Each way of losing unsent changes asks; each answer is checked on the controller.
+    void closingAsks_data() {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Send") << int(QMessageBox::Save);
+        QTest::newRow("Discard") << int(QMessageBox::Discard);
+        QTest::newRow("Cancel") << int(QMessageBox::Cancel);
+    }
+    void closingAsks() {
+        QFETCH(int, answer);
+        WindowRig rig;
+        MainWindow& window = rig.window();
+        SimCurrentController& controller = connectController(rig);
+        const std::uint32_t held = controller.settings().brakeStrength;
+        click(window, ButtonId::Brake);
+        QVERIFY(choose(*window.settingsPage(Page::Brake), &EscSettings::brakeStrength, int(held) + 1));
+
+        ModalDriver driver;
+        driver.answer(QMessageBox::StandardButton(answer));
+        window.menu().exit->trigger();
+        QVERIFY2(driver.allAnswered(), qPrintable(driver.report()));
+        QCOMPARE(driver.seen().front().text, QStringLiteral("1 change has not been sent to the controller."));
+        QCOMPARE(driver.seen().front().buttons,
+                 QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+
+        if (answer == QMessageBox::Save) {
+            QVERIFY(window.isVisible()); // until the send has completed
+            QVERIFY(rig.runUntil([&] { return !window.isVisible(); }));
+            QCOMPARE(controller.settings().brakeStrength, held + 1);
+        } else {
+            QCOMPARE(window.isVisible(), answer == QMessageBox::Cancel);
+            rig.advance(1000);
+            QCOMPARE(controller.settings().brakeStrength, held);
+        }
+    }
+
+    void closingDuringASendSaysWhatStoppingMeans() {
+        WindowRig rig;
+        MainWindow& window = rig.window();
+        connectController(rig);
+        click(window, ButtonId::Apply);
+        ModalDriver driver;
+        driver.answer(QMessageBox::Cancel);
+        window.close();
+        QVERIFY2(driver.allAnswered(), qPrintable(driver.report()));
+        QVERIFY(driver.seen().front().text.contains(QStringLiteral("only part of the new settings")));
+        QVERIFY(window.isVisible());
+        QVERIFY(rig.waitUntilIdle());
+    }
+
+    void theDemoUnplugAsks_data() {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Send") << int(QMessageBox::Save);
+        QTest::newRow("Discard") << int(QMessageBox::Discard);
+        QTest::newRow("Cancel") << int(QMessageBox::Cancel);
+    }
+    void theDemoUnplugAsks() {
+        QFETCH(int, answer);
+        WindowRig rig;
+        MainWindow& window = rig.window();
+        window.menu().demoMode->trigger();
+        QVERIFY(rig.waitForRead());
+        rig.activate();
+        auto& controller = *static_cast<SimCurrentController*>(window.demo()->bus().adaptor().device());
+        const std::uint32_t held = controller.settings().dragBrake;
+        click(window, ButtonId::Brake);
+        QVERIFY(choose(*window.settingsPage(Page::Brake), &EscSettings::dragBrake, int(held) + 2));
+
+        ModalDriver driver;
+        driver.answer(QMessageBox::StandardButton(answer));
+        window.menu().demoMode->trigger();
+        QVERIFY2(driver.allAnswered(), qPrintable(driver.report()));
+        if (answer == QMessageBox::Save) {
+            QVERIFY(rig.runUntil([&] { return !window.demoModeOn(); }));
+            QCOMPARE(controller.settings().dragBrake, held + 2);
+        } else {
+            QCOMPARE(window.demoModeOn(), answer == QMessageBox::Cancel);
+            QCOMPARE(window.menu().demoMode->isChecked(), answer == QMessageBox::Cancel);
+            QCOMPARE(controller.settings().dragBrake, held);
+        }
+    }
+
+    // The commands that replace the whole set-up ask with Discard / Cancel only.
+    void replacingCommandsAsk_data() {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<bool>("discard");
+        for (const bool discard : {true, false}) {
+            const char* answer = discard ? "Discard" : "Cancel";
+            QTest::addRow("Reset Default, %s", answer) << 0 << discard;
+            QTest::addRow("preset, %s", answer) << 1 << discard;
+            QTest::addRow("Import, %s", answer) << 2 << discard;
+        }
+    }
+    void replacingCommandsAsk() {
+        QFETCH(int, command);
+        QFETCH(bool, discard);
+        WindowRig rig;
+        MainWindow& window = rig.window();
+        SimCurrentController& controller = connectController(rig);
+        const EscSettings held = controller.settings();
+        click(window, ButtonId::Throttle);
+        QVERIFY(choose(*window.settingsPage(Page::Throttle), &EscSettings::punchRate2, 3));
+        click(window, ButtonId::General);
+
+        ModalDriver driver;
+        driver.answer(discard ? QMessageBox::Discard : QMessageBox::Cancel);
+        constexpr int kStock135 = 5;
+        if (command == 0) {
+            window.menu().resetDefault->trigger();
+        } else if (command == 1) {
+            QVERIFY(choose(*window.settingsPage(Page::General), &EscSettings::profile, kStock135));
+        } else {
+            if (discard)
+                driver.cancelFileDialog();
+            window.menu().importSettings->trigger();
+        }
+        QVERIFY2(driver.allAnswered(), qPrintable(driver.report()));
+        QCOMPARE(driver.seen().front().buttons, QMessageBox::Discard | QMessageBox::Cancel);
+        rig.advance(500);
+        QVERIFY(rig.waitUntilIdle());
+
+        if (!discard) {
+            QCOMPARE(controller.settings(), held);
+            QCOMPARE(rig.state().settings.punchRate2, 3u); // the change is still there, still marked
+            QVERIFY(window.isWindowModified());
+            QCOMPARE(rig.state().settings.profile, rig.state().settings.appliedProfile);
+            return;
+        }
+        if (command == 0)
+            QCOMPARE(controller.settings().punchRate2, factoryDefaults().punchRate2);
+        else if (command == 1)
+            QCOMPARE(controller.settings().punchRate2, std::uint32_t(presetProfiles[kStock135][7]));
+        else
+            QCOMPARE(controller.settings(), held); // a cancelled file dialog: nothing sent
+    }
+};
+
+QTEST_MAIN(UnsentChangesTest)
+#include "UnsentChangesTest.moc"
