@@ -4,6 +4,7 @@
 #include "core/sim/SimCurrentController.h"
 #include "ui/pages/SettingsPageWidget.h"
 #include "ui/support/ModalDriver.h"
+#include "ui/support/PageActions.h"
 #include "ui/support/WindowRig.h"
 
 #include <QLineEdit>
@@ -11,38 +12,15 @@
 #include <QtTest>
 
 using namespace tunerhub;
+using tunerhub::test::choose;
+using tunerhub::test::click;
+using tunerhub::test::connectController;
 using tunerhub::test::ModalDriver;
 using tunerhub::test::WindowRig;
 
 namespace {
 
-using Field = std::uint32_t EscSettings::*;
-
-void click(MainWindow& window, int buttonId) {
-    QTest::mouseClick(window.button(buttonId), Qt::LeftButton);
-}
-
-// Opens a field's list with a click on its value box and clicks an entry, as a user does.
-bool choose(SettingsPageWidget& page, Field field, int position) {
-    QTest::mouseClick(page.valueBox(field), Qt::LeftButton);
-    QListWidget* list = page.optionList(field);
-    if (!list->isVisible())
-        return false;
-    QListWidgetItem* item = list->item(position);
-    list->scrollToItem(item);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-    return !list->isVisible();
-}
-
-SimCurrentController& connectController(WindowRig& rig) {
-    SimCurrentController& controller = rig.bus().adaptor().attach(std::make_unique<SimCurrentController>());
-    rig.plugAdaptor();
-    if (!rig.waitForRead())
-        qWarning("the first read did not finish");
-    // The progress window came and went; focus follows clicks in the active window only.
-    rig.activate();
-    return controller;
-}
+using Field = tunerhub::test::SettingsField;
 
 } // namespace
 

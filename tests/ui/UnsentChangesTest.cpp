@@ -9,6 +9,7 @@
 #include "ui/kit/ValueBox.h"
 #include "ui/pages/SettingsPageWidget.h"
 #include "ui/support/ModalDriver.h"
+#include "ui/support/PageActions.h"
 #include "ui/support/WindowRig.h"
 #include "ui/v1/V1Screen.h"
 #include "ui/window/CompareDialog.h"
@@ -25,37 +26,15 @@
 #include <QtTest>
 
 using namespace tunerhub;
+using tunerhub::test::choose;
+using tunerhub::test::click;
+using tunerhub::test::connectController;
 using tunerhub::test::ModalDriver;
 using tunerhub::test::WindowRig;
 
 namespace {
 
-using Field = std::uint32_t EscSettings::*;
-
-void click(MainWindow& window, int buttonId) {
-    QTest::mouseClick(window.button(buttonId), Qt::LeftButton);
-}
-
-// Opens a field's list with a click on its value box and clicks an entry, as a user does.
-bool choose(SettingsPageWidget& page, Field field, int position) {
-    QTest::mouseClick(page.valueBox(field), Qt::LeftButton);
-    QListWidget* list = page.optionList(field);
-    if (!list->isVisible())
-        return false;
-    QListWidgetItem* item = list->item(position);
-    list->scrollToItem(item);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-    return !list->isVisible();
-}
-
-SimCurrentController& connectController(WindowRig& rig) {
-    SimCurrentController& controller = rig.bus().adaptor().attach(std::make_unique<SimCurrentController>());
-    rig.plugAdaptor();
-    if (!rig.waitForRead())
-        qWarning("the first read did not finish");
-    rig.activate();
-    return controller;
-}
+using Field = tunerhub::test::SettingsField;
 
 bool boxMarked(const SettingsPageWidget& page, Field field) {
     const auto* box = static_cast<const ValueBox*>(page.valueBox(field));

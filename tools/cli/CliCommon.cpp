@@ -27,7 +27,7 @@ bool endsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
-SettingsFileContents contentsOf(AppState& state) {
+SettingsFileContents contentsOf(const AppState& state) {
     SettingsFileContents contents;
     contents.settings = state.settings;
     contents.boost = state.boostCurve.data();

@@ -36,7 +36,7 @@ int fail(int code, const std::string& text);
 
 bool endsWith(const std::string& text, const std::string& end);
 
-SettingsFileContents contentsOf(AppState& state);
+SettingsFileContents contentsOf(const AppState& state);
 
 // A .DATA file or a readable JSON copy, by its extension; a JSON text naming a first-generation
 // controller holds that controller's settings.

@@ -1,5 +1,6 @@
 #include "CliFlash.h"
 
+#include "CliCommon.h"
 #include "CliExit.h"
 #include "CliSession.h"
 #include "core/engine/FirmwareRules.h"
@@ -15,15 +16,6 @@ namespace {
 // A controller's firmware is replaced in well under this; the engine ends an update that stops
 // making progress by its own limits long before.
 constexpr int kUpdateAllowanceMs = 120000;
-
-SettingsFileContents contentsOf(const AppState& state) {
-    SettingsFileContents contents;
-    contents.settings = state.settings;
-    contents.boost = state.boostCurve.data();
-    contents.brake = state.brakeCurve.data();
-    contents.throttle = state.throttleCurve.data();
-    return contents;
-}
 
 FlashOutcome cutOff(int exitCode, const OperationResult& result, const std::string& cause,
                     const std::string& whatToDo) {
