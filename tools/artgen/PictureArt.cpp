@@ -36,6 +36,8 @@ constexpr std::array<PageButton, 9> kPageButtons = {{
     {140, 172, ButtonIcon::Kind::Default, "DEFAULT"},
 }};
 
+QString chineseCaption(const QString& english);
+
 QString pictureName(int id) {
     return QStringLiteral("%1.png").arg(id);
 }
@@ -76,7 +78,7 @@ void finishFace(QPainter& p, const QRectF& r, qreal radius, QColor edge, int shi
     p.drawPath(ArtKit::roundRect(r.adjusted(0.5, 0.5, -0.5, -0.5), radius));
 }
 
-QImage pageButton(const PageButton& b, bool highlighted) {
+QImage pageButton(const PageButton& b, bool highlighted, bool chinese) {
     QImage img = ArtKit::canvas(66, 74, QColor(ArtPalette::tray));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -122,7 +124,8 @@ QImage pageButton(const PageButton& b, bool highlighted) {
 
     const QFont captionFont = ArtKit::font(10, 700, 0.2);
     const QRectF captionBox(2, 53, 62, 16);
-    const QString caption = QString::fromLatin1(b.caption);
+    const QString caption =
+        chinese ? chineseCaption(QString::fromLatin1(b.caption)) : QString::fromLatin1(b.caption);
     if (highlighted)
         ArtKit::shadowedText(p, captionBox, Qt::AlignCenter, caption, captionFont, QColor(255, 255, 255),
                              QColor(0, 38, 100, 200), 0.8);
@@ -230,7 +233,7 @@ QImage silverBar(int width, int height, const QString& caption, qreal captionPx,
     return img;
 }
 
-QImage updateButton() {
+QImage updateButton(const QString& caption) {
     constexpr int w = 134;
     constexpr int h = 48;
     QImage img = ArtKit::canvas(w, h, QColor(ArtPalette::tray));
@@ -247,7 +250,7 @@ QImage updateButton() {
     p.drawLine(QPointF(17, 21), QPointF(24, 14));
     p.drawLine(QPointF(31, 21), QPointF(24, 14));
     p.drawLine(QPointF(14, 36), QPointF(34, 36));
-    ArtKit::shadowedText(p, QRectF(38, 0, w - 44, h - 1), Qt::AlignCenter, QStringLiteral("UPDATE"),
+    ArtKit::shadowedText(p, QRectF(38, 0, w - 44, h - 1), Qt::AlignCenter, caption,
                          ArtKit::font(20, 700, 1.0), QColor(255, 255, 255), QColor(0, 38, 100, 210), 0.95);
     finishFace(p, face, radius, QColor(8, 52, 120), 150);
     p.end();
@@ -287,26 +290,86 @@ QImage programIcon(int size) {
 
 } // namespace
 
+// The captions drawn into the pictures, in Chinese. The CJK glyphs come from the system's CJK font
+// (fonts-noto-cjk) through Qt's font fallback.
+QString chineseCaption(const QString& english) {
+    static const std::array<std::pair<const char*, const char*>, 18> captions{{
+        {"FIRMWARE", "固件"},
+        {"GENERAL", "常规"},
+        {"THROTTLE", "油门"},
+        {"BRAKE", "刹车"},
+        {"BOOST", "增压"},
+        {"TURBO", "涡轮"},
+        {"DATA", "数据"},
+        {"APPLY", "应用"},
+        {"DEFAULT", "默认"},
+        {"ENGLISH", "English"},
+        {"CHINESE", "中文"},
+        {"RESET", "重置"},
+        {"OK", "确定"},
+        {"CANCEL", "取消"},
+        {"UPDATE", "升级"},
+        {"Read Settings", "读取设置"},
+        {"Send Settings", "发送设置"},
+        {"Update Firmware", "升级固件"},
+    }};
+    for (const auto& [from, to] : captions)
+        if (english == QLatin1String(from))
+            return QString::fromUtf8(to);
+    return english;
+}
+
+} // namespace
+
 std::vector<NamedImage> PictureArt::all() {
+    return all(false);
+}
+
+std::vector<NamedImage> PictureArt::chinese() {
+    std::vector<NamedImage> out;
+    for (NamedImage& image : all(true))
+        if (image.fileName != QLatin1String("icon.png") && image.fileName != QLatin1String("icon32.png") &&
+            image.fileName != pictureName(143) && image.fileName != pictureName(153) &&
+            image.fileName != pictureName(179))
+            out.push_back({QStringLiteral("zh_CN/") + image.fileName, image.image});
+    return out;
+}
+
+namespace {
+QString shown(const QString& english, bool chinese) {
+    return chinese ? chineseCaption(english) : english;
+}
+} // namespace
+
+std::vector<NamedImage> PictureArt::all(bool chinese) {
     std::vector<NamedImage> out;
     for (const PageButton& b : kPageButtons) {
-        out.push_back({pictureName(b.normalId), ArtKit::flatten(pageButton(b, false))});
-        out.push_back({pictureName(b.highlightId), ArtKit::flatten(pageButton(b, true))});
+        out.push_back({pictureName(b.normalId), ArtKit::flatten(pageButton(b, false, chinese))});
+        out.push_back({pictureName(b.highlightId), ArtKit::flatten(pageButton(b, true, chinese))});
     }
     out.push_back({pictureName(143), ArtKit::flatten(lamp(true))});
     out.push_back({pictureName(153), ArtKit::flatten(lamp(false))});
-    out.push_back({pictureName(187), ArtKit::flatten(languageTab(26, QStringLiteral("ENGLISH"), true))});
-    out.push_back({pictureName(186), ArtKit::flatten(languageTab(25, QStringLiteral("CHINESE"), false))});
-    out.push_back({pictureName(154), ArtKit::flatten(silverBar(84, 31, QStringLiteral("RESET"), 14, false))});
-    out.push_back({pictureName(152), ArtKit::flatten(silverBar(84, 31, QStringLiteral("OK"), 14, false))});
+    // Each tab with and without the marker of the language in use.
+    const QString english = shown(QStringLiteral("ENGLISH"), chinese);
+    const QString chineseTab = shown(QStringLiteral("CHINESE"), chinese);
+    out.push_back({pictureName(187), ArtKit::flatten(languageTab(26, english, true))});
+    out.push_back({pictureName(188), ArtKit::flatten(languageTab(26, english, false))});
+    out.push_back({pictureName(186), ArtKit::flatten(languageTab(25, chineseTab, false))});
+    out.push_back({pictureName(189), ArtKit::flatten(languageTab(25, chineseTab, true))});
+    out.push_back({pictureName(154),
+                   ArtKit::flatten(silverBar(84, 31, shown(QStringLiteral("RESET"), chinese), 14, false))});
+    out.push_back({pictureName(152),
+                   ArtKit::flatten(silverBar(84, 31, shown(QStringLiteral("OK"), chinese), 14, false))});
+    out.push_back({pictureName(138),
+                   ArtKit::flatten(silverBar(84, 30, shown(QStringLiteral("CANCEL"), chinese), 14, false))});
     out.push_back(
-        {pictureName(138), ArtKit::flatten(silverBar(84, 30, QStringLiteral("CANCEL"), 14, false))});
-    out.push_back({pictureName(176), ArtKit::flatten(updateButton())});
+        {pictureName(176), ArtKit::flatten(updateButton(shown(QStringLiteral("UPDATE"), chinese)))});
     const std::array<std::pair<int, const char*>, 3> v1Buttons = {
         {{191, "Read Settings"}, {193, "Send Settings"}, {195, "Update Firmware"}}};
     for (const auto& [id, caption] : v1Buttons) {
         out.push_back(
-            {pictureName(id), ArtKit::flatten(silverBar(121, 31, QString::fromLatin1(caption), 12, false))});
+            {pictureName(id),
+             ArtKit::flatten(silverBar(121, 31, shown(QString::fromLatin1(caption), chinese), 12, false))});
         out.push_back({pictureName(id - 1), ArtKit::flatten(silverBar(121, 31, QString(), 12, true))});
     }
     out.push_back({pictureName(179), curveGrid()});

@@ -1,11 +1,13 @@
 #include "core/engine/ResultMessage.h"
 
+#include "core/state/Translatable.h"
+
 #include "core/state/AppConstants.h"
 
 namespace tunerhub {
 namespace {
 
-constexpr const char* kUpdateCompleteCaption = "Lcd Update";
+constexpr const char* kUpdateCompleteCaption = TUNERHUB_TEXT("Messages", "Lcd Update");
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "core/engine/TransferEngine.h"
 
+#include "core/state/Translatable.h"
+
 #include "core/engine/ProgressText.h"
 #include "core/engine/ViewChanges.h"
 #include "core/state/StartUpState.h"
@@ -12,10 +14,11 @@
 namespace tunerhub {
 namespace {
 
-constexpr const char* kUpdateComplete = "Up Date Complete!";
-constexpr const char* kWrongImageText = "The image is not the kind this device takes.";
-constexpr const char* kUpdateStoppedText =
-    "The firmware update did not complete: the device refused the image or stopped answering.";
+constexpr const char* kUpdateComplete = TUNERHUB_TEXT("Messages", "Up Date Complete!");
+constexpr const char* kWrongImageText =
+    TUNERHUB_TEXT("Messages", "The image is not the kind this device takes.");
+constexpr const char* kUpdateStoppedText = TUNERHUB_TEXT(
+    "Messages", "The firmware update did not complete: the device refused the image or stopped answering.");
 
 constexpr std::array<std::uint8_t, 2> kFullBlockLength{0x02, 0x00}; // 512, big-endian
 constexpr std::size_t kRecordHeaderSize = 2;

@@ -2,6 +2,7 @@
 
 #include "core/layout/ButtonPictures.h"
 #include "core/layout/PageLayouts.h"
+#include "core/state/Translatable.h"
 
 #include <array>
 #include <vector>
@@ -75,9 +76,9 @@ struct FirmwarePageLayout {
 
 inline constexpr FirmwarePageLayout kFirmwarePageLayout{
     "b0.bmp",
-    {"DEVICE", {73, 44, 61, 8}, {123, 43, 80, 14}},
-    {"HARDWARE", {73, 80, 58, 8}, {123, 84, 80, 14}},
-    {"SOFTWARE", {73, 124, 57, 8}, {123, 126, 80, 12}},
+    {TUNERHUB_TEXT("Window", "DEVICE"), {73, 44, 61, 8}, {123, 43, 80, 14}},
+    {TUNERHUB_TEXT("Window", "HARDWARE"), {73, 80, 58, 8}, {123, 84, 80, 14}},
+    {TUNERHUB_TEXT("Window", "SOFTWARE"), {73, 124, 57, 8}, {123, 126, 80, 12}},
     {303, 21, 79, 151},
     {140, 147, 47, 15},
 };

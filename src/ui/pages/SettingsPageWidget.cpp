@@ -3,6 +3,7 @@
 #include "core/appstate/AppState.h"
 #include "core/layout/PageFields.h"
 #include "core/model/SettingsModel.h"
+#include "ui/kit/CoreText.h"
 #include "ui/kit/DialogUnits.h"
 #include "ui/kit/SkinLabel.h"
 #include "ui/kit/SkinLibrary.h"
@@ -30,7 +31,16 @@ QRect toPixels(const DuRect& rect) {
 
 // The help box breaks lines where the texts carry "\r\n".
 QString displayText(const char* text) {
-    return QString::fromUtf8(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return coreText("Help", text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+QString captionText(const FieldDescriptor& descriptor) {
+    return coreText("Settings", descriptor.label);
+}
+
+// An option or a value as the box shows it: its words translated, its numbers and units as they are.
+QString shownValue(const QString& english) {
+    return coreText("Options", english.toStdString());
 }
 
 } // namespace
@@ -60,7 +70,7 @@ SettingsPageWidget::SettingsPageWidget(SettingsPage page, AppState& state, const
     QPalette helpColours = m_helpBox->palette();
     helpColours.setColor(QPalette::Text, Qt::black);
     m_helpBox->setPalette(helpColours);
-    m_helpBox->setAccessibleName(QStringLiteral("Help"));
+    m_helpBox->setAccessibleName(tr("Help"));
     m_helpBox->installEventFilter(this);
     connect(m_helpBox, &QPlainTextEdit::textChanged, this, [this] {
         if (!m_settingHelp)
@@ -82,7 +92,7 @@ SettingsPageWidget::SettingsPageWidget(SettingsPage page, AppState& state, const
 
 void SettingsPageWidget::buildRow(const FieldLayout& layout) {
     Row row{&describe(layout.field), &layout};
-    const QString caption = QString::fromUtf8(row.descriptor->label);
+    const QString caption = captionText(*row.descriptor);
 
     row.label = new QLabel(caption, this);
     QRect labelRect = toPixels(layout.labelRect);
@@ -132,9 +142,9 @@ QListWidget& SettingsPageWidget::makeList(Row& row) {
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     // The list never takes the focus by a click: the value box keeps it, as a drop-down's would.
     list->setFocusPolicy(Qt::NoFocus);
-    list->setAccessibleName(QString::fromUtf8(row.descriptor->label) + QStringLiteral(" options"));
+    list->setAccessibleName(tr("%1 options").arg(captionText(*row.descriptor)));
     for (const std::string& option : row.descriptor->options)
-        list->addItem(QString::fromStdString(option));
+        list->addItem(shownValue(QString::fromStdString(option)));
     list->installEventFilter(this);
     row.list = list;
     selectQuietly(row, row.position);
@@ -231,9 +241,10 @@ void SettingsPageWidget::loadDefaults() {
 
 void SettingsPageWidget::putValueTexts() {
     for (Row& row : m_rows) {
-        if (row.valueBox->text() == row.valueText)
+        const QString shown = shownValue(row.valueText);
+        if (row.valueBox->text() == shown)
             continue;
-        row.valueBox->setText(row.valueText);
+        row.valueBox->setText(shown);
         valueTextChanged(row);
     }
 }
@@ -268,13 +279,16 @@ void SettingsPageWidget::openList(Row& row) {
         list.raise();
         list.scrollToItem(list.currentItem(), QAbstractItemView::PositionAtCenter);
     }
+    m_helpSource = row.descriptor->helpText;
     setHelpText(displayText(row.descriptor->helpText));
 }
 
 void SettingsPageWidget::choose(Row& row) {
     if (row.list == nullptr || !row.list->isVisible() || row.list->currentItem() == nullptr)
         return; // a pressed entry that the keyboard already chose, or a list the page is filling
-    row.valueText = row.list->currentItem()->text();
+    // The value keeps the option's own text; the box shows it in the language in use.
+    row.valueText =
+        QString::fromStdString(row.descriptor->options[static_cast<std::size_t>(row.list->currentRow())]);
     putValueTexts();
     closeList(row);
     onChosen(row);
@@ -372,6 +386,8 @@ void SettingsPageWidget::setRowEnabled(Row& row, bool enabled) {
 }
 
 void SettingsPageWidget::setHelpText(const QString& text) {
+    if (text != displayText(m_helpSource))
+        m_helpSource = "";
     m_helpText = text;
     m_settingHelp = true;
     m_helpBox->setPlainText(text);
@@ -548,6 +564,36 @@ bool SettingsPageWidget::helpBoxKey(QKeyEvent* key) {
     if (!typed.isPrint())
         return false;
     return !typed.isDigit(); // other characters are swallowed
+}
+
+} // namespace tunerhub
+
+namespace tunerhub {
+
+void SettingsPageWidget::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+void SettingsPageWidget::retranslate() {
+    m_helpBox->setAccessibleName(tr("Help"));
+    for (Row& row : m_rows) {
+        const QString caption = captionText(*row.descriptor);
+        row.label->setText(caption);
+        row.valueBox->setAccessibleName(caption);
+        row.valueBox->setAccessibleDescription(displayText(row.descriptor->helpText));
+        if (row.list != nullptr) {
+            row.list->setAccessibleName(tr("%1 options").arg(caption));
+            for (int i = 0; i < row.list->count(); ++i)
+                row.list->item(i)->setText(
+                    shownValue(QString::fromStdString(row.descriptor->options[static_cast<std::size_t>(i)])));
+        }
+    }
+    // The values as they are, unsent ones too, only in other words.
+    putValueTexts();
+    if (*m_helpSource != '\0' && m_helpText != QStringLiteral(" "))
+        setHelpText(displayText(m_helpSource));
 }
 
 } // namespace tunerhub

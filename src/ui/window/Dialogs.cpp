@@ -3,6 +3,7 @@
 #include "ui/window/MainWindow.h"
 
 #include "ui/firmware/FirmwareFileDialog.h"
+#include "ui/kit/CoreText.h"
 #include "ui/window/AboutDialog.h"
 #include "ui/window/HelpGuide.h"
 
@@ -24,8 +25,7 @@ const QString kLastSettingsFolderKey = QStringLiteral("settingsFiles/lastFolder"
 MessageAnswer MainWindow::messageBox(const std::string& text, const std::string& caption, MessageIcon icon,
                                      MessageButtons buttons) {
     QMessageBox box(icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon,
-                    QString::fromStdString(caption), QString::fromStdString(text), QMessageBox::NoButton,
-                    this);
+                    coreText("Messages", caption), coreText("Messages", text), QMessageBox::NoButton, this);
     switch (buttons) {
     case MessageButtons::Ok:
         box.setStandardButtons(QMessageBox::Ok);

@@ -21,9 +21,10 @@
 namespace tunerhub {
 namespace {
 
-const std::string kSaveAsCaption = "Save as...";
-const std::string kOverwriteQuestion = "This file exists,do you want overwrite it?";
-const QString kSendingStatus = QStringLiteral("Esc Sending......");
+const std::string kSaveAsCaption = QT_TRANSLATE_NOOP("Messages", "Save as...");
+const std::string kOverwriteQuestion =
+    QT_TRANSLATE_NOOP("Messages", "This file exists,do you want overwrite it?");
+const QString kSendingStatus = QStringLiteral(QT_TRANSLATE_NOOP("Messages", "Esc Sending......"));
 
 std::filesystem::path localPath(const QString& path) {
     return std::filesystem::path(QFile::encodeName(path).toStdString());

@@ -56,8 +56,8 @@ const QString kBack = QStringLiteral("Back.bmp");
 } // namespace
 
 MainWindow::MainWindow(HidDeviceLibrary& hidLibrary, const SkinLibrary& skins, Clock* clock, QWidget* parent)
-    : QMainWindow(parent), m_hidLibrary(hidLibrary), m_session(std::make_unique<Session>(hidLibrary, *this)),
-      m_state(m_session->state()),
+    : QMainWindow(parent), m_language(LanguageSwitch::stored()), m_hidLibrary(hidLibrary),
+      m_session(std::make_unique<Session>(hidLibrary, *this)), m_state(m_session->state()),
       m_skins(skins), m_buttonContext{m_state.pages, [this] { return isBusy(); },
                                       [this](bool escLamp) {
                                           return lampOn(m_state.connection, escLamp ? Lamp::Esc : Lamp::Usb);

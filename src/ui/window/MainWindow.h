@@ -3,6 +3,7 @@
 #include "core/engine/EngineHost.h"
 #include "core/model/CurveData.h"
 #include "core/model/FirmwareKind.h"
+#include "ui/kit/Language.h"
 #include "ui/kit/PictureButton.h"
 
 #include <QImage>
@@ -15,6 +16,7 @@
 #include <memory>
 
 class QAction;
+class QMenu;
 class QLabel;
 
 namespace tunerhub {
@@ -68,6 +70,9 @@ public:
         QAction* demoMode = nullptr;
         QAction* help = nullptr;
         QAction* about = nullptr; // "&About KrvPro..."
+        QMenu* file = nullptr;
+        QMenu* device = nullptr;
+        QMenu* helpMenu = nullptr;
     };
     const Menu& menu() const { return m_menu; }
 
@@ -96,6 +101,10 @@ public:
     bool demoModeOn() const;
     // Plugs the simulated adaptor in with `device` behind it, as at a start with --demo.
     void plugInDemo(DemoKind device);
+
+    // The ENGLISH and CHINESE tabs: the window speaks `language` at once, and from the next start on.
+    void chooseLanguage(Language language);
+    Language language() const { return m_language.current(); }
 
     // The busy rule of the page buttons and commands.
     bool isBusy() const;
@@ -137,10 +146,13 @@ public slots:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void stopTimers();
     void buildMenu();
+    // The menu's and the window's own texts in the language in use.
+    void retranslate();
     void buildControls();
     void makeButtonsKeyboardReachable();
     void createPages();
@@ -172,6 +184,7 @@ private:
     // The settings-file dialogs; both open in the folder last used by either.
     std::optional<QString> chooseSettingsFile(bool forSaving);
 
+    LanguageSwitch m_language; // first: every text below is made in its language
     HidDeviceLibrary& m_hidLibrary;
     // The state, the link and the engine; made first, started once the window is built.
     std::unique_ptr<Session> m_session;

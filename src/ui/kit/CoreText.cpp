@@ -1,0 +1,91 @@
+#include "ui/kit/CoreText.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+
+#include <vector>
+
+namespace tunerhub {
+namespace {
+
+struct Template {
+    QByteArray context;
+    QByteArray source;
+    QRegularExpression pattern; // the source with each "%n" standing for any text
+};
+
+// The templates are the translation file's sources that take arguments; the file is built into
+// the program, so a template marked in the core is known here without a list of its own.
+std::vector<Template> readTemplates() {
+    std::vector<Template> templates;
+    QFile file(QStringLiteral(":/i18n/tunerhub_zh_CN.ts"));
+    if (!file.open(QIODevice::ReadOnly))
+        return templates;
+    QXmlStreamReader xml(&file);
+    QByteArray context;
+    static const QRegularExpression placeholder(QStringLiteral("%[1-9]"));
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText().toUtf8();
+        } else if (xml.name() == QLatin1String("source")) {
+            const QString source = xml.readElementText();
+            if (!source.contains(placeholder))
+                continue;
+            QString pattern = QRegularExpression::escape(source);
+            pattern.replace(QRegularExpression(QStringLiteral("%[1-9]")), QStringLiteral("(.*?)"));
+            templates.push_back({context, source.toUtf8(),
+                                 QRegularExpression(QLatin1Char('^') + pattern + QLatin1Char('$'),
+                                                    QRegularExpression::DotMatchesEverythingOption)});
+        }
+    }
+    return templates;
+}
+
+const std::vector<Template>& templates() {
+    static const std::vector<Template> all = readTemplates();
+    return all;
+}
+
+} // namespace
+
+QString coreText(const char* context, const char* english) {
+    const QString source = QString::fromUtf8(english);
+    const QString translated = QCoreApplication::translate(context, english);
+    if (translated != source || source.isEmpty())
+        return translated;
+    for (const Template& candidate : templates()) {
+        if (candidate.context != context)
+            continue;
+        const QRegularExpressionMatch match = candidate.pattern.match(source);
+        if (!match.hasMatch())
+            continue;
+        QString text =
+            QCoreApplication::translate(candidate.context.constData(), candidate.source.constData());
+        // Filled in one pass, so that a "%2" inside an argument stays as it is.
+        QStringList arguments;
+        for (int i = 1; i <= match.lastCapturedIndex(); ++i)
+            arguments << coreText(context, match.captured(i).toStdString());
+        QString filled;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const int index = i + 1 < text.size() ? text[i + 1].digitValue() : -1;
+            if (text[i] == QLatin1Char('%') && index >= 1 && index <= arguments.size()) {
+                filled += arguments[index - 1];
+                ++i;
+            } else {
+                filled += text[i];
+            }
+        }
+        return filled;
+    }
+    return source;
+}
+
+QString coreText(const char* context, const std::string& english) {
+    return coreText(context, english.c_str());
+}
+
+} // namespace tunerhub

@@ -1,0 +1,196 @@
+// The ENGLISH and CHINESE tabs: every page in Chinese and back in English, at once, with the
+// controller's values and unsent choices kept, the choice kept for the next start.
+
+#include "ui/kit/Language.h"
+#include "core/engine/TransferFailureText.h"
+#include "core/layout/ButtonPictures.h"
+#include "core/model/ParameterTable.h"
+#include "core/state/PageState.h"
+#include "ui/kit/CoreText.h"
+#include "ui/pages/SettingsPageWidget.h"
+#include "ui/support/WindowRig.h"
+#include "ui/v1/V1Screen.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTest>
+
+#include <map>
+
+using namespace tunerhub;
+using namespace tunerhub::test;
+
+namespace {
+
+// Every text a user reads or hears, by where it is: captions, value boxes, list entries, help,
+// menus and the names screen readers say.
+std::map<QString, QString> shownTexts(MainWindow& window) {
+    std::map<QString, QString> texts;
+    int n = 0;
+    auto keep = [&](const QString& where, const QString& text) {
+        if (!text.trimmed().isEmpty())
+            texts[where + QString::number(n++)] = text;
+    };
+    for (QAction* action : window.menuBar()->actions()) {
+        keep(QStringLiteral("menu"), action->text());
+        if (action->menu())
+            for (QAction* item : action->menu()->actions())
+                keep(QStringLiteral("menu item"), item->text());
+    }
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        keep(QStringLiteral("name of ") + widget->metaObject()->className(), widget->accessibleName());
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            keep(QStringLiteral("label"), label->text());
+        else if (auto* box = qobject_cast<QLineEdit*>(widget))
+            keep(QStringLiteral("box"), box->text());
+        else if (auto* list = qobject_cast<QListWidget*>(widget))
+            for (int i = 0; i < list->count(); ++i)
+                keep(QStringLiteral("list"), list->item(i)->text());
+        else if (auto* combo = qobject_cast<QComboBox*>(widget))
+            for (int i = 0; i < combo->count(); ++i)
+                keep(QStringLiteral("choice"), combo->itemText(i));
+    }
+    return texts;
+}
+
+// English left in a Chinese text: a word of two or more letters that is not a unit, a number's
+// suffix or a name kept in every language.
+QString englishLeftIn(const QString& text) {
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
+    static const QStringList kept{QStringLiteral("ESC"),  QStringLiteral("USB"),   QStringLiteral("LCD"),
+                                  QStringLiteral("BEC"),  QStringLiteral("rpm"),   QStringLiteral("deg"),
+                                  QStringLiteral("Cell"), QStringLiteral("Tuner"), QStringLiteral("Hub")};
+    for (const QRegularExpressionMatch& match : word.globalMatch(text))
+        if (!kept.contains(match.captured()))
+            return match.captured();
+    return {};
+}
+
+// Opens every page and every option list, so each text has been made.
+void openEverything(WindowRig& rig) {
+    MainWindow& window = rig.window();
+    window.onFirmwareClicked();
+    for (std::uint32_t number = Page::General; number <= Page::Data; ++number) {
+        window.onSettingsPageClicked(number);
+        SettingsPageWidget* page = window.settingsPage(number);
+        if (page->page() == SettingsPage::Data)
+            continue;
+        for (const FieldDescriptor& field : parameterOrder())
+            if (page->valueBox(field.field) == nullptr)
+                continue;
+            else
+                page->optionList(field.field);
+    }
+    window.v1Screen();
+    rig.advance(10);
+}
+
+} // namespace
+
+class LanguageTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+        QCoreApplication::setOrganizationName(QStringLiteral("TunerHubLanguageTest"));
+        QSettings().setValue(QStringLiteral("window/language"), QStringLiteral("en"));
+    }
+
+    void chineseEverywhereAndEnglishBack() {
+        WindowRig rig;
+        rig.plugAdaptor();
+        QVERIFY(rig.waitForRead());
+        MainWindow& window = rig.window();
+        openEverything(rig);
+        // An unsent choice: picked in the list, never applied.
+        window.onSettingsPageClicked(Page::Brake);
+        SettingsPageWidget* brake = window.settingsPage(Page::Brake);
+        rig.activate();
+        QLineEdit* drag = brake->valueBox(&EscSettings::dragBrake);
+        drag->setFocus();
+        QTest::keyClick(drag, Qt::Key_End);
+        QCOMPARE(brake->valueText(&EscSettings::dragBrake), QStringLiteral("100%"));
+        const std::uint32_t unsent = window.state().settings.dragBrake;
+        const std::map<QString, QString> english = shownTexts(window);
+
+        // The keyboard: Tab reaches the tab, Space presses it.
+        PictureButton* chinese = window.button(ButtonId::Chinese);
+        QCOMPARE(chinese->focusPolicy(), Qt::TabFocus);
+        chinese->setFocus();
+        QTest::keyClick(chinese, Qt::Key_Space);
+        QCOMPARE(window.language(), Language::Chinese);
+        QVERIFY(chinese->isChecked());
+        QVERIFY(!window.button(ButtonId::English)->isChecked());
+        QCOMPARE(chinese->shownPicture(), languageTabPicture(ButtonId::Chinese, true));
+
+        openEverything(rig);
+        for (const auto& [where, text] : shownTexts(window))
+            QVERIFY2(englishLeftIn(text).isEmpty(),
+                     qPrintable(QStringLiteral("%1: \"%2\"").arg(where, text)));
+        // Nothing re-read, nothing lost: the unsent choice is still chosen.
+        QCOMPARE(brake->optionList(&EscSettings::dragBrake)->currentRow(), 100);
+        QCOMPARE(window.state().settings.dragBrake, unsent);
+        QCOMPARE(brake->valueText(&EscSettings::dragBrake), QStringLiteral("100%"));
+
+        // The mouse: a click on ENGLISH brings every English text back.
+        QTest::mouseClick(window.button(ButtonId::English), Qt::LeftButton);
+        QCOMPARE(window.language(), Language::English);
+        openEverything(rig);
+        window.onSettingsPageClicked(Page::Brake);
+        const std::map<QString, QString> back = shownTexts(window);
+        for (const auto& [where, text] : english) {
+            const auto found = back.find(where);
+            QVERIFY2(found != back.end() && found->second == text,
+                     qPrintable(where + QStringLiteral(": ") + text));
+        }
+    }
+
+    void theChoiceIsKeptAndTheFirstStartFollowsTheSystem() {
+        {
+            WindowRig rig;
+            rig.window().chooseLanguage(Language::Chinese);
+        }
+        QCOMPARE(LanguageSwitch::stored(), Language::Chinese);
+        {
+            WindowRig rig;
+            QCOMPARE(rig.window().language(), Language::Chinese);
+            QVERIFY(rig.window().button(ButtonId::Chinese)->isChecked());
+            rig.window().chooseLanguage(Language::English);
+        }
+        QCOMPARE(LanguageSwitch::stored(), Language::English);
+
+        const std::pair<const char*, Language> locales[] = {
+            {"zh_CN", Language::Chinese}, {"zh_TW", Language::Chinese}, {"zh_HK", Language::Chinese},
+            {"en_US", Language::English}, {"de_DE", Language::English}, {"ja_JP", Language::English}};
+        for (const auto& [name, language] : locales)
+            QCOMPARE(LanguageSwitch::forLocale(QLocale(QString::fromLatin1(name))), language);
+    }
+
+    void theCoreMessagesAreTranslatedWithWhatTheyWereFilledWith() {
+        LanguageSwitch language(Language::Chinese);
+        const QString cutOff = coreText("Messages", cutOffText(Operation::UpdateController, 42));
+        QVERIFY2(englishLeftIn(cutOff).isEmpty(), qPrintable(cutOff));
+        QVERIFY(cutOff.contains(QStringLiteral("42")));
+        const std::vector<CurveId> curves{CurveId::Brake, CurveId::Throttle};
+        const QString reset = coreText("Messages", curvesResetText(curves));
+        QVERIFY2(reset.contains(QStringLiteral("刹车")) && reset.contains(QStringLiteral("油门")),
+                 qPrintable(reset));
+        QVERIFY2(englishLeftIn(reset).isEmpty(), qPrintable(reset));
+        // A text the translation does not know is shown as it is.
+        QCOMPARE(coreText("Messages", std::string("No such text 1")), QStringLiteral("No such text 1"));
+    }
+
+private:
+    QTemporaryDir m_settings;
+};
+
+QTEST_MAIN(LanguageTest)
+#include "LanguageTest.moc"
