@@ -44,11 +44,15 @@ std::map<QString, QString> shownTexts(MainWindow& window) {
             for (QAction* item : action->menu()->actions())
                 keep(QStringLiteral("menu item"), item->text());
     }
+    // The hardware box names the hardware as the controller calls it, in every language.
+    const QString hardware = window.firmwarePage()->hardwareText();
     for (QWidget* widget : window.findChildren<QWidget*>()) {
         keep(QStringLiteral("name of ") + widget->metaObject()->className(), widget->accessibleName());
+        keep(QStringLiteral("description of ") + widget->metaObject()->className(),
+             widget->accessibleDescription());
         if (auto* label = qobject_cast<QLabel*>(widget))
             keep(QStringLiteral("label"), label->text());
-        else if (auto* box = qobject_cast<QLineEdit*>(widget))
+        else if (auto* box = qobject_cast<QLineEdit*>(widget); box && box->text() != hardware)
             keep(QStringLiteral("box"), box->text());
         else if (auto* list = qobject_cast<QListWidget*>(widget))
             for (int i = 0; i < list->count(); ++i)
@@ -64,9 +68,10 @@ std::map<QString, QString> shownTexts(MainWindow& window) {
 // suffix or a name kept in every language.
 QString englishLeftIn(const QString& text) {
     static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
-    static const QStringList kept{QStringLiteral("ESC"),  QStringLiteral("USB"),   QStringLiteral("LCD"),
-                                  QStringLiteral("BEC"),  QStringLiteral("rpm"),   QStringLiteral("deg"),
-                                  QStringLiteral("Cell"), QStringLiteral("Tuner"), QStringLiteral("Hub")};
+    static const QStringList kept{QStringLiteral("ESC"),   QStringLiteral("USB"), QStringLiteral("LCD"),
+                                  QStringLiteral("BEC"),   QStringLiteral("rpm"), QStringLiteral("deg"),
+                                  QStringLiteral("Cell"),  QStringLiteral("LED"), QStringLiteral("EXP"),
+                                  QStringLiteral("Tuner"), QStringLiteral("Hub")};
     for (const QRegularExpressionMatch& match : word.globalMatch(text))
         if (!kept.contains(match.captured()))
             return match.captured();
@@ -89,6 +94,8 @@ void openEverything(WindowRig& rig) {
                 page->optionList(field.field);
     }
     window.v1Screen();
+    for (CurveId curve : {CurveId::Throttle, CurveId::Brake, CurveId::Boost})
+        window.curveEditor(curve);
     rig.advance(10);
 }
 

@@ -9,7 +9,9 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
+#include <QStringList>
 
+#include <algorithm>
 #include <array>
 
 namespace tunerhub::artgen {
@@ -196,13 +198,25 @@ QImage languageTab(int width, const QString& caption, bool current) {
     p.setPen(Qt::NoPen);
     p.setBrush(current ? QColor(ArtPalette::blue) : QColor(86, 98, 112));
     p.drawRoundedRect(QRectF(3, 6, 2.5, 89), 1.2, 1.2);
-    p.save();
-    p.translate(face.center() + QPointF(1.5, 0));
-    p.rotate(-90);
-    ArtKit::shadowedText(p, QRectF(-48, -width / 2.0, 96, width), Qt::AlignCenter, caption,
-                         ArtKit::font(10, 700, 1.2), current ? QColor(236, 244, 255) : QColor(176, 188, 202),
-                         QColor(0, 0, 0, 200));
-    p.restore();
+    const QColor ink = current ? QColor(236, 244, 255) : QColor(176, 188, 202);
+    // Chinese is written upright from top to bottom; Latin letters run up the tab.
+    const bool upright =
+        std::any_of(caption.begin(), caption.end(), [](QChar c) { return c.unicode() >= 0x2E80; });
+    if (upright) {
+        const qreal step = 17;
+        const qreal top = face.center().y() - step * static_cast<qreal>(caption.size()) / 2;
+        for (qsizetype i = 0; i < caption.size(); ++i)
+            ArtKit::shadowedText(
+                p, QRectF(face.left() + 2.5, top + step * static_cast<qreal>(i), face.width(), step),
+                Qt::AlignCenter, caption.mid(i, 1), ArtKit::font(12, 700), ink, QColor(0, 0, 0, 200));
+    } else {
+        p.save();
+        p.translate(face.center() + QPointF(1.5, 0));
+        p.rotate(-90);
+        ArtKit::shadowedText(p, QRectF(-48, -width / 2.0, 96, width), Qt::AlignCenter, caption,
+                             ArtKit::font(10, 700, 1.2), ink, QColor(0, 0, 0, 200));
+        p.restore();
+    }
     finishFace(p, face, 4, QColor(ArtPalette::panelEdge), 60);
     p.end();
     return img;
@@ -288,8 +302,6 @@ QImage programIcon(int size) {
     return img;
 }
 
-} // namespace
-
 // The captions drawn into the pictures, in Chinese. The CJK glyphs come from the system's CJK font
 // (fonts-noto-cjk) through Qt's font fallback.
 QString chineseCaption(const QString& english) {
@@ -319,6 +331,10 @@ QString chineseCaption(const QString& english) {
     return english;
 }
 
+QString shown(const QString& english, bool chinese) {
+    return chinese ? chineseCaption(english) : english;
+}
+
 } // namespace
 
 std::vector<NamedImage> PictureArt::all() {
@@ -328,18 +344,14 @@ std::vector<NamedImage> PictureArt::all() {
 std::vector<NamedImage> PictureArt::chinese() {
     std::vector<NamedImage> out;
     for (NamedImage& image : all(true))
-        if (image.fileName != QLatin1String("icon.png") && image.fileName != QLatin1String("icon32.png") &&
-            image.fileName != pictureName(143) && image.fileName != pictureName(153) &&
-            image.fileName != pictureName(179))
+        // Not the lamps, the curve grid, the icons and the V1 buttons held down: they carry no caption.
+        if (!QStringList{QStringLiteral("icon.png"), QStringLiteral("icon32.png"), pictureName(143),
+                         pictureName(153), pictureName(179), pictureName(190), pictureName(192),
+                         pictureName(194)}
+                 .contains(image.fileName))
             out.push_back({QStringLiteral("zh_CN/") + image.fileName, image.image});
     return out;
 }
-
-namespace {
-QString shown(const QString& english, bool chinese) {
-    return chinese ? chineseCaption(english) : english;
-}
-} // namespace
 
 std::vector<NamedImage> PictureArt::all(bool chinese) {
     std::vector<NamedImage> out;

@@ -1,5 +1,7 @@
 #include "core/layout/CurveEditorLayouts.h"
 
+#include "core/state/Translatable.h"
+
 #include "core/model/BoostAxis.h"
 
 namespace tunerhub {
@@ -17,12 +19,14 @@ constexpr int kBaselineRow = 240;
 constexpr int kGridPicture = 179;
 
 constexpr std::array<EditorButton, 3> kButtons{{
-    {1039, "RESET", {125, 165, 50, 16}},
-    {1107, "OK", {185, 165, 50, 16}},
-    {1106, "CANCEL", {245, 165, 50, 16}},
+    {1039, TUNERHUB_TEXT("CurveEditor", "RESET"), {125, 165, 50, 16}},
+    {1107, TUNERHUB_TEXT("CurveEditor", "OK"), {185, 165, 50, 16}},
+    {1106, TUNERHUB_TEXT("CurveEditor", "CANCEL"), {245, 165, 50, 16}},
 }};
-constexpr EditorReadout kCountReadout{1129, {165, 12, 50, 12}, "Points on the curve"};
-constexpr EditorReadout kPointReadout{1127, {225, 12, 50, 12}, "Selected point"};
+constexpr EditorReadout kCountReadout{
+    1129, {165, 12, 50, 12}, TUNERHUB_TEXT("CurveEditor", "Points on the curve")};
+constexpr EditorReadout kPointReadout{
+    1127, {225, 12, 50, 12}, TUNERHUB_TEXT("CurveEditor", "Selected point")};
 
 constexpr std::array<int, 5> kValueAxisIds{1168, 1167, 1166, 1165, 1164};
 constexpr std::array<int, 5> kValueAxisRows{33, 61, 87, 115, 143};
@@ -102,15 +106,16 @@ CurveEditorLayout percentEditor(CurveKind kind, const char* className, const cha
 }
 
 const CurveEditorLayout& throttleLayout() {
-    static const CurveEditorLayout layout =
-        percentEditor(CurveKind::Throttle, "ThrottleCurveEditor", "Throttle curve", 176, 1130, 0, 1,
-                      ReleaseBehaviour::RepaintGraph);
+    static const CurveEditorLayout layout = percentEditor(CurveKind::Throttle, "ThrottleCurveEditor",
+                                                          TUNERHUB_TEXT("CurveEditor", "Throttle curve"), 176,
+                                                          1130, 0, 1, ReleaseBehaviour::RepaintGraph);
     return layout;
 }
 
 const CurveEditorLayout& brakeLayout() {
-    static const CurveEditorLayout layout = percentEditor(CurveKind::Brake, "BrakeCurveEditor", "Brake curve",
-                                                          174, 1023, -1, 0, ReleaseBehaviour::EndDragOnly);
+    static const CurveEditorLayout layout =
+        percentEditor(CurveKind::Brake, "BrakeCurveEditor", TUNERHUB_TEXT("CurveEditor", "Brake curve"), 174,
+                      1023, -1, 0, ReleaseBehaviour::EndDragOnly);
     return layout;
 }
 
@@ -119,7 +124,7 @@ const CurveEditorLayout& boostLayout() {
     static const CurveEditorLayout layout{
         CurveKind::Boost,
         "BoostCurveEditor",
-        "Boost curve",
+        TUNERHUB_TEXT("CurveEditor", "Boost curve"),
         175,
         kWindow,
         "LB.bmp",

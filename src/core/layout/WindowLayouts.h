@@ -31,8 +31,7 @@ struct MainWindowLayout {
     DuRect escCaption; // above the ESC lamp
     DuRect usbCaption; // above the USB lamp
     DuRect pageArea;   // the settings pages, the Firmware page and the curve editors
-    DuRect v1Screen;
-    DuRect secondV1Screen;
+    DuRect v1Screen;   // its background is V1.bmp, or Cn0V1.bmp in Chinese
 };
 
 inline constexpr MainWindowLayout kMainWindowLayout{
@@ -56,7 +55,6 @@ inline constexpr MainWindowLayout kMainWindowLayout{
     {402, 228, 16, 8},
     {0, 79, 395, 223},
     {0, 45, 424, 255},
-    {0, 82, 424, 255},
 };
 
 // The place of one of the main window's picture buttons; an empty rectangle for any other id.

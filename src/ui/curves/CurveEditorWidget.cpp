@@ -4,11 +4,13 @@
 #include "core/layout/CurveEditorLayouts.h"
 #include "core/model/BoostAxis.h"
 #include "ui/curves/CurveGraph.h"
+#include "ui/kit/CoreText.h"
 #include "ui/kit/DialogUnits.h"
 #include "ui/kit/PictureButton.h"
 #include "ui/kit/SkinLabel.h"
 #include "ui/kit/SkinLibrary.h"
 
+#include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -94,7 +96,7 @@ void CurveEditorWidget::buildControls(const ButtonContext& buttons) {
         colours.setColor(QPalette::Light, edge.lighter(130));
         readout->setPalette(colours);
         readout->setFont(editorFont(font(), m_layout.readoutLetterSpacing));
-        readout->setAccessibleName(QString::fromLatin1(entry.accessibleName));
+        readout->setAccessibleName(coreText("CurveEditor", entry.accessibleName));
         m_labels[entry.id] = readout;
         return readout;
     };
@@ -106,7 +108,7 @@ void CurveEditorWidget::buildControls(const ButtonContext& buttons) {
         button->setGeometry(duRect(entry.rect));
         // Tab reaches the buttons, Space presses them.
         button->setFocusPolicy(Qt::TabFocus);
-        button->setAccessibleName(QString::fromLatin1(entry.caption));
+        button->setAccessibleName(coreText("CurveEditor", entry.caption));
         m_buttons[entry.id] = button;
     }
     const std::array<void (CurveEditorWidget::*)(), 3> actions{
@@ -148,8 +150,21 @@ void CurveEditorWidget::onModelChange(CurveEditorModel::Change change) {
 
 void CurveEditorWidget::refreshReadouts() {
     m_pointReadout->setText(QString::fromStdString(m_model.pointReadout()));
-    m_countReadout->setText(QString::fromStdString(m_model.countReadout()));
+    m_countReadout->setText(coreText("CurveEditor", m_model.countReadout()));
     m_graph->describeCurve();
+}
+
+void CurveEditorWidget::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        m_countReadout->setAccessibleName(coreText("CurveEditor", m_layout.countReadout.accessibleName));
+        m_pointReadout->setAccessibleName(coreText("CurveEditor", m_layout.pointReadout.accessibleName));
+        for (const EditorButton& entry : m_layout.buttons) {
+            m_buttons[entry.id]->setAccessibleName(coreText("CurveEditor", entry.caption));
+            m_buttons[entry.id]->update();
+        }
+        refreshReadouts();
+    }
+    QWidget::changeEvent(event);
 }
 
 void CurveEditorWidget::refresh() {

@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>CurveEditor</name>
+    <message>
+        <source>total: %1</source>
+        <translation>总数: %1</translation>
+    </message>
+    <message>
+        <source>%1 points: %2. Point %3 is selected.</source>
+        <translation>%1 个点：%2。选中第 %3 个点。</translation>
+    </message>
+    <message>
+        <source>%1 points: %2</source>
+        <translation>%1 个点：%2</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Points on the curve</source>
+        <translation>曲线上的点数</translation>
+    </message>
+    <message>
+        <source>Selected point</source>
+        <translation>选中的点</translation>
+    </message>
+    <message>
+        <source>Throttle curve</source>
+        <translation>油门曲线</translation>
+    </message>
+    <message>
+        <source>Brake curve</source>
+        <translation>刹车曲线</translation>
+    </message>
+    <message>
+        <source>Boost curve</source>
+        <translation>增压曲线</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>All in One. Up to ten profiles can be stored in the memory and imported or exported easily. Factory pre-set profiles include Blinky mode, Modify Mode, Stock mode, Practice mode, Offroad mode, Drift mode, Crawler mode.</source>
@@ -657,6 +704,10 @@ Update the firmware without a backup of the settings?</source>
         <source>NOCut-Off</source>
         <translation>不截止</translation>
     </message>
+    <message>
+        <source>%1degree celsius</source>
+        <translation>%1摄氏度</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -1065,6 +1116,10 @@ real one. Choose DemoMode again to unplug it. Your real adaptor is used whenever
     <message>
         <source>CHINESE</source>
         <translation>中文</translation>
+    </message>
+    <message>
+        <source>The skin file &quot;%1&quot; was found neither in the current folder (%2) nor in the program&apos;s skin folders (%3).</source>
+        <translation>在当前文件夹（%2）和程序的皮肤文件夹（%3）中都找不到皮肤文件“%1”。</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "ui/v1/V1Screen.h"
 
 #include "ui/kit/CoreText.h"
+#include "ui/kit/PictureLibrary.h"
 
 #include "core/layout/ButtonPictures.h"
 #include "core/layout/V1ScreenLayout.h"
@@ -116,6 +117,10 @@ void V1Screen::changeEvent(QEvent* event) {
 }
 
 void V1Screen::retranslate() {
+    // The first-generation screen in Chinese is the second V1 bitmap.
+    m_background.setFile(PictureLibrary::chineseCaptions() ? QStringLiteral("Cn0V1.bmp")
+                                                           : QStringLiteral("V1.bmp"));
+    update();
     setAccessibleName(tr("First-generation controller settings"));
     m_connectionCaption->setText(tr("Connection"));
     m_escLamp->setAccessibleName(tr("ESC"));

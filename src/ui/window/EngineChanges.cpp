@@ -102,7 +102,6 @@ void MainWindow::showV1Screen() {
 void MainWindow::hideV1Screens() {
     if (m_v1Screen)
         m_v1Screen->hide();
-    m_secondV1Screen->hide();
 }
 
 } // namespace tunerhub

@@ -145,10 +145,6 @@ void MainWindow::initialise() {
 
     // The V1 screen itself is made when first shown or used.
     V1ScreenModel::enterStartUp(m_state, *this);
-    // The second V1 screen has no device state that shows it; it is kept as an empty, hidden child.
-    m_secondV1Screen = new QWidget(m_client);
-    m_secondV1Screen->setGeometry(duRect(kMainWindowLayout.secondV1Screen));
-    m_secondV1Screen->hide();
 
     // The factory settings, the start-up state, the adaptor listed now and the reconnect timer.
     m_session->start();
@@ -187,8 +183,8 @@ void MainWindow::closeForMissingSkin(const QString& fileName) {
         return;
     m_closing = true;
     const QString message =
-        QStringLiteral("The skin file \"%1\" was found neither in the current folder (%2) "
-                       "nor in the program's skin folders (%3).")
+        tr("The skin file \"%1\" was found neither in the current folder (%2) "
+           "nor in the program's skin folders (%3).")
             .arg(fileName, QDir::currentPath(), m_skins.fallbackFolders().join(QStringLiteral(", ")));
     std::fprintf(stderr, "%s\n", qPrintable(message));
     // Closing from inside a handler: leave it to the event loop so the current step can finish.

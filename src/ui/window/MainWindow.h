@@ -204,7 +204,6 @@ private:
     std::unique_ptr<CurveEditors> m_curveEditors;
     ProgressWindow* m_progress = nullptr;
     V1Screen* m_v1Screen = nullptr;
-    QWidget* m_secondV1Screen = nullptr;
 
     QImage m_homeBackground;
     QString m_homeBackgroundFile;

@@ -3,6 +3,7 @@
 
 #include "ui/window/MainWindow.h"
 
+#include "core/appstate/AppState.h"
 #include "core/layout/ButtonPictures.h"
 #include "core/layout/WindowLayouts.h"
 #include "ui/kit/DialogUnits.h"
@@ -87,8 +88,9 @@ void MainWindow::retranslate() {
 void MainWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange && m_menu.file != nullptr) {
         retranslate();
+        // The backgrounds with drawn captions in the language now in use.
+        m_state.connection.skinReloadPending = true;
         reloadSkin();
-        m_client->update();
     }
     QMainWindow::changeEvent(event);
 }
