@@ -5,7 +5,9 @@
 #include "core/engine/TransferFailureText.h"
 #include "core/layout/ButtonPictures.h"
 #include "core/model/ParameterTable.h"
+#include "core/sim/SimCurrentController.h"
 #include "core/state/PageState.h"
+#include "ui/firmware/FirmwarePage.h"
 #include "ui/kit/CoreText.h"
 #include "ui/pages/SettingsPageWidget.h"
 #include "ui/support/WindowRig.h"
@@ -73,7 +75,7 @@ QString englishLeftIn(const QString& text) {
                                   QStringLiteral("Cell"),  QStringLiteral("LED"), QStringLiteral("EXP"),
                                   QStringLiteral("Tuner"), QStringLiteral("Hub")};
     for (const QRegularExpressionMatch& match : word.globalMatch(text))
-        if (!kept.contains(match.captured()))
+        if (!kept.contains(match.captured(), Qt::CaseInsensitive))
             return match.captured();
     return {};
 }
@@ -81,9 +83,9 @@ QString englishLeftIn(const QString& text) {
 // Opens every page and every option list, so each text has been made.
 void openEverything(WindowRig& rig) {
     MainWindow& window = rig.window();
-    window.onFirmwareClicked();
+    QTest::mouseClick(window.button(ButtonId::Firmware), Qt::LeftButton);
     for (std::uint32_t number = Page::General; number <= Page::Data; ++number) {
-        window.onSettingsPageClicked(number);
+        QTest::mouseClick(window.button(buttonOfPage(number)), Qt::LeftButton);
         SettingsPageWidget* page = window.settingsPage(number);
         if (page->page() == SettingsPage::Data)
             continue;
@@ -113,17 +115,21 @@ private slots:
 
     void chineseEverywhereAndEnglishBack() {
         WindowRig rig;
+        rig.bus().adaptor().attach(std::make_unique<SimCurrentController>());
         rig.plugAdaptor();
         QVERIFY(rig.waitForRead());
         MainWindow& window = rig.window();
         openEverything(rig);
         // An unsent choice: picked in the list, never applied.
-        window.onSettingsPageClicked(Page::Brake);
+        QTest::mouseClick(window.button(ButtonId::Brake), Qt::LeftButton);
         SettingsPageWidget* brake = window.settingsPage(Page::Brake);
         rig.activate();
-        QLineEdit* drag = brake->valueBox(&EscSettings::dragBrake);
-        drag->setFocus();
-        QTest::keyClick(drag, Qt::Key_End);
+        QTest::mouseClick(brake->valueBox(&EscSettings::dragBrake), Qt::LeftButton);
+        QListWidget* drag = brake->optionList(&EscSettings::dragBrake);
+        QVERIFY(drag->isVisible());
+        QListWidgetItem* last = drag->item(drag->count() - 1);
+        drag->scrollToItem(last);
+        QTest::mouseClick(drag->viewport(), Qt::LeftButton, {}, drag->visualItemRect(last).center());
         QCOMPARE(brake->valueText(&EscSettings::dragBrake), QStringLiteral("100%"));
         const std::uint32_t unsent = window.state().settings.dragBrake;
         const std::map<QString, QString> english = shownTexts(window);
@@ -136,12 +142,18 @@ private slots:
         QCOMPARE(window.language(), Language::Chinese);
         QVERIFY(chinese->isChecked());
         QVERIFY(!window.button(ButtonId::English)->isChecked());
+        // The marker moves to the tab of the language in use.
+        chinese->repaint();
+        window.button(ButtonId::English)->repaint();
         QCOMPARE(chinese->shownPicture(), languageTabPicture(ButtonId::Chinese, true));
+        QCOMPARE(window.button(ButtonId::English)->shownPicture(), languageTabPicture(ButtonId::English, true));
 
         openEverything(rig);
+        QStringList untranslated;
         for (const auto& [where, text] : shownTexts(window))
-            QVERIFY2(englishLeftIn(text).isEmpty(),
-                     qPrintable(QStringLiteral("%1: \"%2\"").arg(where, text)));
+            if (!englishLeftIn(text).isEmpty())
+                untranslated << QStringLiteral("%1: \"%2\"").arg(where, text);
+        QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1Char('\n'))));
         // Nothing re-read, nothing lost: the unsent choice is still chosen.
         QCOMPARE(brake->optionList(&EscSettings::dragBrake)->currentRow(), 100);
         QCOMPARE(window.state().settings.dragBrake, unsent);
@@ -151,7 +163,7 @@ private slots:
         QTest::mouseClick(window.button(ButtonId::English), Qt::LeftButton);
         QCOMPARE(window.language(), Language::English);
         openEverything(rig);
-        window.onSettingsPageClicked(Page::Brake);
+        QTest::mouseClick(window.button(ButtonId::Brake), Qt::LeftButton);
         const std::map<QString, QString> back = shownTexts(window);
         for (const auto& [where, text] : english) {
             const auto found = back.find(where);

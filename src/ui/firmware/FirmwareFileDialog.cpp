@@ -1,5 +1,7 @@
 #include "ui/firmware/FirmwareFileDialog.h"
 
+#include <QCoreApplication>
+
 namespace tunerhub {
 
 FirmwareFileDialog::FirmwareFileDialog(FirmwareKind kind, QWidget* parent) : QFileDialog(parent) {
@@ -11,8 +13,8 @@ FirmwareFileDialog::FirmwareFileDialog(FirmwareKind kind, QWidget* parent) : QFi
     setOption(QFileDialog::HideNameFilterDetails);
     setOption(QFileDialog::ReadOnly);
     setOption(QFileDialog::DontUseNativeDialog);
-    setNameFilters(
-        {QStringLiteral("config Files (*.%1) (*.bin)").arg(suffix), QStringLiteral("all file  (*.*) (*)")});
+    setNameFilters({QCoreApplication::translate("FileDialogs", "config Files (*.%1) (*.bin)").arg(suffix),
+                    QCoreApplication::translate("FileDialogs", "all file  (*.*) (*)")});
     setDefaultSuffix(suffix);
     // The pattern in the name box filters the view to the kind's files as soon as the dialog opens.
     selectFile(QStringLiteral("*.%1").arg(suffix));

@@ -32,11 +32,15 @@ std::vector<Template> readTemplates() {
         if (xml.name() == QLatin1String("name")) {
             context = xml.readElementText().toUtf8();
         } else if (xml.name() == QLatin1String("source")) {
-            const QString source = xml.readElementText();
+            // lupdate writes a carriage return as an element of its own; no template has one.
+            const QString source = xml.readElementText(QXmlStreamReader::SkipChildElements);
             if (!source.contains(placeholder))
                 continue;
-            QString pattern = QRegularExpression::escape(source);
-            pattern.replace(QRegularExpression(QStringLiteral("%[1-9]")), QStringLiteral("(.*?)"));
+            // The text around the placeholders stands for itself.
+            QStringList pieces;
+            for (const QString& piece : source.split(placeholder))
+                pieces << QRegularExpression::escape(piece);
+            const QString pattern = pieces.join(QStringLiteral("(.*?)"));
             templates.push_back({context, source.toUtf8(),
                                  QRegularExpression(QLatin1Char('^') + pattern + QLatin1Char('$'),
                                                     QRegularExpression::DotMatchesEverythingOption)});

@@ -22,6 +22,7 @@ LanguageSwitch::LanguageSwitch(Language language)
 LanguageSwitch::~LanguageSwitch() {
     QCoreApplication::removeTranslator(m_program.get());
     QCoreApplication::removeTranslator(m_qt.get());
+    PictureLibrary::setCaptionLanguage(QString());
 }
 
 QString LanguageSwitch::code(Language language) {

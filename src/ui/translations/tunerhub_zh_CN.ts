@@ -49,6 +49,21 @@
     </message>
 </context>
 <context>
+    <name>FileDialogs</name>
+    <message>
+        <source>config Files (*.%1) (*.bin)</source>
+        <translation>固件文件 (*.%1) (*.bin)</translation>
+    </message>
+    <message>
+        <source>all file  (*.*) (*)</source>
+        <translation>所有文件 (*.*) (*)</translation>
+    </message>
+    <message>
+        <source>All File (*.*) (*)</source>
+        <translation>所有文件 (*.*) (*)</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>All in One. Up to ten profiles can be stored in the memory and imported or exported easily. Factory pre-set profiles include Blinky mode, Modify Mode, Stock mode, Practice mode, Offroad mode, Drift mode, Crawler mode.</source>
@@ -540,6 +555,54 @@ Update the firmware without a backup of the settings?</source>
         <translation>%1
 
 在没有备份设置的情况下升级固件吗？</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2</source>
+        <translation>无法打开“%1”：%2</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>无法读取“%1”：%2</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>无法写入“%1”：%2</translation>
+    </message>
+    <message>
+        <source>The firmware image is %1 bytes long; at most %2 bytes can be sent.</source>
+        <translation>固件长 %1 字节；最多只能发送 %2 字节。</translation>
+    </message>
+    <message>
+        <source>The firmware image is %1 bytes long; it must be longer than %2 bytes.</source>
+        <translation>固件长 %1 字节；长度必须大于 %2 字节。</translation>
+    </message>
+    <message>
+        <source>The firmware file holds a character other than 0-9 and A-F at position %1.</source>
+        <translation>固件文件第 %1 个位置含有 0-9 和 A-F 以外的字符。</translation>
+    </message>
+    <message>
+        <source>The firmware file holds an odd number of hexadecimal digits.</source>
+        <translation>固件文件含有奇数个十六进制数字。</translation>
+    </message>
+    <message>
+        <source>The firmware file is empty.</source>
+        <translation>固件文件是空的。</translation>
+    </message>
+    <message>
+        <source>The firmware image&apos;s records do not fill it exactly.</source>
+        <translation>固件的记录与其长度不完全吻合。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: the firmware image is larger than %2 bytes.</source>
+        <translation>“%1”：固件大于 %2 字节。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <translation>“%1”：%2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: the firmware image is %2 bytes long; its length must fit 16 bits, so at most %3 bytes can be sent.</source>
+        <translation>“%1”：固件长 %2 字节；其长度必须能用 16 位表示，因此最多只能发送 %3 字节。</translation>
     </message>
 </context>
 <context>

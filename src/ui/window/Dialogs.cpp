@@ -7,6 +7,7 @@
 #include "ui/window/AboutDialog.h"
 #include "ui/window/HelpGuide.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -63,7 +64,8 @@ std::optional<std::string> MainWindow::chooseFirmwareFile(FirmwareKind kind) {
 std::optional<QString> MainWindow::chooseSettingsFile(bool forSaving) {
     // Each entry's trailing pattern in parentheses is what the dialog filters by; the label keeps
     // the rest.
-    const QStringList filters{QStringLiteral("(*.DATA) (*.DATA)"), QStringLiteral("All File (*.*) (*)")};
+    const QStringList filters{QStringLiteral("(*.DATA) (*.DATA)"),
+                              QCoreApplication::translate("FileDialogs", "All File (*.*) (*)")};
     QFileDialog dialog(this);
     dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
