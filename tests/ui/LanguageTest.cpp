@@ -146,7 +146,8 @@ private slots:
         chinese->repaint();
         window.button(ButtonId::English)->repaint();
         QCOMPARE(chinese->shownPicture(), languageTabPicture(ButtonId::Chinese, true));
-        QCOMPARE(window.button(ButtonId::English)->shownPicture(), languageTabPicture(ButtonId::English, true));
+        QCOMPARE(window.button(ButtonId::English)->shownPicture(),
+                 languageTabPicture(ButtonId::English, true));
 
         openEverything(rig);
         QStringList untranslated;

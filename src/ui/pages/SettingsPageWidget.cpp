@@ -5,6 +5,7 @@
 #include "core/model/SettingsModel.h"
 #include "ui/kit/CoreText.h"
 #include "ui/kit/DialogUnits.h"
+#include "ui/kit/LatinRowDelegate.h"
 #include "ui/kit/SkinLabel.h"
 #include "ui/kit/SkinLibrary.h"
 #include "ui/kit/ValueBox.h"
@@ -142,6 +143,7 @@ QListWidget& SettingsPageWidget::makeList(Row& row) {
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     // The list never takes the focus by a click: the value box keeps it, as a drop-down's would.
     list->setFocusPolicy(Qt::NoFocus);
+    list->setItemDelegate(new LatinRowDelegate(list));
     list->setAccessibleName(tr("%1 options").arg(captionText(*row.descriptor)));
     for (const std::string& option : row.descriptor->options)
         list->addItem(shownValue(QString::fromStdString(option)));
