@@ -6,6 +6,7 @@
 #include "core/layout/ButtonPictures.h"
 #include "core/model/ParameterTable.h"
 #include "core/sim/SimCurrentController.h"
+#include "core/sim/SimV1Controller.h"
 #include "core/state/PageState.h"
 #include "ui/firmware/FirmwarePage.h"
 #include "ui/kit/CoreText.h"
@@ -171,6 +172,23 @@ private slots:
             QVERIFY2(found != back.end() && found->second == text,
                      qPrintable(where + QStringLiteral(": ") + text));
         }
+    }
+
+    void theTabsStayReachableOverTheV1Screen() {
+        WindowRig rig;
+        rig.bus().adaptor().attach(std::make_unique<SimV1Controller>(11, 18));
+        rig.plugAdaptor();
+        MainWindow& window = rig.window();
+        QVERIFY(rig.runUntil([&] { return window.v1Screen()->isVisible(); }));
+        PictureButton* chinese = window.button(ButtonId::Chinese);
+        QCOMPARE(window.clientArea()->childAt(chinese->geometry().center()), chinese);
+        QTest::mouseClick(chinese, Qt::LeftButton);
+        QCOMPARE(window.language(), Language::Chinese);
+        QCOMPARE(window.v1Screen()->list(&V1Settings::v1MotorTiming)->accessibleName(),
+                 QStringLiteral("电机进角"));
+        window.chooseLanguage(Language::English);
+        QCOMPARE(window.v1Screen()->list(&V1Settings::v1MotorTiming)->accessibleName(),
+                 QStringLiteral("Motor Timing"));
     }
 
     void theChoiceIsKeptAndTheFirstStartFollowsTheSystem() {
