@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds in Release and starts Tuner Hub.
 set -euo pipefail
-# ./run.sh --install: installs system-wide and gives the user at the seat access to the adaptor.
-if [ "${1:-}" = "--install" ]; then
-    exec "$(dirname "$0")/scripts/install-system.sh"
-fi
+case "${1:-}" in
+# Builds the Debian package and installs it with apt; the udev rule gives the user at the seat
+# access to the adaptor.
+--install) exec "$(dirname "$0")/scripts/install-package.sh" ;;
+--uninstall) exec "$(dirname "$0")/scripts/uninstall-package.sh" ;;
+esac
 source "$(dirname "$0")/scripts/common.sh"
 
 install_missing_packages "${tunerhub_build_packages[@]}" "${tunerhub_test_packages[@]}"
-configure_and_build_program "$tunerhub_root/build/release" -DCMAKE_BUILD_TYPE=Release
-exec "$tunerhub_root/build/release/src/ui/tunerhub" "$@"
+# Configured as the package is, so both share one build.
+configure_and_build_program "$tunerhub_release_dir" "${tunerhub_release_options[@]}"
+exec "$tunerhub_release_dir/src/ui/tunerhub" "$@"

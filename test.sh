@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds warning-free, runs every test, then builds the core and its
+# Installs what is missing, builds warning-free, runs every test, builds the Debian package and
+# checks it (lintian, unpacked and started), then builds the core and its
 # tests with the address and undefined-behaviour sanitizers and runs them too, and fuzzes the
 # parsers briefly. Each stage says how long it took.
 set -euo pipefail
@@ -14,7 +15,14 @@ check_style() {
 run_tests() {
     QT_QPA_PLATFORM=offscreen ctest --test-dir "$tunerhub_root/build/test" --output-on-failure \
         --parallel "$(nproc)"
-    "$tunerhub_root/scripts/check-install.sh" "$tunerhub_root/build/test"
+}
+
+# The Debian package from the Release build: lintian, then unpacked and started; nothing is
+# installed on the system.
+check_package() {
+    local package
+    package=$(build_package)
+    "$tunerhub_root/scripts/check-package.sh" "$package"
 }
 
 build_sanitized() {
@@ -44,6 +52,7 @@ stage "style" check_style
 stage "build" configure_and_build "$tunerhub_root/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DTUNERHUB_WERROR=ON
 stage "tests" run_tests
+stage "package" check_package
 stage "sanitizer build" build_sanitized
 stage "sanitizer tests" run_sanitized
 stage "fuzz build" build_fuzzers

@@ -26,13 +26,17 @@ install_missing_packages() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
+# The package is built in every build: its manual pages (help2man), the completion folder
+# (bash-completion's pkg-config file) and its dependencies (dpkg-shlibdeps, file).
 tunerhub_build_packages=(
     build-essential cmake pkg-config
-    qt6-base-dev libgl-dev libhidapi-dev libudev-dev
+    qt6-base-dev libgl-dev libhidapi-dev libudev-dev libcli11-dev nlohmann-json3-dev
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     fonts-dejavu-core fonts-noto-cjk
+    help2man bash-completion dpkg-dev file
 )
-tunerhub_test_packages=(googletest libgtest-dev libgmock-dev desktop-file-utils appstream clang-format git)
+tunerhub_test_packages=(googletest libgtest-dev libgmock-dev desktop-file-utils appstream clang-format git
+    lintian man-db)
 # The fuzz targets are built with clang and its libFuzzer runtime.
 tunerhub_fuzz_packages=(clang libclang-rt-dev)
 
@@ -44,8 +48,9 @@ configure_and_build() {
     cmake --build "$dir" --parallel "$(nproc)"
 }
 
-# The program and the command line installed with it: all that run.sh and an install build.
-tunerhub_program_targets=(tunerhub tunerhub-cli)
+# The program and the command line installed with it: all that run.sh and the package need,
+# with the manual pages and the changelog the package carries.
+tunerhub_program_targets=(tunerhub tunerhub-cli tunerhub_package_files)
 
 # configure_and_build_program <build dir> <cmake options...>: configures, then builds only the
 # program and the command line, none of the tests, benchmarks or tools.
@@ -63,4 +68,20 @@ stage() {
     local started=$SECONDS
     "$@"
     echo "== $name: $((SECONDS - started)) s"
+}
+
+# The Release build that run.sh starts and the package is made from, installed below /usr. Its
+# install (and so cpack) takes what was built and does not build the tests first.
+tunerhub_release_dir=$tunerhub_root/build/release
+tunerhub_release_options=(-DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr
+    -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON)
+
+# build_package: builds the program and what the package carries in Release, then the package;
+# prints the package's path.
+build_package() {
+    configure_and_build_program "$tunerhub_release_dir" "${tunerhub_release_options[@]}" >&2
+    (cd "$tunerhub_release_dir" && cpack -G DEB >&2)
+    local version
+    version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$tunerhub_release_dir/CMakeCache.txt")
+    echo "$tunerhub_release_dir/tunerhub_${version}_$(dpkg --print-architecture).deb"
 }

@@ -64,12 +64,13 @@ const std::map<std::string, int> kLevels{
     {"tests/core/present", 12},
     {"tests/ui", 13},
     {"tests/fuzz", 12},
+    {"tests/cli", 12}, // the command line's commands against the simulator
 };
 
 // The folders of the tree that hold sources.
 const std::vector<std::string> kScannedRoots{"src", "tools", "bench", "tests"};
 // What the build puts on the include path for quoted and angle includes alike.
-const std::vector<std::string> kIncludeRoots{"src", "tests"};
+const std::vector<std::string> kIncludeRoots{"src", "tests", "tools"};
 
 struct IncludePaths {
     fs::path tree;
@@ -236,7 +237,7 @@ const fs::path kTree = TUNERHUB_SOURCE_TREE;
 
 TEST(SourceFolders, IncludesOfEveryFormGoOnlyDownward) {
     ASSERT_TRUE(fs::is_directory(kTree / "src/core/engine")) << kTree;
-    const IncludePaths paths{kTree, systemIncludeFolders(), {kTree / "src/ui/kit"}};
+    const IncludePaths paths{kTree, systemIncludeFolders(), {kTree / "src/ui/kit", kTree / "src/core/state"}};
     const Scan scan = scanIncludes(paths);
     // A scan that read nothing, or resolved nothing, would pass without checking.
     ASSERT_GT(scan.files, 300u);

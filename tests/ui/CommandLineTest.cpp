@@ -1,4 +1,5 @@
 #include "ui/app/CommandLine.h"
+#include "ProgramVersion.h"
 #include "core/sim/SimV1Controller.h"
 #include "ui/app/SingleInstance.h"
 #include "ui/support/WindowRig.h"
@@ -78,7 +79,8 @@ private slots:
         QTest::newRow("--help") << QStringLiteral("--help") << QStringLiteral("--demo <KIND>");
         QTest::newRow("-h") << QStringLiteral("-h") << QStringLiteral("v1-11");
         QTest::newRow("--help-all") << QStringLiteral("--help-all") << QStringLiteral("--demo <KIND>");
-        QTest::newRow("--version") << QStringLiteral("--version") << QStringLiteral("Tuner Hub 8.0");
+        QTest::newRow("--version") << QStringLiteral("--version")
+                                   << QStringLiteral("Tuner Hub ") + QString::fromLatin1(kProgramVersion);
     }
 
     void helpAndVersionPrintAndLeaveTheRunningCopyAlone() {

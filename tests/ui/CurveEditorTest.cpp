@@ -112,8 +112,13 @@ struct EditorRig {
     std::unique_ptr<CurveEditorWidget> editor;
 };
 
-// Editor pixels, worked out by hand from the graph's place (186, 48) and size (453 x 240).
-// Throttle and brake: 100 units across and up; boost: 103 across and 110 up.
+// Editor pixels of curve points, read off the grid picture: the graph starts at editor pixel
+// (186, 48), its thick lines lie 55 pixels apart, 12.5 units across and 25 up, and curve (0, 0)
+// is on its graph pixel (0, 242). The same for all three editors.
+QPoint at(int x, int y) {
+    return {186 + qRound(x * 55 / 12.5), 48 + 242 - qRound(y * 55 / 25.0)};
+}
+
 struct Press {
     QPoint at;
     enum Kind { Left, Right, DragTo, Release } kind = Left;
@@ -139,19 +144,19 @@ void run(EditorRig& rig, const std::vector<Press>& presses) {
     }
 }
 
-const QPoint kAt50x50{412, 168};    // throttle (50, 50)
-const QPoint kAt20x70{277, 120};    // throttle (20, 70)
-const QPoint kAt99x99{634, 50};     // throttle (99, 99)
-const QPoint kAt0x50{188, 168};     // throttle (0, 50): off the inner range
-const QPoint kAt60x60{458, 144};    // throttle (60, 60)
-const QPoint kAt20x50{277, 168};    // throttle (20, 50)
-const QPoint kAt32x28{331, 221};    // throttle (32, 28)
-const QPoint kAt51x51{417, 166};    // throttle (51, 51)
-const QPoint kAt52x50{422, 168};    // throttle (52, 50)
-const QPoint kBoost30x40{318, 201}; // boost (30, 40)
-const QPoint kBoost60x40{450, 201}; // boost (60, 40)
-const QPoint kBoost50x40{406, 201}; // boost (50, 40)
-const QPoint kBoost50x50{406, 179}; // boost (50, 50)
+const QPoint kAt50x50 = at(50, 50);
+const QPoint kAt20x70 = at(20, 70);
+const QPoint kAt99x99 = at(99, 99);
+const QPoint kAt0x50 = at(0, 50); // off the inner range
+const QPoint kAt60x60 = at(60, 60);
+const QPoint kAt20x50 = at(20, 50);
+const QPoint kAt32x28 = at(32, 28);
+const QPoint kAt51x51 = at(51, 51);
+const QPoint kAt52x50 = at(52, 50);
+const QPoint kBoost30x40 = at(30, 40);
+const QPoint kBoost60x40 = at(60, 40);
+const QPoint kBoost50x40 = at(50, 40);
+const QPoint kBoost50x50 = at(50, 50);
 
 const Points kFourPoints{{0, 0}, {30, 30}, {60, 60}, {100, 100}};
 const Points kStraight{{0, 0}, {100, 100}};
@@ -176,8 +181,9 @@ private slots:
         QTest::addColumn<QString>("countReadout");
 
         const std::vector<Press> none;
+        // The editor opens with the end point selected, as the straight line has no inner one.
         QTest::newRow("fresh editor")
-            << CurveKind::Throttle << 64u << Points{} << none << kStraight << "x:00,y:00"
+            << CurveKind::Throttle << 64u << Points{} << none << kStraight << "x:100,y:100"
             << "total: 02";
         QTest::newRow("press inserts") << CurveKind::Throttle << 64u << Points{}
                                        << std::vector<Press>{{kAt50x50}, {kAt50x50, Press::Release}}
@@ -193,7 +199,7 @@ private slots:
             << "x:100,y:100"
             << "total: 02";
         QTest::newRow("off the inner range") << CurveKind::Throttle << 64u << Points{}
-                                             << std::vector<Press>{{kAt0x50}} << kStraight << "x:00,y:00"
+                                             << std::vector<Press>{{kAt0x50}} << kStraight << "x:100,y:100"
                                              << "total: 02";
         QTest::newRow("drag past the neighbour swaps")
             << CurveKind::Throttle << 64u << kFourPoints
@@ -214,20 +220,19 @@ private slots:
             << std::vector<Press>{{kAt52x50}, {kAt52x50, Press::Release}}
             << Points{{0, 0}, {50, 50}, {52, 50}, {100, 100}} << "x:52,y:50"
             << "total: 04";
-        // 32 degrees: the default curve bends at x = 50, and nothing goes right of it.
+        // 32 degrees: the default curve bends at x = 50, and nothing goes right of it. The readout
+        // shows the bend, selected as the editor opened, in degrees and rpm (1000 to 3000 rpm here).
         QTest::newRow("boost press at the limit")
             << CurveKind::Boost << 32u << Points{} << std::vector<Press>{{kBoost50x50}}
-            << Points{{0, 0}, {50, 100}, {100, 100}} << "x:00,y:00"
-            << "total: 03";
-        QTest::newRow("boost drag stops at the limit")
-            << CurveKind::Boost << 32u << Points{}
-            << std::vector<Press>{{kBoost30x40},
-                                  {kBoost60x40, Press::DragTo},
-                                  {kBoost50x40, Press::DragTo},
-                                  {kBoost60x40, Press::DragTo},
-                                  {kBoost60x40, Press::Release}}
-            << Points{{0, 0}, {50, 40}, {50, 100}, {100, 100}} << "x:50,y:40"
-            << "total: 04";
+            << Points{{0, 0}, {50, 100}, {100, 100}} << QStringLiteral("32.0\u00B0,3000rpm") << "total: 03";
+        QTest::newRow("boost drag stops at the limit") << CurveKind::Boost << 32u << Points{}
+                                                       << std::vector<Press>{{kBoost30x40},
+                                                                             {kBoost60x40, Press::DragTo},
+                                                                             {kBoost50x40, Press::DragTo},
+                                                                             {kBoost60x40, Press::DragTo},
+                                                                             {kBoost60x40, Press::Release}}
+                                                       << Points{{0, 0}, {50, 40}, {50, 100}, {100, 100}}
+                                                       << QStringLiteral("32.0\u00B0,1800rpm") << "total: 04";
     }
 
     void mousePressesDragsAndReleasesEditTheCurve() {
@@ -345,7 +350,7 @@ private slots:
 
     void keyboardMovesKeepTheBoostLimit() {
         EditorRig rig(CurveKind::Boost, 32);
-        rig.key(Qt::Key_Right); // the bend at (50, 100)
+        // The bend at (50, 100) is selected as the editor opens.
         rig.key(Qt::Key_Right, Qt::ShiftModifier, 3);
         QCOMPARE(rig.points(), (Points{{0, 0}, {50, 100}, {100, 100}}));
         rig.key(Qt::Key_Down, Qt::ShiftModifier, 2);
@@ -355,41 +360,81 @@ private slots:
         QCOMPARE(rig.model().pointCount(), 3u);
     }
 
-    void boostAxisLabelsFollowTheSpeedsAndTheEndIsRaised() {
+    void boostAxisLabelsFollowTheSpeeds() {
         EditorRig rig(CurveKind::Boost, 32);
         const std::array<int, 5> bottomToTop{1164, 1165, 1166, 1167, 1168};
-        const QStringList initial{"2000", "4500", "7000", "9500", "12000"};
-        for (std::size_t i = 0; i < bottomToTop.size(); ++i)
-            QCOMPARE(rig.text(bottomToTop[i]), initial[static_cast<qsizetype>(i)]);
+        auto rpmAxis = [&] {
+            QStringList texts;
+            for (int id : bottomToTop)
+                texts << rig.text(id);
+            return texts;
+        };
+        // START and END RPM at their lowest: 1000 and 3000 rpm.
+        QCOMPARE(rpmAxis(), (QStringList{"1000", "1500", "2000", "2500", "3000"}));
         QCOMPARE(rig.text(1173), QStringLiteral("0"));
         QCOMPARE(rig.text(1181), QStringLiteral("64"));
         QCOMPARE(rig.text(1184), QStringLiteral("rpm"));
         QCOMPARE(rig.text(1183), QStringLiteral("DEG"));
 
-        // 15000 and 25000 rpm.
+        // 15000 and 25000 rpm; the readout speaks the same units.
         rig.state.settings.boostStartRpm = 28;
         rig.state.settings.boostEndRpm = 44;
-        rig.editor->updateBoostAxisLabels();
-        const QStringList speeds{"15000", "17500", "20000", "22500", "25000"};
-        for (std::size_t i = 0; i < bottomToTop.size(); ++i)
-            QCOMPARE(rig.text(bottomToTop[i]), speeds[static_cast<qsizetype>(i)]);
+        rig.editor->showAxisLabels();
+        QCOMPARE(rpmAxis(), (QStringList{"15000", "17500", "20000", "22500", "25000"}));
+        QCOMPARE(rig.editor->pointReadout()->text(), QStringLiteral("32.0\u00B0,25000rpm"));
 
-        // An end not above the start is raised to start + 1000 rpm.
+        // An end not above the start: the axis runs to start + 1000 rpm, as the page then sets END.
         rig.state.settings.boostStartRpm = 40; // 21000 rpm
         rig.state.settings.boostEndRpm = 30;   // 18000 rpm
-        rig.editor->updateBoostAxisLabels();
-        QCOMPARE(rig.state.settings.boostEndRpm, 38u);
-        QCOMPARE(rig.text(1164), QStringLiteral("21000"));
-        QCOMPARE(rig.text(1168), QStringLiteral("22000"));
+        rig.editor->refresh();
+        QCOMPARE(rpmAxis(), (QStringList{"21000", "21250", "21500", "21750", "22000"}));
 
-        // The percent editors keep their labels and leave the speeds alone.
+        // The longest readout, full timing at the highest speeds, fits its box.
+        rig.state.settings.boostStartRpm = 68;
+        rig.state.settings.boostEndRpm = 114; // 60000 rpm
+        rig.key(Qt::Key_Right);
+        rig.editor->refresh();
+        QLabel* readout = rig.editor->pointReadout();
+        QCOMPARE(readout->text(), QStringLiteral("64.0\u00B0,60000rpm"));
+        QVERIFY(QFontMetrics(readout->font()).horizontalAdvance(readout->text()) <
+                readout->contentsRect().width());
+
+        // The percent editors keep their labels.
         EditorRig throttle(CurveKind::Throttle);
         throttle.state.settings.boostStartRpm = 40;
-        throttle.state.settings.boostEndRpm = 30;
-        throttle.editor->updateBoostAxisLabels();
+        throttle.editor->showAxisLabels();
         QCOMPARE(throttle.text(1168), QStringLiteral("100"));
         QCOMPARE(throttle.text(1174), QStringLiteral("12.5"));
-        QCOMPARE(throttle.state.settings.boostEndRpm, 30u);
+    }
+
+    // Each axis label is centred on the grid line it names, as the grid picture draws it, in all
+    // three editors.
+    void theLabelsStandOnTheirGridLines() {
+        for (const CurveKind kind : {CurveKind::Throttle, CurveKind::Brake, CurveKind::Boost}) {
+            EditorRig rig(kind);
+            const CurveEditorLayout& layout = curveEditorLayout(kind);
+            const QImage shot = rig.editor->grab().toImage();
+            const QPoint graph(layout.graphLeft, layout.graphTop);
+            const QColor gridColour(0, 128, 67);
+            const QList<int> across{1174, 1175, 1176, 1177, 1178, 1179, 1180, 1181};
+            for (int id : across) {
+                const QRect label = rig.editor->label(id)->geometry();
+                const int column = label.left() + label.width() / 2 - graph.x();
+                // Row 5 of the graph: above the curve, where only the grid is drawn.
+                for (int dx : {-1, 0, 1})
+                    QCOMPARE(shot.pixelColor(graph + QPoint(column + dx, 5)), gridColour);
+                QCOMPARE(label.top(), layout.graphTop + layout.graphHeight + 6); // just below the graph
+            }
+            for (int id : {1164, 1165, 1166, 1167, 1168}) {
+                const QRect label = rig.editor->label(id)->geometry();
+                const int row = label.top() + label.height() / 2 - graph.y();
+                QVERIFY(row >= 0 && row < layout.graphHeight);
+                // Column 30: left of where the straight line climbs through these rows.
+                for (int dy : {-1, 0, 1})
+                    QCOMPARE(shot.pixelColor(graph + QPoint(30, row + dy)), gridColour);
+                QVERIFY(label.right() < layout.graphLeft);
+            }
+        }
     }
 
     void aBoostTimingAbove64DegreesIsClampedToTheGraph() {
@@ -429,7 +474,7 @@ private slots:
         QCOMPARE(graph->accessibleName(), QStringLiteral("Brake curve"));
         QCOMPARE(graph->focusPolicy(), Qt::StrongFocus);
         QCOMPARE(graph->accessibleDescription(),
-                 QStringLiteral("2 points: (0, 0), (100, 100). Point 1 is selected."));
+                 QStringLiteral("2 points: (0, 0), (100, 100). Point 2 is selected."));
         run(rig, {{kAt50x50}, {kAt50x50, Press::Release}});
         QCOMPARE(graph->accessibleDescription(),
                  QStringLiteral("3 points: (0, 0), (50, 50), (100, 100). Point 2 is selected."));
@@ -452,15 +497,18 @@ private slots:
         const QImage shot = rig.editor->grab().toImage();
         const CurveEditorLayout& layout = curveEditorLayout(CurveKind::Throttle);
         const QPoint graph(layout.graphLeft, layout.graphTop);
-        // The interior point (20, 70) is a blue 6 x 6 square around graph pixel (91, 72).
-        QCOMPARE(shot.pixelColor(graph + QPoint(89, 70)), QColor(0, 0, 250));
-        QCOMPARE(shot.pixelColor(graph + QPoint(93, 74)), QColor(0, 0, 250));
-        // The line from (20, 70) to (100, 100) passes graph pixel (272, 36); the end points get no square.
+        // The interior point (20, 70) is a blue 6 x 6 square around graph pixel (88, 88).
+        QCOMPARE(shot.pixelColor(graph + QPoint(86, 86)), QColor(0, 0, 250));
+        QCOMPARE(shot.pixelColor(graph + QPoint(90, 90)), QColor(0, 0, 250));
+        // The line from (20, 70) to (100, 100) passes graph pixel (264, 55); the end points get no square.
         bool lineThere = false;
-        for (int row = 35; row <= 37; ++row)
-            lineThere = lineThere || shot.pixelColor(graph + QPoint(272, row)) == QColor(0, 250, 0);
+        for (int row = 54; row <= 56; ++row)
+            lineThere = lineThere || shot.pixelColor(graph + QPoint(264, row)) == QColor(0, 250, 0);
         QVERIFY(lineThere);
-        QVERIFY(shot.pixelColor(graph + QPoint(3, 236)) != QColor(0, 0, 250));
+        QVERIFY(shot.pixelColor(graph + QPoint(3, 239)) != QColor(0, 0, 250));
+        // The zero line is whole below the grid picture, which holds only its top row.
+        for (int row = 241; row <= 243; ++row)
+            QCOMPARE(shot.pixelColor(graph + QPoint(300, row)), QColor(0, 128, 67));
         // The readouts are white on black.
         const QRect readout = rig.editor->pointReadout()->geometry();
         QCOMPARE(shot.pixelColor(readout.topLeft() + QPoint(4, 4)), QColor(Qt::black));

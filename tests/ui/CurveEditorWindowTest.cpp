@@ -60,11 +60,22 @@ CurveEditorWidget& openOver(WindowRig& rig, CurveId curve) {
     return editor;
 }
 
-// The editor pixel that maps back onto a point in curve units.
+// The editor pixel where a point in curve units is drawn.
 QPoint pixelOf(const CurveEditorWidget& editor, CurvePoint point) {
     const CurveEditorLayout& layout = editor.layout();
-    return {layout.graphLeft + qRound(point.x * layout.graphWidth / layout.unitsAcross),
-            layout.baselineRow + layout.graphTop - qRound(point.y * layout.graphHeight / layout.unitsUp)};
+    const PixelPoint graph = CurveGeometry(layout.kind).toGraph(point);
+    return {layout.graphLeft + graph.x, layout.graphTop + graph.y};
+}
+
+// "Custom" chosen with the mouse on the page's curve option, as the racer opens the editor.
+void chooseCustom(WindowRig& rig, SettingsPageWidget& page, CurveId curve) {
+    const auto type = curveTypeField(curve);
+    QTest::mouseClick(page.valueBox(type), Qt::LeftButton);
+    QListWidget* list = page.optionList(type);
+    QVERIFY(rig.runUntil([&] { return list->isVisible(); }));
+    const QList<QListWidgetItem*> custom = list->findItems(QStringLiteral("Custom"), Qt::MatchExactly);
+    QCOMPARE(custom.size(), 1);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(custom.front()).center());
 }
 
 // Mouse actions at curve units, delivered through the main window as a person's mouse would be.
@@ -225,15 +236,8 @@ private slots:
         rig.state().settings.boostTiming = 30; // the boost curve can be chosen only with boost timing
         page.showSettings();
 
-        // "Custom" chosen with the mouse, as the racer opens the editor.
         const auto type = curveTypeField(curve);
-        QTest::mouseClick(page.valueBox(type), Qt::LeftButton);
-        QListWidget* list = page.optionList(type);
-        QVERIFY(rig.runUntil([&] { return list->isVisible(); }));
-        const QList<QListWidgetItem*> custom = list->findItems(QStringLiteral("Custom"), Qt::MatchExactly);
-        QCOMPARE(custom.size(), 1);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(custom.front()).center());
+        chooseCustom(rig, page, curve);
         CurveEditorWidget& editor = *window.curveEditor(curve);
         QVERIFY(rig.runUntil([&] { return QApplication::focusWidget() == editor.graph(); }));
         QCOMPARE(stateOf(rig.state().pages, curve), CurveEditorState::Open);
@@ -319,7 +323,6 @@ private slots:
         rig.state().settings.boostEndRpm = 44;
         rig.state().boostCurve.applyDefaultCurve();
         CurveEditorWidget& editor = *window.curveEditor(CurveId::Boost);
-        editor.updateBoostAxisLabels();
         openOver(rig, CurveId::Boost);
         pressAt(window, editor, {20, 10});
         releaseAt(window, editor, {20, 10});
@@ -330,6 +333,104 @@ private slots:
         QCOMPARE(editor.label(1168)->text(), QStringLiteral("25000"));
         rig.screenshot(QStringLiteral("boost-curve-editor"));
         QVERIFY(QFile::exists(QStringLiteral(TUNERHUB_SCREENSHOT_DIR "/boost-curve-editor.png")));
+    }
+
+    // A racer's trial: the keys did nothing until a click had picked a point.
+    void theKeysWorkAsSoonAsTheEditorOpens_data() {
+        QTest::addColumn<CurveId>("curve");
+        QTest::newRow("throttle") << CurveId::Throttle;
+        QTest::newRow("brake") << CurveId::Brake;
+        QTest::newRow("boost") << CurveId::Boost;
+    }
+
+    void theKeysWorkAsSoonAsTheEditorOpens() {
+        QFETCH(CurveId, curve);
+        WindowRig rig;
+        MainWindow& window = rig.window();
+        SimCurrentController& controller = connectController(rig);
+        // The controller holds a shaped curve, so the editor opens on it.
+        CurveData& held = controller.curve(curve);
+        held = CurveData{};
+        const Points shaped{{0, 0}, {20, 30}, {50, 60}, {100, 100}};
+        for (std::size_t i = 0; i < shaped.size(); ++i) {
+            held.pointX[i] = static_cast<std::uint8_t>(shaped[i].x);
+            held.pointY[i] = static_cast<std::uint8_t>(shaped[i].y);
+        }
+        sampleCurve(held.pointX, held.pointY, static_cast<std::uint32_t>(shaped.size()), held.table);
+        controller.settings().boostTiming = 64;
+        QVERIFY(rig.waitForRead());
+        rig.activate();
+        const auto [pageNumber, pageButton] =
+            curve == CurveId::Throttle ? std::pair{Page::Throttle, ButtonId::Throttle}
+            : curve == CurveId::Brake  ? std::pair{Page::Brake, ButtonId::Brake}
+                                       : std::pair{Page::Boost, ButtonId::Boost};
+        click(window, pageButton);
+        SettingsPageWidget& page = *window.settingsPage(pageNumber);
+        QVERIFY(rig.runUntil([&] { return page.isVisible(); }));
+        chooseCustom(rig, page, curve);
+        CurveEditorWidget& editor = *window.curveEditor(curve);
+        QVERIFY(rig.runUntil([&] { return QApplication::focusWidget() == editor.graph(); }));
+        QCOMPARE(Points(editor.model().points().begin(), editor.model().points().end()), shaped);
+
+        // No click: the first inner point is selected and the keys move it at once.
+        key(window, Qt::Key_Up, Qt::ControlModifier);
+        key(window, Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(Points(editor.model().points().begin(), editor.model().points().end()),
+                 (Points{{0, 0}, {25, 31}, {50, 60}, {100, 100}}));
+        key(window, Qt::Key_Return);
+        QVERIFY(editor.isHidden());
+        QCOMPARE(int{rig.state().curve(curve).data().pointX[1]}, 25);
+        QCOMPARE(int{rig.state().curve(curve).data().pointY[1]}, 31);
+    }
+
+    // The boost editor's rpm axis follows the page's START and END RPM: when it opens, and when
+    // either is chosen while it is closed.
+    void theBoostAxisFollowsStartAndEndRpm() {
+        WindowRig rig;
+        MainWindow& window = rig.window();
+        SimCurrentController& controller = connectController(rig);
+        controller.settings().boostTiming = 32;
+        controller.settings().boostStartRpm = 28; // 15000 rpm
+        controller.settings().boostEndRpm = 44;   // 25000 rpm
+        QVERIFY(rig.waitForRead());
+        rig.activate();
+        click(window, ButtonId::Boost);
+        SettingsPageWidget& page = *window.settingsPage(Page::Boost);
+        QVERIFY(rig.runUntil([&] { return page.isVisible(); }));
+        CurveEditorWidget& editor = *window.curveEditor(CurveId::Boost);
+        const std::array<int, 5> bottomToTop{1164, 1165, 1166, 1167, 1168};
+        auto rpmAxis = [&] {
+            QStringList texts;
+            for (int id : bottomToTop)
+                texts << editor.label(id)->text();
+            return texts;
+        };
+
+        chooseCustom(rig, page, CurveId::Boost);
+        QVERIFY(rig.runUntil([&] { return QApplication::focusWidget() == editor.graph(); }));
+        QCOMPARE(rpmAxis(), (QStringList{"15000", "17500", "20000", "22500", "25000"}));
+        // The bend of the default curve: 32 degrees, full boost at the end speed.
+        QCOMPARE(editor.pointReadout()->text(), QStringLiteral("32.0\u00B0,25000rpm"));
+        rig.screenshot(QStringLiteral("boost-axis-15000-25000"));
+        key(window, Qt::Key_Escape);
+        QVERIFY(rig.runUntil([&] { return !page.valueBox(&EscSettings::boostStartRpm)->isHidden(); }));
+
+        // START RPM to its highest (35000 rpm), END RPM to its lowest: the page keeps END 1000 rpm
+        // above START, and the axis follows each choice.
+        QTest::keyClick(page.valueBox(&EscSettings::boostStartRpm), Qt::Key_End);
+        QCOMPARE(rig.state().settings.boostStartRpm, 68u);
+        QCOMPARE(rpmAxis(), (QStringList{"35000", "35250", "35500", "35750", "36000"}));
+        QTest::keyClick(page.valueBox(&EscSettings::boostEndRpm), Qt::Key_Home);
+        QCOMPARE(rig.state().settings.boostEndRpm, 66u); // 36000 rpm
+        QCOMPARE(rpmAxis(), (QStringList{"35000", "35250", "35500", "35750", "36000"}));
+        QTest::keyClick(page.valueBox(&EscSettings::boostStartRpm), Qt::Key_Home); // 1000 rpm
+        QCOMPARE(rpmAxis(), (QStringList{"1000", "9750", "18500", "27250", "36000"}));
+
+        chooseCustom(rig, page, CurveId::Boost);
+        QVERIFY(rig.runUntil([&] { return editor.isVisible(); }));
+        QCOMPARE(rpmAxis(), (QStringList{"1000", "9750", "18500", "27250", "36000"}));
+        QCOMPARE(editor.pointReadout()->text(), QStringLiteral("32.0\u00B0,36000rpm"));
+        rig.screenshot(QStringLiteral("boost-axis-1000-36000"));
     }
 
     void aPageSwitchClosesAnEditorTheTransferLeftOpen() {
@@ -366,7 +467,7 @@ private slots:
         window.changed(Change::Controls);
         QCOMPARE(editor.countReadout()->text(), QStringLiteral("total: 03"));
         QCOMPARE(editor.graph()->accessibleDescription(),
-                 QStringLiteral("3 points: (0, 0), (30, 70), (100, 100). Point 1 is selected."));
+                 QStringLiteral("3 points: (0, 0), (30, 70), (100, 100). Point 2 is selected."));
 
         // DEFAULT's reset reaches it too.
         rig.state().throttleCurve.resetCurve();

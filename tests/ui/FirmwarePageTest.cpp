@@ -3,15 +3,28 @@
 #include "core/sim/SimCurrentController.h"
 #include "ui/firmware/FirmwareFileDialog.h"
 #include "ui/firmware/ProgressWindow.h"
+#include "ui/support/ModalDriver.h"
 #include "ui/support/WindowRig.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace tunerhub;
+using tunerhub::test::ModalDriver;
 using tunerhub::test::WindowRig;
 
 namespace {
+
+// The files a filter entry lists in the dialog: it filters by the patterns in the entry's last
+// parentheses, matching names case by case as the dialog does here.
+QStringList listedBy(const QString& filter, const QString& folder) {
+    const qsizetype open = filter.lastIndexOf(u'(');
+    const QStringList patterns = filter.mid(open + 1).chopped(1).split(u' ', Qt::SkipEmptyParts);
+    return QDir(folder).entryList(patterns, QDir::Files | QDir::CaseSensitive, QDir::Name);
+}
 
 QLineEdit* valueBoxShowing(FirmwarePage& page, const QString& text) {
     for (QLineEdit* box : page.findChildren<QLineEdit*>())
@@ -50,6 +63,45 @@ private slots:
             QTest::mouseClick(box, Qt::LeftButton);
             QCOMPARE(page.infoText(), c.info);
         }
+    }
+
+    void aCompletedUpdateSaysSoAndShowsTheVersionReadAfterwards() {
+        QTemporaryDir dataHome; // the backup taken before the update goes here
+        QVERIFY(dataHome.isValid());
+        qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
+        const QString image = dataHome.filePath(QStringLiteral("esc.xup"));
+        {
+            QFile file(image);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("000A00010203040506070809000400112233");
+        }
+        WindowRig rig;
+        ModalDriver driver;
+        SimCurrentController& controller =
+            rig.bus().adaptor().attach(std::make_unique<SimCurrentController>());
+        rig.plugAdaptor();
+        QVERIFY(rig.waitForRead());
+        QTest::mouseClick(rig.window().button(ButtonId::Firmware), Qt::LeftButton);
+        FirmwarePage& page = *rig.window().firmwarePage();
+        QCOMPARE(page.softwareText(), QStringLiteral("V3.18_231021"));
+
+        // The new firmware answers with its own version once the controller has restarted.
+        controller.versionReply() = {0x00, 0x00, 3, 19, 24, 2, 9};
+        driver.chooseFile(image);
+        driver.answer(QMessageBox::Ok); // the backup was saved
+        driver.answer(QMessageBox::Ok); // the update is done
+        QTest::mouseClick(page.updateButton(), Qt::LeftButton);
+        QVERIFY(rig.runUntil([&] { return driver.allAnswered(); }));
+        QVERIFY2(driver.allAnswered(), qPrintable(driver.report()));
+        QCOMPARE(controller.firmware().recordSizes(), (std::vector<std::size_t>{12, 6}));
+        const ModalDriver::Seen& done = driver.seen().back();
+        QCOMPARE(done.title, QStringLiteral("Firmware Update"));
+        QCOMPARE(done.icon, QMessageBox::NoIcon);
+        QVERIFY2(done.text.contains(QStringLiteral("firmware is updated")), qPrintable(done.text));
+
+        QVERIFY(rig.waitForRead());
+        QCOMPARE(page.softwareText(), QStringLiteral("V3.19_240209"));
+        qunsetenv("XDG_DATA_HOME");
     }
 
     void updateWithoutTheAdaptorOpensNoDialogAndOnlyRestartsThePortTimer() {
@@ -101,23 +153,36 @@ private slots:
         showProgress(rig, false);
     }
 
-    void theFirmwareDialogOffersTheKindsPatternAsItsFileName() {
+    void theFirmwareDialogListsTheKindsOwnFilesFirstThenAllFiles() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QStringList files{QStringLiteral("ESC-COPY.XUP"), QStringLiteral("box.xut"),
+                                QStringLiteral("esc.xup"),      QStringLiteral("image.bin"),
+                                QStringLiteral("old.hgm"),      QStringLiteral("readme.txt")};
+        for (const QString& name : files) {
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
         const struct {
             FirmwareKind kind;
             QString pattern;
-            QString firstFilter;
-        } cases[] = {
-            {FirmwareKind::Xut, QStringLiteral("*.xut"), QStringLiteral("config Files (*.xut) (*.bin)")},
-            {FirmwareKind::Hgm, QStringLiteral("*.hgm"), QStringLiteral("config Files (*.hgm) (*.bin)")},
-            {FirmwareKind::Xup, QStringLiteral("*.xup"), QStringLiteral("config Files (*.xup) (*.bin)")}};
+            QStringList listedFirst;
+        } cases[] = {{FirmwareKind::Xut, QStringLiteral("*.xut"), {QStringLiteral("box.xut")}},
+                     {FirmwareKind::Hgm, QStringLiteral("*.hgm"), {QStringLiteral("old.hgm")}},
+                     {FirmwareKind::Xup,
+                      QStringLiteral("*.xup"),
+                      {QStringLiteral("ESC-COPY.XUP"), QStringLiteral("esc.xup")}}};
         for (const auto& c : cases) {
             FirmwareFileDialog dialog(c.kind, nullptr);
             auto* nameBox = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             QVERIFY2(nameBox, "the dialog has no file name box");
             QCOMPARE(nameBox->text(), c.pattern);
             QCOMPARE(dialog.defaultSuffix(), c.pattern.mid(2));
-            QCOMPARE(dialog.nameFilters().front(), c.firstFilter);
             QCOMPARE(dialog.fileMode(), QFileDialog::ExistingFile);
+            const QStringList filters = dialog.nameFilters();
+            QCOMPARE(filters.size(), 2);
+            QCOMPARE(listedBy(filters[0], folder.path()), c.listedFirst);
+            QCOMPARE(listedBy(filters[1], folder.path()), files);
         }
     }
 };

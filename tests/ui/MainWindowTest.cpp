@@ -3,10 +3,13 @@
 #include "ui/firmware/FirmwarePage.h"
 #include "ui/firmware/ProgressWindow.h"
 #include "ui/pages/SettingsPageWidget.h"
+#include "ui/support/ModalAnswerer.h"
 #include "ui/support/WindowRig.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -272,6 +275,28 @@ private slots:
         QVERIFY(!window.menu().demoMode->isChecked());
         QCOMPARE(rig.state().connection.linkType, LinkType::None);
         QCOMPARE(rig.usbLampPicture(), kLampOffPicture);
+    }
+
+    // The menu names its commands and the program rightly, and About carries the program's name.
+    void menusAndAboutAreSpeltRight() {
+        WindowRig rig;
+        MainWindow& window = rig.window();
+        QCOMPARE(window.menu().importSettings->text(), QStringLiteral("Import ESC Data"));
+        QCOMPARE(window.menu().about->text(), QStringLiteral("&About Tuner Hub..."));
+        for (QAction* menu : window.menuBar()->actions()) {
+            const QList<QAction*> items = menu->menu() ? menu->menu()->actions() : QList<QAction*>{menu};
+            for (QAction* item : items)
+                for (const char* slip : {"Inport", "KrvPro"})
+                    QVERIFY2(!item->text().contains(QLatin1String(slip)), qPrintable(item->text()));
+        }
+        QString title;
+        test::ModalAnswerer answerer([&title](QWidget* modal) {
+            title = modal->windowTitle();
+            modal->close();
+        });
+        window.menu().about->trigger();
+        QCOMPARE(answerer.answered(), 1);
+        QCOMPARE(title, QStringLiteral("About Tuner Hub"));
     }
 };
 

@@ -3,6 +3,7 @@
 
 #include "core/files/SettingsFile.h"
 #include "core/files/SettingsJson.h"
+#include "core/files/V1SettingsJson.h"
 #include "core/layout/ButtonPictures.h"
 #include "core/layout/PageFields.h"
 #include "core/model/CurveSampling.h"
@@ -19,6 +20,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -123,6 +125,9 @@ Bytes consistentFile(std::size_t length) {
 }
 
 const QStringList kFilters{QStringLiteral("(*.DATA) (*.DATA)"), QStringLiteral("All File (*.*) (*)")};
+// The import also lists the readable copies.
+const QStringList kImportFilters{QStringLiteral("(*.DATA *.json) (*.DATA *.json)"),
+                                 QStringLiteral("All File (*.*) (*)")};
 
 } // namespace
 
@@ -193,7 +198,7 @@ private slots:
         window.menu().importSettings->trigger();
         QVERIFY2(driver.allAnswered(), qPrintable(driver.report()));
         QVERIFY(!driver.seen().back().saving);
-        QCOMPARE(driver.seen().back().nameFilters, kFilters);
+        QCOMPARE(driver.seen().back().nameFilters, kImportFilters);
         QCOMPARE(parameters(rig.state().settings), parameters(raced));
         QCOMPARE(rig.state().settings.maxMotorRpm, raced.maxMotorRpm);
         QCOMPARE(curvesOf(rig.state()), racedCurves);
@@ -276,6 +281,81 @@ private slots:
         QCOMPARE(rig.state().settings.maxMotorRpm, 300u);
     }
 
+    void importTakesTheReadableCopyAndRefusesADamagedOne() {
+        WindowRig rig;
+        MainWindow& window = rig.window();
+        ModalDriver driver;
+        SimCurrentController& controller = attachRaceController(rig);
+        const EscSettings raced = controller.settings();
+        const std::array<CurveData, 3> racedCurves = curvesOf(controller);
+        QVERIFY(readAndChooseGeneral(rig));
+        const QStringList racedTexts = pageTexts(window);
+        const QString folder = m_files.filePath(QStringLiteral("copies"));
+        QVERIFY(QDir().mkpath(folder));
+        driver.chooseFile(folder + QStringLiteral("/track"));
+        window.menu().exportSettings->trigger();
+        QVERIFY2(driver.allAnswered(), qPrintable(driver.report()));
+        const QString copy = folder + QStringLiteral("/track.json");
+        QVERIFY(QFile::exists(copy));
+
+        // The pages move away from the exported set-up, then the copy brings every value back.
+        const SettingsFileContents other{factoryDefaults(), shapedCurve({{0, 0}, {100, 100}}),
+                                         shapedCurve({{0, 0}, {100, 100}}),
+                                         shapedCurve({{0, 0}, {100, 100}})};
+        const QString otherFile = folder + QStringLiteral("/other.DATA");
+        putFile(otherFile, buildSettingsFile(other.settings, other.boost, other.brake, other.throttle));
+        driver.clear();
+        driver.chooseFile(otherFile);
+        window.menu().importSettings->trigger();
+        QVERIFY2(driver.allAnswered(), qPrintable(driver.report()));
+        QVERIFY(pageTexts(window) != racedTexts);
+
+        driver.clear();
+        driver.chooseFile(copy);
+        window.menu().importSettings->trigger();
+        QVERIFY2(driver.allAnswered(), qPrintable(driver.report()));
+        QCOMPARE(driver.seen().front().nameFilters, kImportFilters);
+        QCOMPARE(parameters(rig.state().settings), parameters(raced));
+        QCOMPARE(rig.state().settings.maxMotorRpm, raced.maxMotorRpm);
+        QCOMPARE(curvesOf(rig.state()), racedCurves);
+        QCOMPARE(pageTexts(window), racedTexts);
+
+        // A damaged copy, and one of a first-generation controller: refused with the reason, and
+        // nothing changes.
+        const QByteArray good = [&copy] {
+            QFile file(copy);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+        const QByteArray offList =
+            QString::fromUtf8(good)
+                .replace(QRegularExpression(QStringLiteral("\"runningMode\": \\{[^}]*\\}")),
+                         QStringLiteral("\"runningMode\": {\"value\": 7}"))
+                .toUtf8();
+        QVERIFY(offList != good);
+        const struct {
+            QByteArray text;
+            QString reason;
+        } refused[] = {{offList, QStringLiteral("settings.runningMode.value: 7 is not between 0 and 2")},
+                       {good.left(good.size() / 2), QStringLiteral("track.json: line ")},
+                       {QByteArray::fromStdString(v1SettingsToJson(v1Defaults())),
+                        QStringLiteral("first-generation controller")}};
+        for (const auto& c : refused) {
+            putFile(copy, Bytes(c.text.begin(), c.text.end()));
+            driver.clear();
+            driver.chooseFile(copy);
+            driver.answer(QMessageBox::Ok);
+            window.menu().importSettings->trigger();
+            QVERIFY2(driver.allAnswered(), qPrintable(driver.report()));
+            const ModalDriver::Seen& box = driver.seen().back();
+            QCOMPARE(box.title, QStringLiteral("Import"));
+            QVERIFY2(box.text.startsWith(QStringLiteral("Import file error!")), qPrintable(box.text));
+            QVERIFY2(box.text.contains(c.reason), qPrintable(box.text));
+            QCOMPARE(parameters(rig.state().settings), parameters(raced));
+            QCOMPARE(curvesOf(rig.state()), racedCurves);
+            QCOMPARE(pageTexts(window), racedTexts);
+        }
+    }
+
     void exportNamesTheFileAndAsksBeforeOverwriting() {
         WindowRig rig;
         MainWindow& window = rig.window();
@@ -301,39 +381,61 @@ private slots:
         }
         QCOMPARE(entries(folder).size(), 8);
 
-        // Existing and not empty: the question, and No leaves the file alone.
+        // Existing and not empty: the question names the file, and No leaves it alone.
         const QString target = folder + QStringLiteral("/set.DATA");
+        const QString copy = folder + QStringLiteral("/set.json");
         const Bytes old(20, 0x5A);
         putFile(target, old);
-        QFile::remove(folder + QStringLiteral("/set.json"));
+        QFile::remove(copy);
         driver.clear();
         driver.chooseFile(folder + QStringLiteral("/set"));
         driver.answer(QMessageBox::No);
         window.menu().exportSettings->trigger();
         QVERIFY2(driver.allAnswered(), qPrintable(driver.report()));
         QCOMPARE(driver.seen().back().title, QStringLiteral("Save as..."));
-        QCOMPARE(driver.seen().back().text, QStringLiteral("This file exists,do you want overwrite it?"));
+        QCOMPARE(driver.seen().back().text,
+                 QStringLiteral("set.DATA already exists. Do you want to overwrite it?"));
         QCOMPARE(driver.seen().back().buttons, QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(fileBytes(target), old);
-        QVERIFY(!QFile::exists(folder + QStringLiteral("/set.json")));
+        QVERIFY(!QFile::exists(copy));
 
-        // Yes replaces it.
+        // A racer's own NAME.json is asked about too, even with no NAME.DATA beside it.
+        const QString ownCopy = folder + QStringLiteral("/car2.json");
+        const Bytes notes{'{', '"', 'm', 'y', '"', ':', '1', '}'};
+        putFile(ownCopy, notes);
+        driver.clear();
+        driver.chooseFile(folder + QStringLiteral("/car2"));
+        driver.answer(QMessageBox::No);
+        window.menu().exportSettings->trigger();
+        QVERIFY2(driver.allAnswered(), qPrintable(driver.report()));
+        QCOMPARE(driver.seen().back().text,
+                 QStringLiteral("car2.json already exists. Do you want to overwrite it?"));
+        QCOMPARE(fileBytes(ownCopy), notes);
+        QVERIFY(!QFile::exists(folder + QStringLiteral("/car2.DATA")));
+
+        // Both there: one question names both, and Yes replaces both.
+        putFile(copy, notes);
         driver.clear();
         driver.chooseFile(folder + QStringLiteral("/set.txt"));
         driver.answer(QMessageBox::Yes);
         window.menu().exportSettings->trigger();
         QVERIFY2(driver.allAnswered(), qPrintable(driver.report()));
+        QCOMPARE(driver.seen().size(), std::size_t{2});
+        QCOMPARE(driver.seen().back().text,
+                 QStringLiteral("set.DATA and set.json already exist. Do you want to overwrite them?"));
         QCOMPARE(fileBytes(target).size(), std::size_t{799});
-        QVERIFY(QFile::exists(folder + QStringLiteral("/set.json")));
+        QVERIFY(readSettingsJson(copy.toStdString()).ok());
 
-        // An empty file is overwritten without a question.
+        // Empty files are overwritten without a question.
         putFile(target, {});
+        putFile(copy, {});
         driver.clear();
         driver.chooseFile(target);
         window.menu().exportSettings->trigger();
         QVERIFY2(driver.allAnswered(), qPrintable(driver.report()));
         QCOMPARE(driver.seen().size(), std::size_t{1});
         QCOMPARE(fileBytes(target).size(), std::size_t{799});
+        QVERIFY(readSettingsJson(copy.toStdString()).ok());
 
         // Cancel writes nothing.
         const QStringList before = entries(folder);

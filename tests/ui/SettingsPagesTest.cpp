@@ -11,10 +11,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
+#include <tuple>
 
 using namespace tunerhub;
 
@@ -104,10 +106,10 @@ private slots:
         QTest::newRow("Throttle") << int(SettingsPage::Throttle)
                                   << QStringList{"15(*)", "15(*)", "25%(*)", "50%(*)", "Linear(*)"};
         QTest::newRow("Brake") << int(SettingsPage::Brake)
-                               << QStringList{"=Drag Brake(*)", "10%(*)", "75%(*)",  "20(*)",
-                                              "50%(*)",         "20(*)",  "Liner(*)"};
+                               << QStringList{"=Drag Brake(*)", "10%(*)", "75%(*)",   "20(*)",
+                                              "50%(*)",         "20(*)",  "Linear(*)"};
         QTest::newRow("Boost") << int(SettingsPage::Boost)
-                               << QStringList{"0deg(*)", "15000rpm(*)", "25000rpm(*)", "Yes(*)", "Liner(*)"};
+                               << QStringList{"0deg(*)", "15000rpm(*)", "25000rpm(*)", "Yes(*)", "Linear(*)"};
         QTest::newRow("Turbo") << int(SettingsPage::Turbo)
                                << QStringList{"10deg(*)",    "Full TH(*)",    "0.3S(*)",
                                               "20000rpm(*)", "15deg/0.1S(*)", "24deg/0.1S(*)"};
@@ -164,8 +166,7 @@ private slots:
                 QCOMPARE(rig.openLists(), std::vector<Field>{field});
                 QCOMPARE(list->currentRow(), int(rig.settings().*field));
                 QCOMPARE(rig.page().helpBox()->toPlainText(), help(field));
-                QCOMPARE(list->geometry().topLeft(),
-                         QPoint(2 * layout.optionListRect.x, 2 * layout.optionListRect.y));
+                QCOMPARE(list->geometry().left(), 2 * layout.optionListRect.x);
                 if (previous) // the list of the box before it closed
                     QVERIFY(!rig.page().optionList(previous)->isVisible());
 
@@ -308,7 +309,7 @@ private slots:
         rig.page().showSettings();
         rig.page().loadDefaults();
         QCOMPARE(rig.settings().boostSlope, 0u);
-        QCOMPARE(rig.page().valueText(&EscSettings::boostSlope), QStringLiteral("Liner(*)"));
+        QCOMPARE(rig.page().valueText(&EscSettings::boostSlope), QStringLiteral("Linear(*)"));
         QVERIFY(!rig.page().valueBox(&EscSettings::boostEndRpm)->isEnabled());
     }
 
@@ -534,18 +535,172 @@ private slots:
         }
     }
 
-    void screenshotsWithAListOpen() {
-        const std::vector<std::pair<SettingsPage, Field>> pages{
-            {SettingsPage::General, &EscSettings::cutoffVoltage},
-            {SettingsPage::Throttle, &EscSettings::punchRate1},
-            {SettingsPage::Brake, &EscSettings::brakeStrength},
-            {SettingsPage::Boost, &EscSettings::boostTiming},
-            {SettingsPage::Turbo, &EscSettings::turboActivation}};
-        for (const auto& [which, field] : pages) {
+    // Every list of every page, opened: all its options in view (up to ten, the rest a scroll
+    // away), each text whole in the list's width, no horizontal scroll bar, the list inside the
+    // page and level with its box.
+    void everyListShowsItsOptionsWhole() {
+        for (SettingsPage which : kAllPages) {
             PageRig rig(which);
-            rig.clickBox(field);
-            QVERIFY(rig.page().optionList(field)->isVisible());
-            rig.screenshot(QStringLiteral("page-%1-list-open").arg(pageLayout(which).templateId));
+            // Timing above zero and both activation conditions: every box can be opened.
+            rig.settings().boostTiming = 20;
+            rig.settings().turboActivation = 2;
+            rig.page().showSettings();
+            for (const FieldLayout& layout : pageLayout(which).fields) {
+                const FieldDescriptor& descriptor = describe(layout.field);
+                if (descriptor.optionCount() == 0)
+                    continue;
+                QListWidget* list = rig.page().optionList(layout.field);
+                rig.clickBox(layout.field);
+                const QByteArray name = descriptor.name;
+                QVERIFY2(list->isVisible(), name);
+                QVERIFY2(!list->horizontalScrollBar()->isVisible(), name);
+                QVERIFY2(rig.page().rect().contains(list->geometry()), name);
+                const QRect box = rig.page().valueBox(layout.field)->geometry();
+                QVERIFY2(list->geometry().top() <= box.center().y() &&
+                             box.center().y() <= list->geometry().bottom(),
+                         name);
+
+                const int shown = std::min(list->count(), 10);
+                const QRect viewport = list->viewport()->rect();
+                // The item views' text margin on each side.
+                const int margin =
+                    list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+                list->scrollToTop();
+                for (int i = 0; i < list->count(); ++i) {
+                    const QString text = list->item(i)->text();
+                    const QByteArray what = name + " \"" + text.toUtf8() + "\"";
+                    QVERIFY2(list->fontMetrics().horizontalAdvance(text) + 2 * margin <= viewport.width(),
+                             what);
+                    if (i < shown)
+                        QVERIFY2(viewport.contains(list->visualItemRect(list->item(i))), what);
+                }
+                QCOMPARE(list->verticalScrollBar()->isVisible(), list->count() > 10);
+                QTest::mouseClick(&rig.page(), Qt::LeftButton, {}, QPoint(10, 10));
+            }
+        }
+    }
+
+    // A long list opens with its chosen option in view, wherever that is in the list.
+    void aLongListOpensAtItsChosenOption() {
+        for (SettingsPage which : kAllPages) {
+            PageRig rig(which);
+            rig.settings().boostTiming = 20;
+            rig.settings().turboActivation = 2;
+            for (const FieldLayout& layout : pageLayout(which).fields) {
+                const FieldDescriptor& descriptor = describe(layout.field);
+                if (descriptor.optionCount() <= 10)
+                    continue;
+                for (std::uint32_t value : {std::uint32_t(descriptor.optionCount() - 1),
+                                            std::uint32_t(descriptor.optionCount() / 2), 1u}) {
+                    rig.settings().*layout.field = value;
+                    rig.page().showSettings();
+                    rig.clickBox(layout.field);
+                    QListWidget* list = rig.page().optionList(layout.field);
+                    QCOMPARE(list->currentRow(), int(rig.settings().*layout.field));
+                    QVERIFY2(list->viewport()->rect().contains(list->visualItemRect(list->currentItem())),
+                             descriptor.name);
+                    QTest::mouseClick(&rig.page(), Qt::LeftButton, {}, QPoint(10, 10));
+                }
+            }
+        }
+    }
+
+    // Typing in an open list jumps to the first option that starts with what was typed; Enter
+    // chooses it, Escape leaves the choice as it was.
+    void typingJumpsToTheFirstMatchingOption() {
+        PageRig rig(SettingsPage::Boost);
+        SettingsPageWidget& page = rig.page();
+        QListWidget* list = page.optionList(&EscSettings::boostStartRpm);
+        QLineEdit* box = page.valueBox(&EscSettings::boostStartRpm);
+        rig.clickBox(&EscSettings::boostStartRpm);
+        QTest::keyClicks(box, QStringLiteral("25"));
+        QCOMPARE(list->currentItem()->text(), QStringLiteral("2500rpm"));
+        QVERIFY(list->isVisible());
+        QCOMPARE(page.valueText(&EscSettings::boostStartRpm), QStringLiteral("15000rpm(*)"));
+        QTest::keyClicks(box, QStringLiteral("000"));
+        QCOMPARE(list->currentItem()->text(), QStringLiteral("25000rpm"));
+        QVERIFY(list->viewport()->rect().contains(list->visualItemRect(list->currentItem())));
+        QTest::keyClick(box, Qt::Key_Return);
+        QVERIFY(!list->isVisible());
+        QCOMPARE(page.valueText(&EscSettings::boostStartRpm), QStringLiteral("25000rpm"));
+        QCOMPARE(rig.settings().boostStartRpm, 48u);
+
+        // A pause starts a new search: "2", then "5" on its own. (The end speed has been lifted
+        // above the new start.)
+        const QString endText = page.valueText(&EscSettings::boostEndRpm);
+        rig.clickBox(&EscSettings::boostEndRpm);
+        QWidget* endBox = page.valueBox(&EscSettings::boostEndRpm);
+        QListWidget* endList = page.optionList(&EscSettings::boostEndRpm);
+        const ulong start = 100000;
+        for (const auto& [key, text, at] :
+             {std::tuple{Qt::Key_2, "2", start}, std::tuple{Qt::Key_5, "5", start + 5000}}) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString::fromLatin1(text));
+            press.setTimestamp(at);
+            QApplication::sendEvent(endBox, &press);
+        }
+        QCOMPARE(endList->currentItem()->text(), QStringLiteral("5000rpm"));
+        // Escape: nothing chosen, the list back at the chosen option.
+        QTest::keyClick(endBox, Qt::Key_Escape);
+        QVERIFY(!endList->isVisible());
+        QCOMPARE(page.valueText(&EscSettings::boostEndRpm), endText);
+        QCOMPARE(endList->currentRow(), int(rig.settings().boostEndRpm));
+        page.collectSettings();
+        QCOMPARE(endList->currentItem()->text(), endText);
+    }
+
+    void typedLettersFindOptionsAndMoveOnWhenTypedAgain() {
+        PageRig rig(SettingsPage::General);
+        SettingsPageWidget& page = rig.page();
+        QListWidget* list = page.optionList(&EscSettings::profile);
+        QLineEdit* box = page.valueBox(&EscSettings::profile);
+        rig.clickBox(&EscSettings::profile);
+        QTest::keyClicks(box, QStringLiteral("s"));
+        QCOMPARE(list->currentItem()->text(), QStringLiteral("Sport"));
+        QTest::keyClicks(box, QStringLiteral("s"));
+        QCOMPARE(list->currentItem()->text(), QStringLiteral("Stock 10.5T"));
+        QTest::keyClicks(box, QStringLiteral("q")); // nothing starts so: a new search finds nothing
+        QCOMPARE(list->currentItem()->text(), QStringLiteral("Stock 10.5T"));
+        // A click on the highlighted option chooses it.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->currentItem()).center());
+        QVERIFY(!list->isVisible());
+        QCOMPARE(page.valueText(&EscSettings::profile), QStringLiteral("Stock 10.5T"));
+        QCOMPARE(rig.settings().profile, 4u);
+
+        // Typing with the list closed opens it; digits and a full stop reach "0.1S" in the list too.
+        PageRig turbo(SettingsPage::Turbo);
+        QListWidget* delays = turbo.page().optionList(&EscSettings::turboDelay);
+        turbo.clickBox(&EscSettings::turboDelay);
+        QTest::keyClick(turbo.page().valueBox(&EscSettings::turboDelay), Qt::Key_Escape);
+        QVERIFY(!delays->isVisible());
+        QTest::keyClicks(turbo.page().valueBox(&EscSettings::turboDelay), QStringLiteral("0.1"));
+        QVERIFY(delays->isVisible());
+        QCOMPARE(delays->currentItem()->text(), QStringLiteral("0.1S"));
+        QTest::keyClick(turbo.page().valueBox(&EscSettings::turboDelay), Qt::Key_F4);
+        QCOMPARE(QApplication::focusWidget(), delays);
+        QTest::keyClicks(delays, QStringLiteral("i"));
+        QCOMPARE(delays->currentItem()->text(), QStringLiteral("Instant"));
+        QTest::keyClick(delays, Qt::Key_Return);
+        QCOMPARE(turbo.page().valueText(&EscSettings::turboDelay), QStringLiteral("Instant"));
+    }
+
+    // Every list of every page open, one picture each, to look at.
+    void screenshotsWithAListOpen() {
+        for (SettingsPage which : kAllPages) {
+            PageRig rig(which);
+            rig.settings().boostTiming = 20;
+            rig.settings().turboActivation = 2;
+            rig.page().showSettings();
+            for (const FieldLayout& layout : pageLayout(which).fields) {
+                if (describe(layout.field).optionCount() == 0)
+                    continue;
+                rig.clickBox(layout.field);
+                QVERIFY(rig.page().optionList(layout.field)->isVisible());
+                rig.screenshot(QStringLiteral("page-%1-list-%2")
+                                   .arg(pageLayout(which).templateId)
+                                   .arg(QString::fromUtf8(describe(layout.field).name)));
+                QTest::mouseClick(&rig.page(), Qt::LeftButton, {}, QPoint(10, 10));
+            }
         }
     }
 };

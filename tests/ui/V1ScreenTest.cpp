@@ -6,7 +6,10 @@
 #include "ui/support/V1ScreenSupport.h"
 #include "ui/support/WindowRig.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QScrollBar>
+#include <QStyleOptionComboBox>
 #include <QtTest>
 
 using namespace tunerhub;
@@ -104,6 +107,44 @@ private slots:
                  (QStringList{QStringLiteral("Read Ok"), QStringLiteral("Esc Sending......"),
                               QStringLiteral("Send Ok"), QStringLiteral("Esc Reading......"),
                               QStringLiteral("Read Ok")}));
+    }
+
+    // Each drop-down shows all its options, every text whole, in the box and in the open list.
+    void everyListShowsItsOptionsWhole() {
+        WindowRig rig;
+        V1Screen& screen = *rig.window().v1Screen();
+        rig.bus().adaptor().attach(std::make_unique<SimV1Controller>(11, 15));
+        rig.plugAdaptor();
+        QVERIFY(rig.waitForRead());
+        QVERIFY(rig.runUntil([&] { return screen.isVisible(); }));
+        for (auto field : kAllFields) {
+            QComboBox* box = screen.list(field);
+            const QByteArray name = box->accessibleName().toUtf8();
+            QStyleOptionComboBox option;
+            option.initFrom(box);
+            const QRect shownText =
+                box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+            for (int i = 0; i < box->count(); ++i)
+                QVERIFY2(box->fontMetrics().horizontalAdvance(box->itemText(i)) <= shownText.width(),
+                         name + " \"" + box->itemText(i).toUtf8() + "\"");
+
+            box->showPopup();
+            QAbstractItemView* view = box->view();
+            QVERIFY2(view->isVisible(), name);
+            QVERIFY2(!view->horizontalScrollBar()->isVisible(), name);
+            const QRect viewport = view->viewport()->rect();
+            const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+            QVERIFY2(box->count() <= 10, name);
+            for (int i = 0; i < box->count(); ++i) {
+                const QModelIndex index = view->model()->index(i, 0);
+                const QByteArray what = name + " \"" + box->itemText(i).toUtf8() + "\"";
+                QVERIFY2(viewport.contains(view->visualRect(index)), what);
+                QVERIFY2(view->fontMetrics().horizontalAdvance(box->itemText(i)) + 2 * margin <=
+                             viewport.width(),
+                         what);
+            }
+            box->hidePopup();
+        }
     }
 };
 

@@ -3,6 +3,8 @@
 #include "ArtKit.h"
 #include "ScreenLayout.h"
 
+#include "core/curves/CurveAxes.h"
+#include "core/curves/CurveGeometry.h"
 #include "core/layout/CurveEditorLayouts.h"
 
 #include <QPainter>
@@ -117,10 +119,12 @@ QImage editorMockup(const std::vector<NamedImage>& pictures, const std::vector<N
     const CurveEditorLayout& layout = curveEditorLayout(CurveKind::Throttle);
     const std::array<QPoint, 5> pts = {QPoint(0, 0), QPoint(20, 35), QPoint(45, 52), QPoint(75, 80),
                                        QPoint(100, 100)};
+    const CurveGeometry geometry(CurveKind::Throttle);
     QPolygon line;
-    for (const QPoint& pt : pts)
-        line << grid.topLeft() + QPoint(pt.x() * layout.graphWidth / 100,
-                                        layout.baselineRow - pt.y() * layout.graphHeight / 100);
+    for (const QPoint& pt : pts) {
+        const PixelPoint pixel = geometry.toGraph({pt.x(), pt.y()});
+        line << grid.topLeft() + QPoint(pixel.x, pixel.y);
+    }
     p.setPen(QColor(0, 250, 0));
     p.drawPolyline(line);
     for (int i = 1; i + 1 < line.size(); ++i)
@@ -132,9 +136,19 @@ QImage editorMockup(const std::vector<NamedImage>& pictures, const std::vector<N
         ArtKit::text(p, readouts[i], Qt::AlignCenter, QString::fromLatin1(readoutText[i]),
                      ArtKit::font(11, 400), Qt::white);
     }
-    std::vector<EditorLabel> labels(layout.valueAxis.begin(), layout.valueAxis.end());
-    labels.insert(labels.end(), layout.otherLabels.begin(), layout.otherLabels.end());
-    for (const EditorLabel& l : labels) {
+    // Each axis label centred on its line, as the editor places it.
+    const int textHeight = layout.labelHeight * 2 + 4;
+    for (const AxisLabel& axis : curveAxisLabels(CurveKind::Throttle, EscSettings{})) {
+        const bool across = axis.axis == CurveAxis::Across;
+        const QRect place =
+            across ? QRect(layout.graphLeft + axis.pixel - layout.acrossLabelWidth,
+                           layout.acrossLabelRow * 2 - 2, layout.acrossLabelWidth * 2, textHeight)
+                   : QRect(layout.upLabelLeft * 2, layout.graphTop + axis.pixel - textHeight / 2,
+                           (layout.graphFrame.x - 1 - layout.upLabelLeft) * 2, textHeight);
+        ArtKit::text(p, place, (across ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignVCenter,
+                     QString::fromStdString(axis.text), ArtKit::font(11, 400), Qt::white);
+    }
+    for (const EditorLabel& l : layout.otherLabels) {
         const Qt::Alignment align = l.alignment == LabelAlignment::Left    ? Qt::AlignLeft
                                     : l.alignment == LabelAlignment::Right ? Qt::AlignRight
                                                                            : Qt::AlignHCenter;

@@ -34,6 +34,11 @@ bool CliHost::runUntil(const std::function<bool()>& done, int limitMs) {
     return true;
 }
 
+void CliHost::note(const std::string& text) const {
+    if (!m_quiet)
+        std::fprintf(stderr, "tunerhub-cli: %s\n", text.c_str());
+}
+
 void CliHost::startTimer(TimerId id, int periodMs) {
     m_timers[id] = Timer{periodMs, SteadyClock::now() + std::chrono::milliseconds(periodMs)};
 }

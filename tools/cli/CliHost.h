@@ -33,6 +33,8 @@ public:
     void setProgressShown(bool shown) { m_progressWanted = shown; }
     // Ends a progress bar's line.
     void endProgress();
+    // A line on standard error about what the program is doing, unless --quiet.
+    void note(const std::string& text) const;
 
     // EngineHost
     Clock& clock() override { return *this; }

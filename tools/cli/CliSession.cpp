@@ -1,9 +1,39 @@
 #include "CliSession.h"
 
 #include "CliAccessFix.h"
+#include "CliExit.h"
 #include "core/state/AppConstants.h"
 
+#include <algorithm>
+
 namespace tunerhub {
+
+int connectExitCode(ConnectResult result) {
+    switch (result) {
+    case ConnectResult::NoAdaptor:
+        return NoAdaptor;
+    case ConnectResult::NoController:
+    case ConnectResult::LcdBox:
+        return NoController;
+    case ConnectResult::Ready:
+        break;
+    }
+    return Done;
+}
+
+std::string connectProblem(ConnectResult result) {
+    switch (result) {
+    case ConnectResult::NoAdaptor:
+        return "no programming adaptor could be opened (see `tunerhub-cli list`)";
+    case ConnectResult::NoController:
+        return "the adaptor is connected but no controller answers; is it powered on?";
+    case ConnectResult::LcdBox:
+        return "an LCD programme box is connected, not a controller; only `flash --lcd` works with it";
+    case ConnectResult::Ready:
+        break;
+    }
+    return {};
+}
 
 CliSession::CliSession(HidDeviceLibrary& library, CliHost& host, const std::string& adaptorPath)
     : m_host(host), m_session(library, host) {
@@ -38,11 +68,28 @@ std::optional<OperationResult> CliSession::waitFor(Operation operation, int time
     return ended;
 }
 
+bool CliSession::waitSaying(const std::function<bool()>& done, int timeoutMs) {
+    if (m_host.runUntil(done, std::min(timeoutMs, kSilentWaitMs)))
+        return true;
+    if (timeoutMs <= kSilentWaitMs)
+        return false;
+    const ConnectionState& c = m_session.state().connection;
+    const int left = (timeoutMs - kSilentWaitMs + 999) / 1000;
+    if (c.linkType != LinkType::HidAdaptor || !c.adaptorState)
+        m_host.note("waiting up to " + std::to_string(left) +
+                    " s for the programming adaptor: is it plugged in, and may this user open it "
+                    "(see `tunerhub-cli list`)?");
+    else if (!c.escState)
+        m_host.note("waiting up to " + std::to_string(left) +
+                    " s for the controller to answer: is it connected to the adaptor and switched on?");
+    return m_host.runUntil(done, timeoutMs - kSilentWaitMs);
+}
+
 ConnectResult CliSession::connect(int timeoutMs) {
     const ConnectionState& c = m_session.state().connection;
     m_host.forgetResults();
     // The first poll answer starts the read; a read that fails is tried again on the next answer.
-    const bool read = m_host.runUntil(
+    const bool read = waitSaying(
         [&] {
             for (const OperationResult& result : m_host.results())
                 if (result.operation == Operation::Read && result.done)
@@ -59,7 +106,7 @@ ConnectResult CliSession::connect(int timeoutMs) {
 
 bool CliSession::waitForAdaptor(int timeoutMs) {
     const ConnectionState& c = m_session.state().connection;
-    return m_host.runUntil([&] { return c.linkType == LinkType::HidAdaptor && c.adaptorState; }, timeoutMs);
+    return waitSaying([&] { return c.linkType == LinkType::HidAdaptor && c.adaptorState; }, timeoutMs);
 }
 
 bool CliSession::enterLcdBoxMode() {

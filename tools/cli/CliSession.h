@@ -8,6 +8,7 @@
 #include "core/engine/TransferEngine.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +17,10 @@ namespace tunerhub {
 
 // What connecting found.
 enum class ConnectResult { Ready, NoAdaptor, NoController, LcdBox };
+
+// The exit code and the message of a connection that is not ready.
+int connectExitCode(ConnectResult result);
+std::string connectProblem(ConnectResult result);
 
 // One connection to the adaptor as the window makes it: the program's start-up state, the
 // reconnect timer, the engine reading the controller. The device library outlives sessions, so a
@@ -50,10 +55,15 @@ public:
 
 private:
     static constexpr int kBetweenTicksMs = 40;
+    // After this long without an adaptor or a controller, the user is told what is awaited.
+    static constexpr int kSilentWaitMs = 1000;
 
     void startBetweenTicks();
     // Runs the timers until `operation` has ended.
     std::optional<OperationResult> waitFor(Operation operation, int timeoutMs);
+    // Runs the timers until `done` holds or `timeoutMs` passed; says after a second what is
+    // awaited when it is the adaptor or a controller's first answer.
+    bool waitSaying(const std::function<bool()>& done, int timeoutMs);
 
     CliHost& m_host;
     Session m_session;

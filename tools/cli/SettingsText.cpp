@@ -1,5 +1,6 @@
 #include "SettingsText.h"
 
+#include "core/model/OptionSpellings.h"
 #include "core/model/SettingsModel.h"
 
 #include <cstdio>
@@ -20,6 +21,13 @@ std::string withoutMarker(std::string text) {
         while (!text.empty() && text.back() == ' ')
             text.pop_back();
     }
+    return text;
+}
+
+std::string lowerCase(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
     return text;
 }
 
@@ -44,14 +52,19 @@ const FieldDescriptor* findSetting(const std::string& name) {
 
 std::optional<std::uint32_t> findOptionIn(const std::vector<std::string>& options,
                                           const std::string& option) {
-    if (!option.empty() && option.find_first_not_of("0123456789") == std::string::npos) {
-        const unsigned long index = std::strtoul(option.c_str(), nullptr, 10);
+    // A position only with its '#': a bare number is an option's text, as "20" in a list that
+    // starts at "1".
+    if (option.size() > 1 && option[0] == '#' && option.size() <= 4 &&
+        option.find_first_not_of("0123456789", 1) == std::string::npos) {
+        const unsigned long index = std::strtoul(option.c_str() + 1, nullptr, 10);
         if (index < options.size())
             return static_cast<std::uint32_t>(index);
         return std::nullopt;
     }
+    // Old spellings of an option's text still name it, in any case.
+    const std::string wanted = lowerCase(currentOptionSpelling(option));
     for (std::size_t i = 0; i < options.size(); ++i)
-        if (option == options[i] || option == withoutMarker(options[i]))
+        if (wanted == lowerCase(options[i]) || wanted == lowerCase(withoutMarker(options[i])))
             return static_cast<std::uint32_t>(i);
     return std::nullopt;
 }
@@ -63,7 +76,7 @@ std::optional<std::uint32_t> findOption(const FieldDescriptor& field, const std:
 std::string optionListOf(const std::vector<std::string>& options) {
     std::string list;
     for (std::size_t i = 0; i < options.size(); ++i)
-        list += (i == 0 ? "" : ", ") + std::to_string(i) + " \"" + options[i] + "\"";
+        list += (i == 0 ? "#" : ", #") + std::to_string(i) + " \"" + options[i] + "\"";
     return list;
 }
 

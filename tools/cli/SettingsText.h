@@ -12,12 +12,12 @@ namespace tunerhub {
 // The settings field called `name` (as in the readable file: "runningMode"), or nothing.
 const FieldDescriptor* findSetting(const std::string& name);
 
-// The option `option` names among `options`: its index, or its text with or without the default
-// marker.
+// The option `option` names among `options`: its text in any case, with or without the default
+// marker "(*)", or its position written as "#N".
 std::optional<std::uint32_t> findOptionIn(const std::vector<std::string>& options, const std::string& option);
 std::optional<std::uint32_t> findOption(const FieldDescriptor& field, const std::string& option);
 
-// "0 \"Forward/Brake\", 1 ..." for messages that list what is allowed.
+// "#0 \"Forward/Brake\", #1 ..." for messages that list what is allowed.
 std::string optionListOf(const std::vector<std::string>& options);
 std::string optionList(const FieldDescriptor& field);
 

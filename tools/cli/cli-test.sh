@@ -40,18 +40,21 @@ assert d["curves"]["throttle"] == [[0, 0], [100, 100]], d["curves"]
 PY
 
 # set: exactly the named fields change on the controller, read back and verified.
-check set 0 "$cli" --demo current set runningMode=2 'dragBrake=20%'
+check set 0 "$cli" --demo current set runningMode=#2 'dragBrake=20%'
 expect set 'changed runningMode: 0 "Forward/Brake(\*)" -> 2 "Forward/Reverse"' "$work/out"
 expect set 'changed dragBrake: 10 "10%(\*)" -> 20 "20%"' "$work/out"
 expect set 'sent and verified' "$work/out"
 [ "$(grep -c '^changed' "$work/out")" = 2 ] || { echo "FAIL set: other fields changed"; failures=$((failures + 1)); }
+# The curve types' old spelling still names their linear option.
+check set-old-spelling 0 "$cli" --demo current set boostSlope=Liner 'brakeCurve=Liner(*)' runningMode=#1
+expect set-old-spelling 'sent and verified' "$work/out"
 check set-unknown-name 1 "$cli" --demo current set runMode=1
 expect set-unknown-name 'settings: runningMode, reverseSpeed' "$work/err"
 check set-unknown-option 1 "$cli" --demo current set runningMode=Sideways
 expect set-unknown-option '2 "Forward/Reverse"' "$work/err"
 
 # A controller that acknowledges but stores something else fails the verify, field by field.
-check verify 4 "$cli" --demo current --demo-misstore set runningMode=1
+check verify 4 "$cli" --demo current --demo-misstore set runningMode=#1
 expect verify 'runningMode: sent 1 "Forward/Brake/Reverse", read back 2 "Forward/Reverse"' "$work/err"
 
 # write: an exported set-up (both file forms) goes back onto a factory-fresh controller.
@@ -76,13 +79,13 @@ s = d["settings"]
 assert s["v1RunningMode"] == {"value": 1, "text": "Forward with pause then Reverse(*)"}, s
 assert s["v1BecVoltage"] == {"value": 0, "text": "6.0V(*)"}, s
 PY
-check v1-set 0 "$cli" --demo v1-10 set v1RunningMode=0 'v1DragBrake=12%'
+check v1-set 0 "$cli" --demo v1-10 set v1RunningMode=#0 'v1DragBrake=12%'
 expect v1-set 'changed v1RunningMode: 1 "Forward with pause then Reverse(\*)" -> 0 "Forward w/o Reverse"' "$work/out"
 expect v1-set 'changed v1DragBrake: 0 "0%(\*)" -> 3 "12%"' "$work/out"
 [ "$(grep -c '^changed' "$work/out")" = 2 ] || { echo "FAIL v1-set: other fields changed"; failures=$((failures + 1)); }
-check v1-set-no-bec 1 "$cli" --demo v1-10 set v1BecVoltage=1
+check v1-set-no-bec 1 "$cli" --demo v1-10 set v1BecVoltage=8.4V
 expect v1-set-no-bec 'this controller has no setting v1BecVoltage' "$work/err"
-check v1-verify 4 "$cli" --demo v1-11 --demo-misstore set v1MotorRotation=0
+check v1-verify 4 "$cli" --demo v1-11 --demo-misstore set v1MotorRotation=#0
 expect v1-verify 'v1MotorRotation: sent 0 "Normal(\*)", read back 1 "Reverse"' "$work/err"
 check v1-export 0 "$cli" --demo v1-11 read -o "$work/v1.json"
 sed -e 's/"v1BrakePercent": {"value": 4, "text": "50%(\*)"}/"v1BrakePercent": {"value": 8}/' \
@@ -115,11 +118,73 @@ XDG_DATA_HOME="$work/file" check flash-no-backup-folder 5 "$cli" --demo current 
 expect flash-no-backup-folder 'the update was not started' "$work/err"
 XDG_DATA_HOME="$work/file" check flash-without-backup 0 "$cli" --demo current --no-backup flash "$data/good.xup"
 
+# An option is its text in any case, with or without "(*)"; a position only as #N. In a list of
+# "1" to "30" a bare 20 is the option "20", at position 19.
+check set-by-text 0 "$cli" --demo current set punchRate1=20 'runningMode=forward/reverse' \
+    'turboDelay=0.2s' 'reverseSpeed=25%(*)'
+expect set-by-text 'changed punchRate1: 14 "15(\*)" -> 19 "20"' "$work/out"
+expect set-by-text 'changed runningMode: 0 "Forward/Brake(\*)" -> 2 "Forward/Reverse"' "$work/out"
+expect set-by-text 'changed turboDelay: 6 "0.3S(\*)" -> 4 "0.2S"' "$work/out"
+[ "$(grep -c '^changed' "$work/out")" = 3 ] || { echo "FAIL set-by-text: not three changes"; failures=$((failures + 1)); }
+check set-position-without-hash 1 "$cli" --demo current set runningMode=2
+expect set-position-without-hash '#2 "Forward/Reverse"' "$work/err"
+check set-position-out-of-range 1 "$cli" --demo current set 'runningMode=#3'
+check preset-any-case 0 "$cli" --demo current preset sport
+expect preset-any-case 'sent and verified' "$work/out"
+
+# write shows what will change; without a terminal it goes ahead, on one it asks unless --yes.
+check write-preview 0 "$cli" --demo current write "$work/drift.json"
+expect write-preview 'will change dragBrake: 10 "10%(\*)" -> 0 "0%"' "$work/out"
+if command -v script >/dev/null 2>&1; then
+    printf 'n\n' | script -qec "$cli --demo current write $work/drift.json" /dev/null >"$work/out" 2>&1
+    expect write-asks 'Send these changes to the controller? \[y/N\]' "$work/out"
+    expect write-asks 'nothing was sent' "$work/out"
+    grep -q 'sent and verified' "$work/out" && { echo "FAIL write-asks: sent after no"; failures=$((failures + 1)); }
+    printf 'y\n' | script -qec "$cli --demo current write $work/drift.json" /dev/null >"$work/out" 2>&1
+    expect write-asks-yes 'sent and verified' "$work/out"
+    script -qec "$cli --demo current --yes write $work/drift.json" /dev/null </dev/null >"$work/out" 2>&1
+    expect write-yes 'sent and verified' "$work/out"
+    grep -q 'y/N' "$work/out" && { echo "FAIL write-yes: asked despite --yes"; failures=$((failures + 1)); }
+fi
+
+# presets: every preset with what it changes.
+check presets 0 "$cli" presets
+expect presets '^Sport$' "$work/out"
+expect presets '^Drift$' "$work/out"
+expect presets '^  dragBrake: ' "$work/out"
+
+# Help on standard output with status 0, for the program and each command; the version.
+check help 0 "$cli" --help
+expect help 'Subcommands:' "$work/out"
+[ -s "$work/err" ] && { echo "FAIL help: wrote to standard error"; failures=$((failures + 1)); }
+check set-help 0 "$cli" set --help
+expect set-help 'NAME=OPTION' "$work/out"
+check file-help 0 "$cli" file to-json --help
+check version 0 "$cli" --version
+expect version '^tunerhub-cli [0-9][0-9.]*$' "$work/out"
+check options-after-command 0 "$cli" info --demo current --timeout 3
+
+# Numbers are checked, not guessed.
+for bad in 0 ten 2x -1; do
+    check "timeout-$bad" 1 "$cli" --demo current --timeout "$bad" info
+done
+check demo-kind 1 "$cli" --demo v9 info
+check no-command 1 "$cli"
+
+# After a second without an adaptor or a controller, it says what it is waiting for.
+check waits-for-controller 3 "$cli" --demo none --timeout 2 info
+expect waits-for-controller 'waiting up to 1 s for the controller to answer' "$work/err"
+check waits-quietly 3 "$cli" --demo none --timeout 2 --quiet info
+grep -q waiting "$work/err" && { echo "FAIL waits-quietly: a note despite --quiet"; failures=$((failures + 1)); }
+check waits-for-adaptor 2 "$cli" --adaptor /nonexistent/hidraw --timeout 2 info
+expect waits-for-adaptor 'waiting up to 1 s for the programming adaptor' "$work/err"
+
 # No adaptor, no controller, usage.
 check info 0 "$cli" --demo current info
 expect info 'controller: current, version V3.18_231021' "$work/out"
 check no-controller 3 "$cli" --demo none --timeout 2 read
 check usage 1 "$cli" frobnicate
+expect usage "there is no command \"frobnicate\"" "$work/err"
 
 [ "$failures" = 0 ] && echo "all tunerhub-cli checks passed"
 exit "$failures"

@@ -231,6 +231,12 @@ bool CurveEditorModel::selectPoint(std::uint32_t index) {
     return true;
 }
 
+void CurveEditorModel::selectStartingPoint() {
+    m_selectedPoint = m_pointCount > 2 ? 1 : m_pointCount - 1;
+    notify(Change::ReadoutsRefreshed);
+    notify(Change::RepaintRequested);
+}
+
 bool CurveEditorModel::moveSelectedBy(int dx, int dy) {
     if (m_selectedPoint >= m_pointCount)
         return false;
@@ -308,8 +314,17 @@ std::uint32_t CurveEditorModel::boostTimingLimit() const {
     return tunerhub::boostTimingLimit(m_settings.boostTiming);
 }
 
+std::string CurveEditorModel::boostPointText(const CurvePoint& point, const char* separator) const {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.1f\u00B0%s%lldrpm", boostDegreesAt(point.x), separator,
+                  static_cast<long long>(boostRpmAt(point.y, m_settings)));
+    return text;
+}
+
 std::string CurveEditorModel::pointReadout() const {
     const CurvePoint& point = m_points[m_selectedPoint];
+    if (m_kind == CurveKind::Boost)
+        return boostPointText(point, ",");
     char text[32];
     // At least two digits: 5 reads "05", 100 reads "100".
     std::snprintf(text, sizeof text, "x:%.2d,y:%.2d", static_cast<int>(point.x), static_cast<int>(point.y));
@@ -325,8 +340,11 @@ std::string CurveEditorModel::countReadout() const {
 std::string CurveEditorModel::describePoints() const {
     std::string points;
     for (std::uint32_t i = 0; i < m_pointCount; ++i)
-        points += (i == 0 ? "(" : ", (") + std::to_string(m_points[i].x) + ", " +
-                  std::to_string(m_points[i].y) + ")";
+        points += (i == 0 ? "(" : ", (") +
+                  (m_kind == CurveKind::Boost
+                       ? boostPointText(m_points[i], ", ")
+                       : std::to_string(m_points[i].x) + ", " + std::to_string(m_points[i].y)) +
+                  ")";
     if (m_selectedPoint < m_pointCount)
         return fillIn(TUNERHUB_TEXT("CurveEditor", "%1 points: %2. Point %3 is selected."),
                       {std::to_string(m_pointCount), points, std::to_string(m_selectedPoint + 1)});

@@ -61,6 +61,9 @@ public:
     // Keyboard editing, under the mouse rules' ordering and limits. Each returns whether the curve
     // or the selection changed.
     bool selectPoint(std::uint32_t index);
+    // An editor opens with a point selected, so the keyboard works at once: the first inner point,
+    // or the end point of a curve without one.
+    void selectStartingPoint();
     // Moves the selected interior point by whole units; a step past the graph's edge (or the boost
     // timing limit) stops there.
     bool moveSelectedBy(int dx, int dy);
@@ -84,9 +87,12 @@ public:
     bool dragging() const { return m_dragging; }
     std::span<const CurvePoint> points() const { return {m_points.data(), m_pointCount}; }
 
-    std::string pointReadout() const; // "x:%0.2d,y:%0.2d" of the selected point
+    // The selected point in the axes' units: "x:%0.2d,y:%0.2d" in percent, and for the boost curve
+    // degrees and rpm ("32.0°,20000rpm").
+    std::string pointReadout() const;
     std::string countReadout() const; // "total: %0.2d"
-    // The curve as text for screen readers: every point and which one is selected.
+    // The curve as text for screen readers, in the axes' units: every point and which one is
+    // selected.
     std::string describePoints() const;
 
     // Where the editor stands in its handshake with its page.
@@ -95,6 +101,7 @@ public:
 private:
     CurveEditorState& editorState();
     void notify(Change change);
+    std::string boostPointText(const CurvePoint& point, const char* separator) const;
     void refreshCurveDisplay();
     bool pressAccepted(int x, int y) const;
     bool dragAccepted(int x, int y) const;

@@ -1,8 +1,5 @@
 #include "core/curves/CurveGeometry.h"
 
-#include "core/layout/CurveEditorLayouts.h"
-
-#include <algorithm>
 #include <cmath>
 
 namespace tunerhub {
@@ -15,21 +12,36 @@ int nearest(double value) {
 
 } // namespace
 
-CurveGeometry::CurveGeometry(CurveKind kind, int width, int height)
-    : m_graphLeft(curveEditorLayout(kind).graphLeft), m_graphTop(curveEditorLayout(kind).graphTop),
-      m_baselineRow(curveEditorLayout(kind).baselineRow), m_unitsAcross(curveEditorLayout(kind).unitsAcross),
-      m_unitsUp(curveEditorLayout(kind).unitsUp),
-      m_bottomRow(curveEditorLayout(kind).drawsFromMeasuredBottom ? height : m_baselineRow),
-      m_width(std::max(width, 1)), m_height(std::max(height, 1)) {}
+CurveGeometry::CurveGeometry(CurveKind kind)
+    : m_scale(curveEditorLayout(kind).scale), m_graphLeft(curveEditorLayout(kind).graphLeft),
+      m_graphTop(curveEditorLayout(kind).graphTop) {}
 
-PixelPoint CurveGeometry::toGraph(CurvePoint point) const {
-    return {nearest(point.x * m_width / m_unitsAcross),
-            nearest(m_bottomRow - point.y * m_height / m_unitsUp)};
+int CurveGeometry::columnOf(double curveX) const {
+    return nearest(m_scale.originColumn + curveX * m_scale.pixelsPerUnitAcross);
 }
 
-CurvePoint CurveGeometry::fromMouse(int px, int py) const {
-    return {nearest((px - m_graphLeft) * m_unitsAcross / m_width),
-            nearest((m_graphTop + m_baselineRow - py) * m_unitsUp / m_height)};
+int CurveGeometry::rowOf(double curveY) const {
+    return nearest(m_scale.originRow - curveY * m_scale.pixelsPerUnitUp);
+}
+
+double CurveGeometry::curveXAt(int column) const {
+    return (column - m_scale.originColumn) / m_scale.pixelsPerUnitAcross;
+}
+
+double CurveGeometry::curveYAt(int row) const {
+    return (m_scale.originRow - row) / m_scale.pixelsPerUnitUp;
+}
+
+PixelPoint CurveGeometry::toGraph(CurvePoint point) const {
+    return {columnOf(point.x), rowOf(point.y)};
+}
+
+CurvePoint CurveGeometry::fromGraph(int gx, int gy) const {
+    return {nearest(curveXAt(gx)), nearest(curveYAt(gy))};
+}
+
+CurvePoint CurveGeometry::fromEditor(int px, int py) const {
+    return fromGraph(px - m_graphLeft, py - m_graphTop);
 }
 
 } // namespace tunerhub

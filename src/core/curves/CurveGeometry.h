@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/curves/CurveEditorModel.h"
+#include "core/layout/CurveEditorLayouts.h"
 
 namespace tunerhub {
 
@@ -10,28 +11,28 @@ struct PixelPoint {
     bool operator==(const PixelPoint&) const = default;
 };
 
-// Maps between curve units and pixels for one editor's graph area of width x height client pixels.
-// The throttle and brake graphs span 100 units across and up, with y = 0 on the graph's row 240. The
-// boost graph spans 103 units across and 110 up from its bottom row, so that x = 100 and y = 100 fall
-// on the grid's outermost thick lines. Mouse positions are editor client pixels; the graph's client
-// area starts at (186, 48) there, and row 288 is the mouse's y = 0 for every editor.
+// Maps between curve units and pixels for one editor, by the grid picture's lines
+// (`CurveEditorLayout::scale`): the drawing, the labels and the mouse all go through it, so a
+// point placed on a labelled line has that line's value. Graph pixels count from the graph's
+// top-left corner; editor pixels from the editor's, where the graph starts at (graphLeft, graphTop).
 class CurveGeometry {
 public:
-    CurveGeometry(CurveKind kind, int width, int height);
+    explicit CurveGeometry(CurveKind kind);
 
-    PixelPoint toGraph(CurvePoint point) const; // graph-area pixel of a curve point
-    CurvePoint fromMouse(int px, int py) const; // curve units under an editor pixel
+    PixelPoint toGraph(CurvePoint point) const;  // the graph pixel of a curve point
+    CurvePoint fromGraph(int gx, int gy) const;  // curve units at a graph pixel, rounded
+    CurvePoint fromEditor(int px, int py) const; // curve units under an editor pixel, rounded
+
+    // One axis at a time, unrounded where a line's value is not whole (12.5).
+    int columnOf(double curveX) const;
+    int rowOf(double curveY) const;
+    double curveXAt(int column) const;
+    double curveYAt(int row) const;
 
 private:
-    // Where the graph's client area starts in the editor, and its row of y = 0 for the mouse.
+    GridScale m_scale;
     int m_graphLeft;
     int m_graphTop;
-    int m_baselineRow;
-    double m_unitsAcross;
-    double m_unitsUp;
-    double m_bottomRow;
-    double m_width;
-    double m_height;
 };
 
 } // namespace tunerhub

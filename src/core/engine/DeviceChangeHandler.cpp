@@ -47,9 +47,9 @@ void DeviceChangeHandler::forgetController() {
 void DeviceChangeHandler::adaptorRemoved(const std::string& interfaceName) {
     if (!m_link.isOpenAdaptorRemoved(interfaceName))
         return;
+    // An LCD box update too: the dead handle must not count as open, or the adaptor is never found
+    // again.
     ConnectionState& connection = m_state.connection;
-    if (connection.lcdBoxMode && connection.lcdUpdateStarted)
-        return;
 
     m_link.closeDevice();
     connection.lcdBoxMode = false;

@@ -22,8 +22,7 @@ public:
     // Runs once the open adaptor's removal has been handled: whatever was running with it is over.
     void setOnAdaptorGone(std::function<void()> onGone) { m_onAdaptorGone = std::move(onGone); }
 
-    // A device of the adaptor's class went; only the open adaptor's removal counts, and not
-    // during an LCD programme box update, when the adaptor may drop off the bus.
+    // A device of the adaptor's class went; only the open adaptor's removal counts.
     void adaptorRemoved(const std::string& interfaceName);
     // A device of the adaptor's class appeared: the last listed adaptor is opened anew.
     void adaptorArrived();

@@ -31,6 +31,18 @@ FirmwareKind firmwareKindFor(const ConnectionState& connection) {
     return firmwareKindFor(updatedDevice(connection), connection.replyLength);
 }
 
+const char* firmwareFileExtension(FirmwareKind kind) {
+    switch (kind) {
+    case FirmwareKind::Xut:
+        return "xut";
+    case FirmwareKind::Hgm:
+        return "hgm";
+    case FirmwareKind::Xup:
+        break;
+    }
+    return "xup";
+}
+
 bool backupBeforeUpdate(const ConnectionState& connection) {
     return connection.connected() && updatedDevice(connection) == UpdatedDevice::CurrentController &&
            connection.deviceKind == DeviceKind::Current && connection.settingsRead;

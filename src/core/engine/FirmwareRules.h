@@ -40,6 +40,10 @@ FirmwareKind firmwareKindFor(UpdatedDevice device, std::uint32_t replyLength);
 UpdatedDevice updatedDevice(const ConnectionState& connection);
 FirmwareKind firmwareKindFor(const ConnectionState& connection);
 
+// The file name ending of each kind's images, without the dot: "xut", "hgm" or "xup". The maker
+// ships images under it, so the file dialog lists these first.
+const char* firmwareFileExtension(FirmwareKind kind);
+
 // A controller whose settings were read is saved before its firmware is replaced: an update may
 // reset them. The LCD box and first-generation controllers have nothing the program can keep.
 bool backupBeforeUpdate(const ConnectionState& connection);

@@ -33,6 +33,8 @@ struct OperationResult {
     FailureReason reason = FailureReason::None;
     // What the user is told; empty when there is nothing to say (or it was said before).
     std::string message;
+    // A firmware update: how much of its image the device acknowledged, in percent.
+    int percent = 0;
 };
 
 } // namespace tunerhub

@@ -7,7 +7,8 @@
 namespace tunerhub {
 namespace {
 
-constexpr const char* kUpdateCompleteCaption = TUNERHUB_TEXT("Messages", "Lcd Update");
+constexpr const char* kLcdUpdateCaption = TUNERHUB_TEXT("Messages", "Lcd Update");
+constexpr const char* kControllerUpdateCaption = TUNERHUB_TEXT("Messages", "Firmware Update");
 
 } // namespace
 
@@ -16,10 +17,14 @@ std::optional<ResultMessage> resultMessage(const OperationResult& result) {
         return std::nullopt;
     if (!result.done)
         return ResultMessage{result.message, kApplicationTitle, MessageIcon::Warning};
-    const bool update =
-        result.operation == Operation::UpdateController || result.operation == Operation::UpdateLcdBox;
-    return ResultMessage{result.message, update ? kUpdateCompleteCaption : kApplicationTitle,
-                         MessageIcon::None};
+    switch (result.operation) {
+    case Operation::UpdateLcdBox:
+        return ResultMessage{result.message, kLcdUpdateCaption, MessageIcon::None};
+    case Operation::UpdateController:
+        return ResultMessage{result.message, kControllerUpdateCaption, MessageIcon::None};
+    default:
+        return ResultMessage{result.message, kApplicationTitle, MessageIcon::None};
+    }
 }
 
 const char* operationName(Operation operation) {

@@ -53,7 +53,7 @@ void TransferEngine::openAdaptor() {
     }
     m_host.clock().stopTimer(TimerId::Reconnect);
     m_host.clock().stopTimer(TimerId::Port);
-    m_host.clock().startTimer(TimerId::Transfer, kTransferPeriodMs);
+    startTransferTimer(kTransferPeriodMs);
     m_state.connection.linkType = LinkType::HidAdaptor;
     setStep(TransferStep::AwaitAdaptor);
 }
@@ -112,15 +112,22 @@ void TransferEngine::begin(Operation operation) {
 
 void TransferEngine::finish(Operation fallback, bool done, FailureReason reason, std::string message) {
     OperationResult result{m_operation.value_or(fallback), done, reason, std::move(message)};
+    if (result.operation == Operation::UpdateController || result.operation == Operation::UpdateLcdBox)
+        result.percent = done ? 100 : updatePercent();
+    // Whatever ended an LCD box update, the box's next poll answer must not start it again.
+    if (result.operation == Operation::UpdateLcdBox)
+        m_state.connection.lcdUpdateStarted = false;
     m_operation.reset();
     m_host.finished(result);
 }
 
 void TransferEngine::adaptorWentAway() {
     m_presetPending = false;
-    if (m_operation)
-        finish(*m_operation, false, FailureReason::Unplugged,
-               cutOffText(*m_operation, percentOf(m_imageOffset, m_imageLength)));
+    if (!m_operation)
+        return;
+    const CutOff cutOff{*m_operation, FailureReason::Unplugged, updatePercent(),
+                        m_state.connection.deviceKind == DeviceKind::V1};
+    finish(*m_operation, false, FailureReason::Unplugged, cutOffText(cutOff));
 }
 
 void TransferEngine::engineTick() {
@@ -132,12 +139,13 @@ void TransferEngine::engineTick() {
     m_received = reply.ok ? std::min(reply.count, m_receiveArea.size()) : 0;
     if (!reply.ok && m_link.adaptorGone()) {
         m_deviceChanges.adaptorLost();
-        // During an LCD box update the adaptor may drop off the bus and stays open.
         if (!m_link.isOpen())
             return;
     }
     const TransferStep stepBefore = step();
     ++m_ticksWithoutUse;
+    const std::optional<Operation> updateBefore = updateRunning() ? m_operation : std::nullopt;
+    m_updateSilenceMs = m_received > 0 ? 0 : m_updateSilenceMs + m_transferPeriodMs;
 
     switch (step()) {
     case TransferStep::AwaitAdaptor:
@@ -195,10 +203,23 @@ void TransferEngine::engineTick() {
         break;
     }
 
+    // However many steps an update has, a device that answers nothing for this long is gone.
+    if (updateBefore && m_operation == updateBefore && m_updateSilenceMs >= kUpdateSilenceLimitMs) {
+        cutOffUpdate(FailureReason::NoUsableReply);
+        return;
+    }
     if (step() != stepBefore)
         return;
     if (const auto transfer = waitingTransfer(); transfer && m_ticksWithoutUse >= kNoUsableReplyTicks)
         failTransfer(*transfer);
+}
+
+bool TransferEngine::updateRunning() const {
+    return m_operation == Operation::UpdateController || m_operation == Operation::UpdateLcdBox;
+}
+
+int TransferEngine::updatePercent() const {
+    return percentOf(m_imageOffset, m_imageLength);
 }
 
 std::optional<FailedTransfer> TransferEngine::waitingTransfer() const {
@@ -234,7 +255,7 @@ void TransferEngine::failTransfer(FailedTransfer transfer) {
            m_failureTold ? std::string() : transferFailedText(transfer));
     m_failureTold = true;
     // Polling goes on: the controller's next answer starts a fresh read.
-    m_host.clock().startTimer(TimerId::Transfer, kTransferPeriodMs);
+    startTransferTimer(kTransferPeriodMs);
     sendCommand(connection.deviceKind == DeviceKind::Current ? Cmd::PollB : v1PollCommand());
     setStep(TransferStep::Poll);
     m_pollToggle = 1;
@@ -271,7 +292,7 @@ void TransferEngine::sendV1Settings(const V1Settings& settings) {
     m_sendOffset = 0;
     setStep(TransferStep::SettingsAck);
     sendTransmitBuffer(0, kSettingsPairSize);
-    m_host.clock().startTimer(TimerId::Transfer, kTransferPeriodMs);
+    startTransferTimer(kTransferPeriodMs);
 }
 
 void TransferEngine::sendCurrentSettings() {
@@ -282,7 +303,7 @@ void TransferEngine::sendCurrentSettings() {
     setStep(TransferStep::SettingsAck);
     sendTransmitBuffer(0, kSettingsPairSize);
     m_sendRemaining = kSettingsFrameSize;
-    m_host.clock().startTimer(TimerId::Transfer, kTransferPeriodMs);
+    startTransferTimer(kTransferPeriodMs);
     connection.progressMaximum = kProgressMaximumTransfer;
     connection.progressPosition = kProgressStart;
     setProgressCaption(m_state, m_host, kCaptionSend);
@@ -309,7 +330,7 @@ void TransferEngine::read() {
     m_link.drainInput();
     setStep(TransferStep::ReadSettings);
     sendCommand(Cmd::ReadSettings);
-    m_host.clock().startTimer(TimerId::Transfer, kTransferPeriodMs);
+    startTransferTimer(kTransferPeriodMs);
 }
 
 void TransferEngine::repaintActiveCommandButton() {
@@ -337,6 +358,11 @@ void TransferEngine::sendTransmitBuffer(std::size_t offset, std::size_t count) {
 
 void TransferEngine::send(std::span<const std::uint8_t> bytes) {
     m_link.sendPayload(bytes);
+}
+
+void TransferEngine::startTransferTimer(int periodMs) {
+    m_transferPeriodMs = periodMs;
+    m_host.clock().startTimer(TimerId::Transfer, periodMs);
 }
 
 void TransferEngine::setStep(TransferStep step) {

@@ -58,13 +58,17 @@ public:
     static constexpr std::uint8_t kUnansweredPollsTolerated = 11; // the 12th in a row means gone
     static constexpr std::uint8_t kControllerGone = 255;
     static constexpr std::uint8_t kVersionRetries = 20;       // the 21st tick without a version fails
-    static constexpr std::uint8_t kBlockAckTicks = 200;       // about 10 s at 50 ms
     static constexpr std::uint8_t kRecordTries = 4;           // a record goes out at most this often
     static constexpr std::uint8_t kHandshakeResendTicks = 20; // about 4 s at 200 ms
     // A read or a settings send that gets nothing it can use for this long has failed; the
     // controller counts as gone. Firmware updates keep their own limits above.
     static constexpr int kNoUsableReplyLimitMs = 3000;
     static constexpr int kNoUsableReplyTicks = kNoUsableReplyLimitMs / kTransferPeriodMs;
+    // A firmware update that hears nothing at all from the device for this long is cut off. Longer
+    // than the LCD box handshake's resend time, so a box that missed the first trigger gets another.
+    static constexpr int kUpdateSilenceLimitMs = 6000;
+    // A read that starts over this often without completing is told of, once.
+    static constexpr int kReadRestartsTold = 3;
     // A curve block failing its check is asked for this many more times before it is reset.
     static constexpr std::uint8_t kCurveRereads = 2;
 
@@ -163,7 +167,17 @@ private:
     void finishCurveWrite();
     void sendCurvePiece();
     void finishRecordUpdate();
-    void failUpdate();
+    // An update the device stopped answering (NoUsableReply) or refused (Refused) ends with the
+    // progress window closed and UPDATE free again; a controller's connection starts anew.
+    void cutOffUpdate(FailureReason why);
+    // After a controller update, whole or cut off: the adaptor closes and the reconnect timer
+    // opens it anew, so the controller is read from the start.
+    void reconnectAfterUpdate();
+    bool updateRunning() const;
+    // The part of the image the device acknowledged.
+    int updatePercent() const;
+    // The read began by a poll answer went back to polling without completing.
+    void readStartsOver();
     void prepareUpdateProgress();
 
     // Sending: a single command (kept as the last command) or bytes through the transmit buffer.
@@ -172,6 +186,8 @@ private:
     void send(std::span<const std::uint8_t> bytes);
 
     void setStep(TransferStep step);
+    // The transfer timer at `periodMs`; the engine keeps the period to count the time of its limits.
+    void startTransferTimer(int periodMs);
     void progressUpdate();
     int progressPercent() const;
     void repaintActiveCommandButton();
@@ -207,10 +223,12 @@ private:
     int m_ticksWithoutUse = 0;          // ticks of the current waiting step without a usable reply
     std::uint8_t m_curveRereads = 0;    // of the curve being read
     std::vector<CurveId> m_resetCurves; // reset in this read after failing every check
-    bool m_failureTold = false;
+    bool m_failureTold = false;         // a failed transfer was told of and none has completed since
+    int m_readRestarts = 0;             // reads started over since the last completed one
     std::optional<Operation> m_operation;
-    bool m_presetPending = false; // a chosen preset waits for the next tick         // a failed transfer was
-                                  // told of and none has completed since
+    bool m_presetPending = false; // a chosen preset waits for the next tick
+    int m_transferPeriodMs = kTransferPeriodMs;
+    int m_updateSilenceMs = 0; // time the running update has heard nothing from the device
 
     std::array<std::uint8_t, kImageBufferSize> m_imageBuffer{};
     std::size_t m_imageLength = 0;

@@ -144,6 +144,7 @@ void TransferEngine::readVersion() {
     if (m_received > 0 && m_received < kControllerVersionSize) {
         sendCommand(Cmd::PollA);
         setStep(TransferStep::Poll);
+        readStartsOver();
         return;
     }
     ++connection.retryCounter;
@@ -161,7 +162,7 @@ void TransferEngine::readVersion() {
     m_host.changed(Change::Window);
     finish(Operation::Read, false, FailureReason::NoUsableReply, kFailedVersion);
     connection.retryCounter = 0;
-    m_host.clock().startTimer(TimerId::Transfer, kTransferPeriodMs);
+    startTransferTimer(kTransferPeriodMs);
     sendCommand(Cmd::PollA);
     setStep(TransferStep::Poll);
 }
@@ -199,6 +200,7 @@ void TransferEngine::readV1Settings() {
             connection.transferBusy = false;
             m_host.changed(Change::Window);
             m_failureTold = false;
+            m_readRestarts = 0;
             v1ReadDone = true;
         }
     }
@@ -235,6 +237,7 @@ void TransferEngine::readCurrentSettings() {
         sendCommand(Cmd::PollB);
         setStep(TransferStep::Poll);
         m_pollToggle = 1;
+        readStartsOver();
         return;
     }
     if (m_received >= kSettingsBlockSize) {
@@ -363,9 +366,20 @@ void TransferEngine::finishCurveRead() {
     m_curveStep = 0;
     setStep(TransferStep::Poll);
     m_failureTold = false;
+    m_readRestarts = 0;
     finish(Operation::Read, true, FailureReason::None);
     if (!m_resetCurves.empty())
         tellResetCurves();
+}
+
+void TransferEngine::readStartsOver() {
+    // A controller that answers too slowly or in pieces makes every read start over: the user hears
+    // of it once, and the reads go on.
+    if (++m_readRestarts != kReadRestartsTold)
+        return;
+    m_host.clock().stopTimer(TimerId::Transfer);
+    m_host.messageBox(readRestartsText(), kApplicationTitle, MessageIcon::Warning, MessageButtons::Ok);
+    startTransferTimer(m_transferPeriodMs);
 }
 
 void TransferEngine::tellResetCurves() {
@@ -374,7 +388,7 @@ void TransferEngine::tellResetCurves() {
     m_host.messageBox(curvesResetText(m_resetCurves), kApplicationTitle, MessageIcon::Warning,
                       MessageButtons::Ok);
     m_resetCurves.clear();
-    m_host.clock().startTimer(TimerId::Transfer, kTransferPeriodMs);
+    startTransferTimer(kTransferPeriodMs);
 }
 
 } // namespace tunerhub

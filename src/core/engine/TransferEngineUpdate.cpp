@@ -15,10 +15,14 @@ namespace tunerhub {
 namespace {
 
 constexpr const char* kUpdateComplete = TUNERHUB_TEXT("Messages", "Up Date Complete!");
+constexpr const char* kControllerUpdatedText =
+    TUNERHUB_TEXT("Messages", "The controller's firmware is updated. The controller restarts and is read "
+                              "again; the SOFTWARE box then shows its new version.");
+// A first-generation controller's screen has no SOFTWARE box.
+constexpr const char* kV1ControllerUpdatedText = TUNERHUB_TEXT(
+    "Messages", "The controller's firmware is updated. The controller restarts and is read again.");
 constexpr const char* kWrongImageText =
     TUNERHUB_TEXT("Messages", "The image is not the kind this device takes.");
-constexpr const char* kUpdateStoppedText = TUNERHUB_TEXT(
-    "Messages", "The firmware update did not complete: the device refused the image or stopped answering.");
 
 constexpr std::array<std::uint8_t, 2> kFullBlockLength{0x02, 0x00}; // 512, big-endian
 constexpr std::size_t kRecordHeaderSize = 2;
@@ -45,10 +49,11 @@ void TransferEngine::updateFirmware(Operation operation, const FirmwareImage& im
     m_imageLength = image.bytes.size();
     // A new image is sent from its first byte, even when an earlier update stopped part-way.
     m_imageOffset = 0;
+    m_updateSilenceMs = 0;
 
     switch (kind) {
     case FirmwareKind::Xut:
-        m_host.clock().startTimer(TimerId::Transfer, kBlockHandshakePeriodMs);
+        startTransferTimer(kBlockHandshakePeriodMs);
         sendCommand(Cmd::LcdUpdateMode);
         setStep(TransferStep::LcdHandshake);
         connection.lcdUpdateStarted = true;
@@ -65,14 +70,14 @@ void TransferEngine::updateFirmware(Operation operation, const FirmwareImage& im
             prepareUpdateProgress();
         sendCommand(Cmd::EscUpdateMode);
         setStep(TransferStep::LcdHandshake);
-        m_host.clock().startTimer(TimerId::Transfer, kBlockHandshakePeriodMs);
+        startTransferTimer(kBlockHandshakePeriodMs);
         break;
     case FirmwareKind::Xup:
         if (connection.deviceKind == DeviceKind::Current)
             prepareUpdateProgress();
         sendCommand(Cmd::EscUpdateMode);
         setStep(TransferStep::RecordHandshake);
-        m_host.clock().startTimer(TimerId::Transfer, kRecordHandshakePeriodMs);
+        startTransferTimer(kRecordHandshakePeriodMs);
         break;
     }
 }
@@ -107,7 +112,7 @@ bool TransferEngine::collectAck(std::span<const std::uint8_t> bytes) {
 
 void TransferEngine::lcdHandshake() {
     ConnectionState& connection = m_state.connection;
-    m_host.clock().startTimer(TimerId::Transfer, kBlockHandshakePeriodMs);
+    startTransferTimer(kBlockHandshakePeriodMs);
     if (m_received > 0 && firstByte() == Answer::Version) {
         clearAck();
         m_imageOffset = 0;
@@ -147,18 +152,13 @@ void TransferEngine::blockData() {
     // and a block goes out in full only while another one follows it.
     send({m_imageBuffer.data() + m_imageOffset, kImageBlockSize});
     setStep(TransferStep::BlockAck);
-    m_host.clock().startTimer(TimerId::Transfer, kBlockDataPeriodMs);
+    startTransferTimer(kBlockDataPeriodMs);
 }
 
 void TransferEngine::blockAck() {
     ConnectionState& connection = m_state.connection;
-    if (m_received == 0) {
-        ++connection.retryCounter;
-        if (connection.retryCounter > kBlockAckTicks)
-            failUpdate();
-        return;
-    }
-    if (!collectAck(received()))
+    // Nothing at all for too long ends the update in the tick.
+    if (m_received == 0 || !collectAck(received()))
         return;
     connection.retryCounter = 0;
     m_imageOffset += kImageBlockSize;
@@ -166,7 +166,7 @@ void TransferEngine::blockAck() {
         setStep(TransferStep::BlockHeader);
     } else {
         setStep(TransferStep::LastBlock);
-        m_host.clock().startTimer(TimerId::Transfer, kLastBlockPeriodMs);
+        startTransferTimer(kLastBlockPeriodMs);
     }
 }
 
@@ -200,25 +200,29 @@ void TransferEngine::imageEnd() {
     setStep(TransferStep::BlockFinish);
     connection.progressPosition = static_cast<std::uint32_t>(m_imageOffset);
     setProgressCaption(m_state, m_host, dataTransferringText(progressPercent()));
-    setProgressPercent(m_state, m_host, 0);
+    // The bar stays at 100 %: a first-generation controller has no window to close, and the command
+    // line reports the bar's last value.
     showProgress(m_state, m_host, false);
     m_host.changed(Change::Controls);
 }
 
 void TransferEngine::blockFinish() {
     ConnectionState& connection = m_state.connection;
-    if (m_received == 0) {
-        setStep(TransferStep::Poll);
+    // The device's answer to the end of the image is awaited; the update's silence limit ends a
+    // wait that hears nothing.
+    if (m_received == 0)
         return;
-    }
     if (collectAck(received())) {
         send(Cmd::BlockClose);
         connection.settingsRead = false;
         m_host.clock().sleepMs(kBlockFinishWaitMs);
         sendCommand(Cmd::PollA);
-        setStep(TransferStep::Poll);
-        m_host.clock().startTimer(TimerId::Transfer, kTransferPeriodMs);
+    } else if (m_ackCount < m_ackCollector.size()) {
+        return;
     }
+    // "ok" or not, the whole image went out and was acknowledged block by block.
+    setStep(TransferStep::Poll);
+    startTransferTimer(kTransferPeriodMs);
     connection.transferBusy = false;
     connection.progressPosition = 0;
     m_state.pages.activeCommand = Command::None;
@@ -231,10 +235,28 @@ void TransferEngine::blockFinish() {
            FailureReason::None, kUpdateComplete);
 }
 
-void TransferEngine::failUpdate() {
-    m_host.clock().stopTimer(TimerId::Transfer);
-    finish(m_state.connection.lcdBoxMode ? Operation::UpdateLcdBox : Operation::UpdateController, false,
-           FailureReason::Refused, kUpdateStoppedText);
+void TransferEngine::cutOffUpdate(FailureReason why) {
+    ConnectionState& connection = m_state.connection;
+    const Operation update =
+        m_operation.value_or(connection.lcdBoxMode ? Operation::UpdateLcdBox : Operation::UpdateController);
+    const CutOff cutOff{update, why, updatePercent(), connection.deviceKind == DeviceKind::V1};
+    connection.transferBusy = false;
+    connection.progressPosition = 0;
+    m_state.pages.activeCommand = Command::None;
+    showProgress(m_state, m_host, false);
+    if (cutOff.firstGeneration)
+        setV1Status(m_state, m_host, {});
+    if (update == Operation::UpdateLcdBox) {
+        // The box stays in its mode: UPDATE can be pressed again at once.
+        sendCommand(Cmd::PollA);
+        setStep(TransferStep::Poll);
+        startTransferTimer(kTransferPeriodMs);
+        m_host.changed(Change::Controls);
+    } else {
+        // The controller may still wait in its update mode; a new connection starts it afresh.
+        reconnectAfterUpdate();
+    }
+    finish(update, false, why, cutOffText(cutOff));
 }
 
 void TransferEngine::recordHandshake() {
@@ -247,7 +269,7 @@ void TransferEngine::recordHandshake() {
         connection.retryCounter = 0;
         m_imageOffset = 0;
         setStep(TransferStep::NextRecord);
-        m_host.clock().startTimer(TimerId::Transfer, kRecordPeriodMs);
+        startTransferTimer(kRecordPeriodMs);
     }
 }
 
@@ -282,10 +304,19 @@ void TransferEngine::nextRecord() {
 }
 
 void TransferEngine::finishRecordUpdate() {
+    const bool firstGeneration = m_state.connection.deviceKind == DeviceKind::V1;
+    if (firstGeneration)
+        setV1Status(m_state, m_host, transferringText(100));
+    reconnectAfterUpdate();
+    // The controller restarts with its new firmware before the adaptor is opened anew.
+    m_host.clock().sleepMs(kAdaptorCloseWaitMs);
+    finish(Operation::UpdateController, true, FailureReason::None,
+           firstGeneration ? kV1ControllerUpdatedText : kControllerUpdatedText);
+}
+
+void TransferEngine::reconnectAfterUpdate() {
     ConnectionState& connection = m_state.connection;
     PageState& pages = m_state.pages;
-    if (connection.deviceKind == DeviceKind::V1)
-        setV1Status(m_state, m_host, transferringText(100));
     const DeviceKind updated = connection.deviceKind;
     resetAfterUpdate();
     connection.transferBusy = false;
@@ -300,13 +331,10 @@ void TransferEngine::finishRecordUpdate() {
     m_host.changed(Change::Skin);
     m_host.changed(Change::Window);
     m_host.changed(Change::Controls);
-    m_host.clock().startTimer(TimerId::Transfer, kTransferPeriodMs);
-    // The controller restarts with its new firmware; the reconnect timer opens the adaptor anew.
+    startTransferTimer(kTransferPeriodMs);
     m_link.closeDevice();
-    m_host.clock().sleepMs(kAdaptorCloseWaitMs);
     connection.settingsRead = false;
     setStep(TransferStep::Poll);
-    finish(Operation::UpdateController, true, FailureReason::None);
 }
 
 void TransferEngine::recordAnswer() {
@@ -320,14 +348,14 @@ void TransferEngine::recordAnswer() {
         setStep(TransferStep::NextRecord);
         return;
     case Answer::RecordRefused:
-        failUpdate();
+        cutOffUpdate(FailureReason::Refused);
         return;
     default:
         ++connection.retryCounter;
         if (connection.retryCounter < kRecordTries)
             setStep(TransferStep::NextRecord);
         else
-            failUpdate();
+            cutOffUpdate(FailureReason::Refused);
         return;
     }
 }

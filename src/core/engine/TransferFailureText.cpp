@@ -19,29 +19,111 @@ const char* curveName(CurveId curve) {
     return TUNERHUB_TEXT("Messages", "throttle");
 }
 
+// Whole sentences per cause and device, so that each language can say them its own way; the
+// caption of the button to press and the part of the image are filled in.
+std::string sendCutOffText(const CutOff& cutOff) {
+    const std::string held = cutOff.firstGeneration ? TUNERHUB_TEXT("Messages", "settings")
+                                                    : TUNERHUB_TEXT("Messages", "settings and curves");
+    const std::string again = cutOff.firstGeneration ? TUNERHUB_TEXT("Messages", "Send Settings")
+                                                     : TUNERHUB_TEXT("Messages", "APPLY");
+    switch (cutOff.why) {
+    case FailureReason::Refused:
+        return fillIn(TUNERHUB_TEXT("Messages",
+                                    "The ESC refused what was sent and the send was cut off, so the ESC may "
+                                    "hold only part of the new %1.\n\nCheck that the ESC is switched on and "
+                                    "firmly connected to the adaptor. Once it answers, it is read again. "
+                                    "Check its settings and press %2 again."),
+                      {held, again});
+    case FailureReason::NoUsableReply:
+        return fillIn(TUNERHUB_TEXT("Messages",
+                                    "The ESC stopped answering and the send was cut off, so the ESC may hold "
+                                    "only part of the new %1.\n\nCheck that the ESC is switched on and "
+                                    "firmly connected to the adaptor. Once it answers, it is read again. "
+                                    "Check its settings and press %2 again."),
+                      {held, again});
+    default:
+        break;
+    }
+    return fillIn(TUNERHUB_TEXT("Messages",
+                                "The adaptor was unplugged and the send was cut off, so the ESC may hold "
+                                "only part of the new %1.\n\nPlug the adaptor back in: the ESC is read "
+                                "again. Check its settings and press %2 again."),
+                  {held, again});
+}
+
+const char* escUpdateCutOffTemplate(FailureReason why) {
+    switch (why) {
+    case FailureReason::Refused:
+        return TUNERHUB_TEXT("Messages",
+                             "The ESC refused what was sent and the firmware update was cut off at %1%. The "
+                             "ESC may not work until it is updated again.\n\nCheck that the file is the "
+                             "firmware for this ESC, then press %2 again.");
+    case FailureReason::NoUsableReply:
+        return TUNERHUB_TEXT("Messages",
+                             "The ESC stopped answering and the firmware update was cut off at %1%. The ESC "
+                             "may not work until it is updated again.\n\nCheck that the ESC is switched "
+                             "on and firmly connected to the adaptor. Once it answers, press %2 again.");
+    default:
+        break;
+    }
+    return TUNERHUB_TEXT("Messages",
+                         "The adaptor was unplugged and the firmware update was cut off at %1%. The ESC may "
+                         "not work until it is updated again.\n\nPlug the adaptor back in and press %2.");
+}
+
+const char* boxUpdateCutOffTemplate(FailureReason why) {
+    switch (why) {
+    case FailureReason::Refused:
+        return TUNERHUB_TEXT("Messages",
+                             "The LCD box refused what was sent and the firmware update was cut off at %1%. "
+                             "The LCD box may not work until it is updated again.\n\nCheck that the file "
+                             "is the firmware for this LCD box, then press %2 again.");
+    case FailureReason::NoUsableReply:
+        return TUNERHUB_TEXT("Messages",
+                             "The LCD box stopped answering and the firmware update was cut off at %1%. The "
+                             "LCD box may not work until it is updated again.\n\nCheck that the LCD box "
+                             "is firmly connected to the adaptor, then press %2 again.");
+    default:
+        break;
+    }
+    // The box's mode ends with its adaptor: it is chosen again from the menu.
+    return TUNERHUB_TEXT("Messages",
+                         "The adaptor was unplugged and the firmware update was cut off at %1%. The LCD box "
+                         "may not work until it is updated again.\n\nPlug the adaptor back in, choose "
+                         "Device > LCD Program Box and press %2.");
+}
+
+std::string updateCutOffText(const CutOff& cutOff) {
+    const std::string button = cutOff.firstGeneration ? TUNERHUB_TEXT("Messages", "Update Firmware")
+                                                      : TUNERHUB_TEXT("Messages", "UPDATE");
+    const char* text = cutOff.operation == Operation::UpdateLcdBox ? boxUpdateCutOffTemplate(cutOff.why)
+                                                                   : escUpdateCutOffTemplate(cutOff.why);
+    return fillIn(text, {std::to_string(cutOff.percent), button});
+}
+
 } // namespace
 
-std::string cutOffText(Operation operation, int percent) {
-    switch (operation) {
+std::string cutOffText(const CutOff& cutOff) {
+    switch (cutOff.operation) {
     case Operation::Send:
     case Operation::ApplyPreset:
     case Operation::ResetDefaults:
     case Operation::SendV1:
-        return TUNERHUB_TEXT("Messages",
-                             "The adaptor was unplugged while the settings were being sent, so the ESC may "
-                             "hold only part of the new settings.\n\nPlug the adaptor back in: the ESC is "
-                             "read again. Check its settings and send them again.");
+        return sendCutOffText(cutOff);
     case Operation::UpdateController:
     case Operation::UpdateLcdBox:
-        return fillIn(TUNERHUB_TEXT("Messages",
-                                    "The adaptor was unplugged and the firmware update was cut off at %1 %. "
-                                    "The device may not work until it is updated again.\n\nPlug the adaptor "
-                                    "back in and press UPDATE."),
-                      {std::to_string(percent)});
+        return updateCutOffText(cutOff);
     case Operation::Read:
         break;
     }
     return {};
+}
+
+std::string readRestartsText() {
+    return TUNERHUB_TEXT("Messages",
+                         "Reading the settings keeps starting over: the ESC answers too slowly or in "
+                         "pieces.\n\nCheck the cable between the ESC and the adaptor. The reading goes on "
+                         "by itself.");
 }
 
 std::string transferFailedText(FailedTransfer transfer) {

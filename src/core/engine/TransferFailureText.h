@@ -13,10 +13,22 @@ enum class FailedTransfer { Read, Send, V1Send };
 
 // The message that tells the user which transfer failed and what to try.
 std::string transferFailedText(FailedTransfer transfer);
-// What the user is told when the adaptor goes away during `operation`: a send may have left part
-// of the new set-up on the controller, an update (cut off at `percent`) may have left it unusable.
-// Empty for a read, which is taken up again once the adaptor is back and loses nothing.
-std::string cutOffText(Operation operation, int percent);
+// An operation cut off part-way.
+struct CutOff {
+    Operation operation = Operation::Send;
+    // Unplugged (the adaptor went away), NoUsableReply (the device stopped answering) or Refused
+    // (the device refused what was sent).
+    FailureReason why = FailureReason::Unplugged;
+    int percent = 0;              // an update: the part of its image the device acknowledged
+    bool firstGeneration = false; // a first-generation controller, whose own screen has the buttons
+};
+
+// What the user is told of a cut-off operation: a send may have left part of the new set-up on the
+// controller, an update may have left the device unusable; each says what to do next. Empty for a
+// read, which is taken up again once the controller answers and loses nothing.
+std::string cutOffText(const CutOff& cutOff);
+// Told once when a read keeps starting over without completing.
+std::string readRestartsText();
 // The message that names the curves reset to the straight line after failing their check.
 std::string curvesResetText(std::span<const CurveId> curves);
 

@@ -1,7 +1,8 @@
 #include "core/files/SettingsJson.h"
 
-#include "core/files/JsonValue.h"
+#include "core/files/JsonText.h"
 #include "core/model/CurveSampling.h"
+#include "core/model/OptionSpellings.h"
 #include "core/model/ParameterTable.h"
 #include "core/model/SettingsModel.h"
 
@@ -60,8 +61,8 @@ void writeGroup(std::string& out, const char* name, const SettingsFileContents& 
         first = false;
         const std::uint32_t value = contents.settings.*field.field;
         const std::optional<std::string> text = settingText(field, value);
-        out += "    " + jsonQuoted(field.name) + ": {\"value\": " + std::to_string(value) +
-               ", \"text\": " + (text ? jsonQuoted(*text) : std::string("null")) + "}";
+        out += "    " + jsonQuoted(field.name) + ": {\"value\": " + Json(value).dump() +
+               ", \"text\": " + (text ? jsonQuoted(*text) : Json(nullptr).dump()) + "}";
     }
     out += "\n  }";
 }
@@ -79,7 +80,7 @@ void writeCurve(std::string& out, const char* name, const CurveData& curve) {
     for (std::size_t i = 0; i < count; ++i) {
         if (i > 0)
             out += ", ";
-        out += "[" + std::to_string(curve.pointX[i]) + ", " + std::to_string(curve.pointY[i]) + "]";
+        out += "[" + Json(curve.pointX[i]).dump() + ", " + Json(curve.pointY[i]).dump() + "]";
     }
     out += "]";
 }
@@ -93,21 +94,21 @@ public:
     }
     const std::string& error() const { return m_error; }
 
-    bool onlyMembers(const JsonValue& object, const std::string& path,
+    bool onlyMembers(const Json& object, const std::string& path,
                      std::initializer_list<std::string_view> allowed) {
-        for (const std::string& key : object.keys)
-            if (std::find(allowed.begin(), allowed.end(), key) == allowed.end())
-                return fail(path, "unknown member \"" + key + "\"");
+        for (auto member = object.begin(); member != object.end(); ++member)
+            if (std::find(allowed.begin(), allowed.end(), member.key()) == allowed.end())
+                return fail(path, "unknown member \"" + member.key() + "\"");
         return true;
     }
 
-    const JsonValue* requireObject(const JsonValue& parent, const std::string& key, const std::string& path) {
-        const JsonValue* value = parent.member(key);
+    const Json* requireObject(const Json& parent, const std::string& key, const std::string& path) {
+        const Json* value = jsonMember(parent, key);
         if (!value) {
             fail(path, "\"" + key + "\" is missing");
             return nullptr;
         }
-        if (value->kind != JsonValue::Kind::Object) {
+        if (!value->is_object()) {
             fail(join(path, key), "must be an object");
             return nullptr;
         }
@@ -118,28 +119,29 @@ public:
         return path.empty() ? key : path + "." + key;
     }
 
-    bool readField(const JsonValue& group, const FieldDescriptor& field, const std::string& groupPath,
+    bool readField(const Json& group, const FieldDescriptor& field, const std::string& groupPath,
                    EscSettings& settings) {
         const std::string path = join(groupPath, field.name);
-        const JsonValue* entry = group.member(field.name);
+        const Json* entry = jsonMember(group, field.name);
         if (!entry)
             return fail(groupPath, "\"" + std::string(field.name) + "\" is missing");
-        if (entry->kind != JsonValue::Kind::Object)
+        if (!entry->is_object())
             return fail(path, "must be an object with \"value\" and \"text\"");
         if (!onlyMembers(*entry, path, {"value", "text"}))
             return false;
-        const JsonValue* value = entry->member("value");
-        if (!value || value->kind != JsonValue::Kind::Integer)
+        const Json* valueMember = jsonMember(*entry, "value");
+        const std::optional<std::int64_t> value = valueMember ? jsonWholeNumber(*valueMember) : std::nullopt;
+        if (!value)
             return fail(path, "needs a whole-number \"value\"");
         const std::int64_t limit =
             isRunLog(field) ? runLogLimit(field) : static_cast<std::int64_t>(field.optionCount()) - 1;
-        if (value->integer < 0 || value->integer > limit)
+        if (*value < 0 || *value > limit)
             return fail(path + ".value",
-                        std::to_string(value->integer) + " is not between 0 and " + std::to_string(limit));
-        const auto number = static_cast<std::uint32_t>(value->integer);
-        if (const JsonValue* text = entry->member("text")) {
+                        std::to_string(*value) + " is not between 0 and " + std::to_string(limit));
+        const auto number = static_cast<std::uint32_t>(*value);
+        if (const Json* text = jsonMember(*entry, "text")) {
             const std::string expected = *settingText(field, number);
-            if (text->kind != JsonValue::Kind::String || text->string != expected)
+            if (!text->is_string() || currentOptionSpelling(text->get_ref<const std::string&>()) != expected)
                 return fail(path + ".text", "does not match value " + std::to_string(number) + ", which is " +
                                                 jsonQuoted(expected));
         }
@@ -147,11 +149,12 @@ public:
         return true;
     }
 
-    bool readGroup(const JsonValue& root, const char* name, bool runLog, EscSettings& settings) {
-        const JsonValue* group = requireObject(root, name, "");
+    bool readGroup(const Json& root, const char* name, bool runLog, EscSettings& settings) {
+        const Json* group = requireObject(root, name, "");
         if (!group)
             return false;
-        for (const std::string& key : group->keys) {
+        for (auto member = group->begin(); member != group->end(); ++member) {
+            const std::string& key = member.key();
             bool known = false;
             for (const FieldDescriptor& field : parameterOrder())
                 known = known || (isRunLog(field) == runLog && key == field.name);
@@ -164,28 +167,31 @@ public:
         return true;
     }
 
-    bool readCurve(const JsonValue& curves, const char* name, CurveData& curve) {
+    bool readCurve(const Json& curves, const char* name, CurveData& curve) {
         const std::string path = join("curves", name);
-        const JsonValue* points = curves.member(name);
+        const Json* points = jsonMember(curves, name);
         if (!points)
             return fail("curves", "\"" + std::string(name) + "\" is missing");
-        if (points->kind != JsonValue::Kind::Array)
+        if (!points->is_array())
             return fail(path, "must be a list of [x, y] points");
-        const std::size_t count = points->elements.size();
+        const std::size_t count = points->size();
         if (count < kMinCurvePoints || count > kMaxCurvePoints)
             return fail(path, "has " + std::to_string(count) + " points; a curve has 2 to 40");
         curve = CurveData{};
         for (std::size_t i = 0; i < count; ++i) {
             const std::string pointPath = path + "[" + std::to_string(i) + "]";
-            const JsonValue& point = points->elements[i];
-            if (point.kind != JsonValue::Kind::Array || point.elements.size() != 2)
+            const Json& point = (*points)[i];
+            if (!point.is_array() || point.size() != 2)
                 return fail(pointPath, "must be a pair [x, y]");
-            for (const JsonValue& coordinate : point.elements)
-                if (coordinate.kind != JsonValue::Kind::Integer || coordinate.integer < 0 ||
-                    coordinate.integer > kCurveMax)
+            std::array<std::uint8_t, 2> xy{};
+            for (std::size_t axis = 0; axis < xy.size(); ++axis) {
+                const std::optional<std::int64_t> coordinate = jsonWholeNumber(point[axis]);
+                if (!coordinate || *coordinate < 0 || *coordinate > kCurveMax)
                     return fail(pointPath, "x and y are whole numbers from 0 to 100");
-            curve.pointX[i] = static_cast<std::uint8_t>(point.elements[0].integer);
-            curve.pointY[i] = static_cast<std::uint8_t>(point.elements[1].integer);
+                xy[axis] = static_cast<std::uint8_t>(*coordinate);
+            }
+            curve.pointX[i] = xy[0];
+            curve.pointY[i] = xy[1];
             const bool end = curve.pointX[i] == kCurveMax && curve.pointY[i] == kCurveMax;
             if (i == 0 && (curve.pointX[0] != 0 || curve.pointY[0] != 0))
                 return fail(pointPath, "a curve starts at [0, 0]");
@@ -198,19 +204,19 @@ public:
         return true;
     }
 
-    std::optional<SettingsFileContents> read(const JsonValue& root) {
-        if (root.kind != JsonValue::Kind::Object) {
+    std::optional<SettingsFileContents> read(const Json& root) {
+        if (!root.is_object()) {
             fail("the text", "must be one object");
             return std::nullopt;
         }
         if (!onlyMembers(root, "the text", {"format", "settings", "runLog", "curves"}))
             return std::nullopt;
-        const JsonValue* format = root.member("format");
+        const Json* format = jsonMember(root, "format");
         if (!format) {
             fail("the text", "\"format\" is missing");
             return std::nullopt;
         }
-        if (format->kind != JsonValue::Kind::Integer || format->integer != kSettingsJsonFormat) {
+        if (jsonWholeNumber(*format) != kSettingsJsonFormat) {
             fail("format", "only format 1 is known");
             return std::nullopt;
         }
@@ -218,7 +224,7 @@ public:
         if (!readGroup(root, "settings", false, contents.settings) ||
             !readGroup(root, "runLog", true, contents.settings))
             return std::nullopt;
-        const JsonValue* curves = requireObject(root, "curves", "");
+        const Json* curves = requireObject(root, "curves", "");
         if (!curves || !onlyMembers(*curves, "curves", {"throttle", "brake", "boost"}))
             return std::nullopt;
         for (const CurveSlot& slot : kCurveSlots)
@@ -234,7 +240,7 @@ private:
 } // namespace
 
 std::string settingsToJson(const SettingsFileContents& contents) {
-    std::string out = "{\n  \"format\": " + std::to_string(kSettingsJsonFormat) + ",\n";
+    std::string out = "{\n  \"format\": " + Json(kSettingsJsonFormat).dump() + ",\n";
     writeGroup(out, "settings", contents, false);
     out += ",\n";
     writeGroup(out, "runLog", contents, true);

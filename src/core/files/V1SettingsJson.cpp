@@ -1,6 +1,7 @@
 #include "core/files/V1SettingsJson.h"
 
-#include "core/files/JsonValue.h"
+#include "core/files/JsonText.h"
+#include "core/model/OptionSpellings.h"
 #include "core/model/V1OptionTable.h"
 
 #include <algorithm>
@@ -17,28 +18,31 @@ class Reader {
 public:
     const std::string& error() const { return m_error; }
 
-    bool read(const JsonValue& root, V1Settings& settings) {
-        if (root.kind != JsonValue::Kind::Object)
+    bool read(const Json& root, V1Settings& settings) {
+        if (!root.is_object())
             return fail("the text", "must be one object");
-        for (const std::string& key : root.keys)
-            if (key != "format" && key != "controller" && key != "subtype" && key != "settings")
+        for (auto member = root.begin(); member != root.end(); ++member)
+            if (const std::string& key = member.key();
+                key != "format" && key != "controller" && key != "subtype" && key != "settings")
                 return fail("the text", "unknown member \"" + key + "\"");
-        const JsonValue* format = root.member("format");
-        if (!format || format->kind != JsonValue::Kind::Integer || format->integer != kFormat)
+        const Json* format = jsonMember(root, "format");
+        if (!format || jsonWholeNumber(*format) != kFormat)
             return fail("format", "only format 1 is known");
-        const JsonValue* controller = root.member("controller");
-        if (!controller || controller->kind != JsonValue::Kind::String ||
-            controller->string != kControllerKind)
+        const Json* controller = jsonMember(root, "controller");
+        if (!controller || !controller->is_string() ||
+            controller->get_ref<const std::string&>() != kControllerKind)
             return fail("controller", "must be \"v1\": these are a first-generation controller's settings");
-        const JsonValue* subtype = root.member("subtype");
-        if (!subtype || subtype->kind != JsonValue::Kind::Integer ||
-            (subtype->integer != kSubtypeWithoutBec && subtype->integer != kV1SubtypeWithBec))
+        const Json* subtypeMember = jsonMember(root, "subtype");
+        const std::optional<std::int64_t> subtype =
+            subtypeMember ? jsonWholeNumber(*subtypeMember) : std::nullopt;
+        if (subtype != kSubtypeWithoutBec && subtype != kV1SubtypeWithBec)
             return fail("subtype", "must be 10, or 11 for a controller with a BEC setting");
-        settings.v1Subtype = static_cast<std::uint32_t>(subtype->integer);
-        const JsonValue* group = root.member("settings");
-        if (!group || group->kind != JsonValue::Kind::Object)
+        settings.v1Subtype = static_cast<std::uint32_t>(*subtype);
+        const Json* group = jsonMember(root, "settings");
+        if (!group || !group->is_object())
             return fail("settings", "must be an object");
-        for (const std::string& key : group->keys) {
+        for (auto member = group->begin(); member != group->end(); ++member) {
+            const std::string& key = member.key();
             const auto fields = v1Fields();
             const bool known = std::any_of(fields.begin(), fields.end(), [&](const V1FieldDescriptor& field) {
                 return key == field.name && field.appliesTo(settings.v1Subtype);
@@ -58,26 +62,28 @@ private:
         return false;
     }
 
-    bool readField(const JsonValue& group, const V1FieldDescriptor& field, V1Settings& settings) {
+    bool readField(const Json& group, const V1FieldDescriptor& field, V1Settings& settings) {
         const std::string path = std::string("settings.") + field.name;
-        const JsonValue* entry = group.member(field.name);
+        const Json* entry = jsonMember(group, field.name);
         if (!entry)
             return fail("settings", "\"" + std::string(field.name) + "\" is missing");
-        if (entry->kind != JsonValue::Kind::Object)
+        if (!entry->is_object())
             return fail(path, "must be an object with \"value\" and \"text\"");
-        for (const std::string& key : entry->keys)
-            if (key != "value" && key != "text")
-                return fail(path, "unknown member \"" + key + "\"");
-        const JsonValue* value = entry->member("value");
-        if (!value || value->kind != JsonValue::Kind::Integer)
+        for (auto member = entry->begin(); member != entry->end(); ++member)
+            if (member.key() != "value" && member.key() != "text")
+                return fail(path, "unknown member \"" + member.key() + "\"");
+        const Json* valueMember = jsonMember(*entry, "value");
+        const std::optional<std::int64_t> value = valueMember ? jsonWholeNumber(*valueMember) : std::nullopt;
+        if (!value)
             return fail(path, "needs a whole-number \"value\"");
         const auto last = static_cast<std::int64_t>(field.options.size()) - 1;
-        if (value->integer < 0 || value->integer > last)
+        if (*value < 0 || *value > last)
             return fail(path + ".value",
-                        std::to_string(value->integer) + " is not between 0 and " + std::to_string(last));
-        const auto index = static_cast<std::uint32_t>(value->integer);
-        if (const JsonValue* text = entry->member("text");
-            text && (text->kind != JsonValue::Kind::String || text->string != field.options[index]))
+                        std::to_string(*value) + " is not between 0 and " + std::to_string(last));
+        const auto index = static_cast<std::uint32_t>(*value);
+        if (const Json* text = jsonMember(*entry, "text");
+            text && (!text->is_string() ||
+                     currentOptionSpelling(text->get_ref<const std::string&>()) != field.options[index]))
             return fail(path + ".text", "does not match value " + std::to_string(index) + ", which is " +
                                             jsonQuoted(field.options[index]));
         settings.*field.field = index;
@@ -90,9 +96,9 @@ private:
 } // namespace
 
 std::string v1SettingsToJson(const V1Settings& settings) {
-    std::string out = "{\n  \"format\": " + std::to_string(kFormat) +
+    std::string out = "{\n  \"format\": " + Json(kFormat).dump() +
                       ",\n  \"controller\": " + jsonQuoted(kControllerKind) +
-                      ",\n  \"subtype\": " + std::to_string(settings.v1Subtype) + ",\n  \"settings\": {\n";
+                      ",\n  \"subtype\": " + Json(settings.v1Subtype).dump() + ",\n  \"settings\": {\n";
     bool first = true;
     for (const V1FieldDescriptor& field : v1Fields()) {
         if (!field.appliesTo(settings.v1Subtype))
@@ -100,8 +106,8 @@ std::string v1SettingsToJson(const V1Settings& settings) {
         const std::uint32_t value = settings.*field.field;
         out += first ? "" : ",\n";
         first = false;
-        out += "    " + jsonQuoted(field.name) + ": {\"value\": " + std::to_string(value) + ", \"text\": " +
-               (value < field.options.size() ? jsonQuoted(field.options[value]) : std::string("null")) + "}";
+        out += "    " + jsonQuoted(field.name) + ": {\"value\": " + Json(value).dump() + ", \"text\": " +
+               (value < field.options.size() ? jsonQuoted(field.options[value]) : Json(nullptr).dump()) + "}";
     }
     out += "\n  }\n}\n";
     return out;

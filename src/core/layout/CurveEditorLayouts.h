@@ -12,9 +12,26 @@ enum class LabelAlignment { Left, Right, Centre };
 
 struct EditorLabel {
     int id;
-    const char* text; // the text at creation
+    const char* text;
     DuRect rect;
     LabelAlignment alignment;
+};
+
+// A labelled grid line: the label's control and the curve value (0..100) of its line. What the
+// label reads follows from the value (`curveAxisLabels`).
+struct AxisMark {
+    int id;
+    double curveValue;
+};
+
+// Where the grid picture's lines lie: curve (0, 0) on graph pixel (originColumn, originRow), and so
+// many pixels to a curve unit across and up. The thick lines are 55 pixels apart: 12.5 units
+// across and 25 up.
+struct GridScale {
+    int originColumn;
+    int originRow;
+    double pixelsPerUnitAcross;
+    double pixelsPerUnitUp;
 };
 
 struct EditorButton {
@@ -44,28 +61,31 @@ struct CurveEditorLayout {
 
     int graphAreaId;
     DuRect graphFrame;
-    // The graph's client area in editor pixels; the mouse mapping and the drawing meet when its
-    // height equals the baseline row.
+    // The graph's client area in editor pixels: the grid picture, with room below it for the
+    // rest of the zero line, which the picture cuts after its first row.
     int graphLeft;
     int graphTop;
     int graphWidth;
     int graphHeight;
-    int baselineRow; // graph row of y = 0 for the mouse (and the drawing of a fixed-scale graph)
     int gridPicture;
-
-    // Curve units spanned by the graph's width and height; a graph that draws from its measured
-    // bottom row keeps y = 0 there, the others on `baselineRow`.
-    double unitsAcross;
-    double unitsUp;
-    bool drawsFromMeasuredBottom;
+    // One mapping for the grid lines, the labels, the drawn points and the mouse.
+    GridScale scale;
 
     std::array<EditorButton, 3> buttons; // RESET, OK, CANCEL
     EditorReadout countReadout;
     EditorReadout pointReadout;
     int readoutLetterSpacing; // extra pixels between characters
 
-    // The vertical axis labels, top to bottom, then every other label.
-    std::array<EditorLabel, 5> valueAxis;
+    // The labelled lines: across left to right under the graph, up bottom to top beside it. Each
+    // label is centred on its line; across labels are `acrossLabelWidth` wide from `acrossLabelRow` down,
+    // up labels stand right-aligned between `upLabelLeft` and the graph. Dialog units.
+    std::vector<AxisMark> acrossMarks;
+    std::array<AxisMark, 5> upMarks;
+    int acrossLabelWidth;
+    int acrossLabelRow;
+    int upLabelLeft;
+    int labelHeight;
+    // The units of the two axes and whatever else is text.
     std::vector<EditorLabel> otherLabels;
 
     ReleaseBehaviour release;

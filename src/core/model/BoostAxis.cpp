@@ -1,6 +1,7 @@
 #include "core/model/BoostAxis.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tunerhub {
 
@@ -21,16 +22,29 @@ std::uint32_t boostTimingLimit(std::uint32_t boostTiming) {
     return static_cast<std::uint32_t>(std::min<std::uint64_t>(limit, kFullScale));
 }
 
-std::array<std::string, 5> updateBoostAxisLabels(EscSettings& settings) {
+BoostRpmRange boostRpmRange(const EscSettings& settings) {
     const std::int64_t low = kStartRpmBase + kRpmPerStep * std::int64_t{settings.boostStartRpm};
-    std::int64_t high = kEndRpmBase + kRpmPerStep * std::int64_t{settings.boostEndRpm};
-    if (high <= low) {
-        high = low + kMinimumRange;
-        settings.boostEndRpm = static_cast<std::uint32_t>((high - kEndRpmBase) / kRpmPerStep);
-    }
-    const std::int64_t step = (high - low) / 4;
-    return {std::to_string(low), std::to_string(low + step), std::to_string(low + 2 * step),
-            std::to_string(low + 3 * step), std::to_string(high)};
+    const std::int64_t high = kEndRpmBase + kRpmPerStep * std::int64_t{settings.boostEndRpm};
+    return {low, high <= low ? low + kMinimumRange : high};
+}
+
+bool keepBoostEndAboveStart(EscSettings& settings) {
+    const BoostRpmRange range = boostRpmRange(settings);
+    const auto end = static_cast<std::uint32_t>((range.high - kEndRpmBase) / kRpmPerStep);
+    if (end == settings.boostEndRpm)
+        return false;
+    settings.boostEndRpm = end;
+    return true;
+}
+
+double boostDegreesAt(double curveX) {
+    return curveX * static_cast<double>(kFullScaleDegrees) / static_cast<double>(kFullScale);
+}
+
+std::int64_t boostRpmAt(double curveY, const EscSettings& settings) {
+    const BoostRpmRange range = boostRpmRange(settings);
+    return range.low + std::llround(curveY * static_cast<double>(range.high - range.low) /
+                                    static_cast<double>(kFullScale));
 }
 
 } // namespace tunerhub

@@ -2,8 +2,9 @@
 
 namespace tunerhub::help {
 
-// The help box texts of the settings pages, one per value box, exactly as the controller's
-// users know them (typos included). "\r\n" is a line break in the help box.
+// The help box texts of the settings pages, one per value box. They name other settings by their
+// captions and options by their list texts, as the pages show them. "\r\n" is a line break in the
+// help box.
 
 extern const char* const profile;
 extern const char* const runningMode;

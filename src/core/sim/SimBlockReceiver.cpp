@@ -11,7 +11,7 @@ constexpr std::uint8_t kClose = 0xCF;
 
 void SimBlockReceiver::start(SimLine& line) {
     m_state = State::Opening;
-    m_pending.clear();
+    m_pending.restart(line.nowMs());
     m_image.clear();
     m_blockLengths.clear();
     m_announced.reset();
@@ -41,6 +41,11 @@ std::size_t SimBlockReceiver::wanted() const {
 }
 
 std::size_t SimBlockReceiver::receive(std::span<const std::uint8_t> bytes, SimLine& line) {
+    // A transfer the program went quiet on is given up, so its next command is heard as one.
+    if (m_pending.expired(line.nowMs())) {
+        reset();
+        return 0;
+    }
     std::size_t used = 0;
     while (used < bytes.size() && active()) {
         m_pending.push(bytes[used++], line.nowMs());

@@ -13,7 +13,8 @@ namespace tunerhub {
 
 // The receiving end of the block protocol (LCD programme box, older V1 controllers): after the
 // trigger command it answers 0xD7, then takes 0x13 0x7E ("ok"), the total length, blocks of a
-// 2-byte big-endian length and that many bytes ("ok" each), 0x13 0x81 ("ok") and 0x13 0xCF.
+// 2-byte big-endian length and that many bytes ("ok" each), 0x13 0x81 ("ok") and 0x13 0xCF. A
+// pause of the program longer than the collector's gap ends the transfer.
 class SimBlockReceiver {
 public:
     explicit SimBlockReceiver(std::uint8_t trigger) : m_trigger(trigger) {}

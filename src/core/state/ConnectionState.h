@@ -27,7 +27,7 @@ struct ConnectionState {
     bool escState = false;     // set while a controller answers the poll (ESC lamp)
     DeviceKind deviceKind = DeviceKind::None;
     bool lcdBoxMode = false;
-    bool lcdUpdateStarted = false; // never cleared while the program runs
+    bool lcdUpdateStarted = false; // an LCD programme box update is running
     bool settingsRead = false;
     bool transferBusy = false;
     bool firstReadPending = false;

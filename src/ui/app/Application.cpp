@@ -4,6 +4,7 @@
 #include "core/device/HidDeviceLibrary.h"
 #include "core/device/hidapi/HidapiTransport.h"
 #include "core/state/AppConstants.h"
+#include "ui/app/ProgramNames.h"
 #include "ui/app/SingleInstance.h"
 #include "ui/kit/SkinLibrary.h"
 #include "ui/kit/StartUpProbe.h"
@@ -36,6 +37,7 @@ int Application::run(std::optional<DemoKind> demo, bool measureStartUp) {
     const SkinLibrary skins;
     if (!skinsPresent(skins))
         return 1;
+    carryOverEarlierPreferences();
 
     HidapiTransport systemDevices;
     HidDeviceLibrary hidLibrary;

@@ -1,5 +1,7 @@
 #include "ui/app/CommandLine.h"
 
+#include "ui/app/ProgramNames.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
@@ -68,8 +70,8 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
     }
     if (parser.isSet(versionOption)) {
         result.outcome = Outcome::ExitOk;
-        result.output = QCoreApplication::applicationName() + QLatin1Char(' ') +
-                        QCoreApplication::applicationVersion() + QLatin1Char('\n');
+        result.output =
+            kProgramName + QLatin1Char(' ') + QCoreApplication::applicationVersion() + QLatin1Char('\n');
         return result;
     }
     if (!parser.positionalArguments().isEmpty())

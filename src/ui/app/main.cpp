@@ -1,5 +1,7 @@
+#include "ProgramVersion.h"
 #include "ui/app/Application.h"
 #include "ui/app/CommandLine.h"
+#include "ui/app/ProgramNames.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -8,9 +10,9 @@
 
 namespace {
 
-void nameTheProgram() {
-    QCoreApplication::setApplicationName(QStringLiteral("Tuner Hub"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(TUNERHUB_VERSION));
+void nameAndNumberTheProgram() {
+    tunerhub::nameTheProgram();
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(tunerhub::kProgramVersion));
 }
 
 } // namespace
@@ -21,7 +23,7 @@ int main(int argc, char* argv[]) {
     {
         // Help and version need no display: the options are read before any window system is.
         QCoreApplication reading(argc, argv);
-        nameTheProgram();
+        nameAndNumberTheProgram();
         options = CommandLine::parse(QCoreApplication::arguments());
     }
     if (options.outcome != CommandLine::Outcome::Run) {
@@ -31,7 +33,7 @@ int main(int argc, char* argv[]) {
     }
 
     QApplication application(argc, argv);
-    nameTheProgram();
+    nameAndNumberTheProgram();
     tunerhub::Application program;
     return program.run(options.demo, options.measureStartUp);
 }

@@ -1,8 +1,8 @@
 #include "ui/curves/CurveEditorWidget.h"
 
+#include "core/curves/CurveAxes.h"
 #include "core/curves/CurveGeometry.h"
 #include "core/layout/CurveEditorLayouts.h"
-#include "core/model/BoostAxis.h"
 #include "ui/curves/CurveGraph.h"
 #include "ui/kit/CoreText.h"
 #include "ui/kit/DialogUnits.h"
@@ -67,18 +67,34 @@ CurveEditorWidget::~CurveEditorWidget() {
 }
 
 void CurveEditorWidget::buildControls(const ButtonContext& buttons) {
-    auto addLabel = [&](const EditorLabel& entry) {
-        auto* label = new QLabel(QString::fromLatin1(entry.text), this);
-        label->setGeometry(duRect(entry.rect).adjusted(0, -2, 0, 2));
-        label->setAlignment(toQt(entry.alignment));
+    auto addLabel = [&](int id, const QString& text, const QRect& place, Qt::Alignment alignment) {
+        auto* label = new QLabel(text, this);
+        label->setGeometry(place);
+        label->setAlignment(alignment);
         putOnSkin(*label);
         label->setFont(editorFont(font(), 0));
-        m_labels[entry.id] = label;
+        m_labels[id] = label;
     };
-    for (const EditorLabel& entry : m_layout.valueAxis)
-        addLabel(entry);
+    // Each axis label is centred on its grid line, where the mapping puts that line.
+    const int textHeight = du(m_layout.labelHeight) + 4;
+    for (const AxisLabel& axisLabel : curveAxisLabels(m_layout.kind, m_settings)) {
+        QRect place;
+        Qt::Alignment alignment = Qt::AlignCenter;
+        if (axisLabel.axis == CurveAxis::Across) {
+            const int width = du(m_layout.acrossLabelWidth);
+            place = QRect(m_layout.graphLeft + axisLabel.pixel - width / 2, du(m_layout.acrossLabelRow) - 2,
+                          width, textHeight);
+        } else {
+            const int left = du(m_layout.upLabelLeft);
+            place = QRect(left, m_layout.graphTop + axisLabel.pixel - textHeight / 2,
+                          du(m_layout.graphFrame.x - 1) - left, textHeight);
+            alignment = Qt::AlignRight | Qt::AlignVCenter;
+        }
+        addLabel(axisLabel.id, QString::fromStdString(axisLabel.text), place, alignment);
+    }
     for (const EditorLabel& entry : m_layout.otherLabels)
-        addLabel(entry);
+        addLabel(entry.id, QString::fromLatin1(entry.text), duRect(entry.rect).adjusted(0, -2, 0, 2),
+                 toQt(entry.alignment));
 
     auto addReadout = [&](const EditorReadout& entry) {
         auto* readout = new QLabel(this);
@@ -168,25 +184,24 @@ void CurveEditorWidget::changeEvent(QEvent* event) {
 }
 
 void CurveEditorWidget::refresh() {
-    refreshReadouts();
+    showAxisLabels();
     m_graph->update();
 }
 
 void CurveEditorWidget::openEditor() {
     m_model.loadCurve();
+    m_model.selectStartingPoint();
     raise();
     show();
     refresh();
     m_graph->setFocus(Qt::OtherFocusReason);
 }
 
-void CurveEditorWidget::updateBoostAxisLabels() {
-    if (!m_layout.limitedByBoostTiming)
-        return;
-    const std::array<std::string, 5> texts = tunerhub::updateBoostAxisLabels(m_settings);
-    // The axis runs top to bottom, the texts bottom to top.
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        m_labels[m_layout.valueAxis[texts.size() - 1 - i].id]->setText(QString::fromStdString(texts[i]));
+void CurveEditorWidget::showAxisLabels() {
+    for (const AxisLabel& axisLabel : curveAxisLabels(m_layout.kind, m_settings))
+        m_labels[axisLabel.id]->setText(QString::fromStdString(axisLabel.text));
+    // The readout speaks the axes' units too.
+    refreshReadouts();
 }
 
 void CurveEditorWidget::pressReset() {
@@ -229,8 +244,7 @@ void CurveEditorWidget::paintEvent(QPaintEvent*) {
 }
 
 CurvePoint CurveEditorWidget::curveUnitsAt(const QPoint& pixel) const {
-    const CurveGeometry geometry(m_layout.kind, m_graph->width(), m_graph->height());
-    return geometry.fromMouse(pixel.x(), pixel.y());
+    return CurveGeometry(m_layout.kind).fromEditor(pixel.x(), pixel.y());
 }
 
 void CurveEditorWidget::mousePressEvent(QMouseEvent* event) {

@@ -37,18 +37,19 @@ public:
     QLabel* label(int controlId) const;
     PictureButton* button(int controlId) const;
 
-    // Shows what the model holds now: after the main window or the transfer changed the curve.
+    // Shows what the model and the record hold now: after the main window or the transfer changed
+    // the curve or the settings.
     void refresh();
     // A page switch: an editor still open is closed as by CANCEL, so its page gets its controls back.
     void closeForPageSwitch();
 
 public slots:
-    // The page has set the editor's state to open: show the stored curve over the page, keyboard
-    // in the graph.
+    // The page has set the editor's state to open: show the stored curve over the page, a point
+    // selected and the keyboard in the graph.
     void openEditor();
-    // The boost editor's rpm labels from the record's start and end speeds (this may raise the
-    // end speed); the other editors have no such labels.
-    void updateBoostAxisLabels();
+    // The axis labels and the readout from the record as it is now: the boost editor's rpm axis
+    // follows START and END RPM.
+    void showAxisLabels();
     void pressReset();
     void pressOk();
     void pressCancel();

@@ -15,7 +15,9 @@ namespace {
 
 const QColor kPointColour(0, 0, 250);
 const QColor kLineColour(0, 250, 0);
+const QColor kGridColour(0, 128, 67); // the grid picture's lines
 constexpr int kPointSquare = 6;
+constexpr int kZeroLineHalf = 1; // the thick lines are three pixels wide
 constexpr int kSmallStep = 1;
 constexpr int kLargeStep = 5;
 
@@ -49,11 +51,9 @@ void CurveGraph::changeEvent(QEvent* event) {
 
 void CurveGraph::paintEvent(QPaintEvent*) {
     // Each paint draws on a fresh copy, so nothing of an earlier curve stays on the grid.
-    QImage canvas = m_grid.isNull() ? QImage(size(), QImage::Format_RGB32) : m_grid.copy();
-    if (m_grid.isNull())
-        canvas.fill(Qt::black);
-
-    const CurveGeometry geometry(m_layout.kind, width(), height());
+    QImage canvas(size(), QImage::Format_RGB32);
+    canvas.fill(Qt::black);
+    const CurveGeometry geometry(m_layout.kind);
     QPolygon line;
     for (const CurvePoint& point : m_model.points()) {
         const PixelPoint pixel = geometry.toGraph(point);
@@ -61,6 +61,14 @@ void CurveGraph::paintEvent(QPaintEvent*) {
     }
     {
         QPainter painter(&canvas);
+        if (!m_grid.isNull()) {
+            painter.drawImage(QPoint(0, 0), m_grid);
+            // The picture holds only the top row of the zero line; the rest is drawn in its colour.
+            const int zeroRow = geometry.rowOf(0);
+            painter.fillRect(
+                QRect(0, m_grid.height(), width(), zeroRow + kZeroLineHalf + 1 - m_grid.height()),
+                kGridColour);
+        }
         for (qsizetype i = 1; i + 1 < line.size(); ++i)
             painter.fillRect(QRect(line[i] - QPoint(kPointSquare / 2, kPointSquare / 2),
                                    QSize(kPointSquare, kPointSquare)),

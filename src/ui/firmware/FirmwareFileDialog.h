@@ -7,8 +7,8 @@
 namespace tunerhub {
 
 // The open dialog for a firmware image of one kind: the kind's pattern ("*.xup") stands in the
-// file name box and as the default extension, the first filter lists "*.bin" images under the
-// kind's label, and only an existing file can be chosen.
+// file name box and as the default extension, the first filter lists the kind's own files and the
+// second all files, and only an existing file can be chosen.
 class FirmwareFileDialog : public QFileDialog {
     Q_OBJECT
 public:

@@ -43,11 +43,14 @@ void BoostPage::onChosen(Row& chosen) {
         return;
     }
     collectSettings();
+    const bool speedChosen = field == &EscSettings::boostStartRpm || field == &EscSettings::boostEndRpm;
     if (field == &EscSettings::boostTiming)
         state().boostCurve.applyDefaultCurve(); // the default curve for the new timing, no repaint
-    else if (field == &EscSettings::boostStartRpm || field == &EscSettings::boostEndRpm)
-        updateBoostAxisLabels(state().settings); // keeps the end speed above the start speed
+    else if (speedChosen)
+        keepBoostEndAboveStart(state().settings);
     showSettings();
+    if (speedChosen)
+        emit curveAxesChanged();
 }
 
 void BoostPage::afterCollect() {
@@ -59,7 +62,8 @@ void BoostPage::afterCollect() {
 }
 
 void BoostPage::openCurveEditor(Row& slope) {
-    updateBoostAxisLabels(state().settings);
+    // The editor's rpm axis runs from the start speed up to the end speed.
+    keepBoostEndAboveStart(state().settings);
     showSettings();
     SettingsPageWidget::openCurveEditor(slope);
 }

@@ -6,6 +6,7 @@
 #include "ui/kit/CoreText.h"
 #include "ui/kit/DialogUnits.h"
 #include "ui/kit/LatinRowDelegate.h"
+#include "ui/kit/OptionListFit.h"
 #include "ui/kit/SkinLabel.h"
 #include "ui/kit/SkinLibrary.h"
 #include "ui/kit/ValueBox.h"
@@ -138,8 +139,6 @@ QListWidget& SettingsPageWidget::makeList(Row& row) {
         return *row.list;
     auto* list = new QListWidget(this);
     list->hide();
-    list->setGeometry(toPixels(row.layout->optionListRect));
-    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     // The list never takes the focus by a click: the value box keeps it, as a drop-down's would.
     list->setFocusPolicy(Qt::NoFocus);
@@ -147,6 +146,8 @@ QListWidget& SettingsPageWidget::makeList(Row& row) {
     list->setAccessibleName(tr("%1 options").arg(captionText(*row.descriptor)));
     for (const std::string& option : row.descriptor->options)
         list->addItem(shownValue(QString::fromStdString(option)));
+    // Beside its box where the page has room, sized to its texts.
+    fitOptionList(*list, toPixels(row.layout->optionListRect), rect());
     list->installEventFilter(this);
     row.list = list;
     selectQuietly(row, row.position);
@@ -161,7 +162,7 @@ QListWidget& SettingsPageWidget::makeList(Row& row) {
 }
 
 int SettingsPageWidget::selectedPosition(const Row& row) {
-    return row.list != nullptr ? row.list->currentRow() : row.position;
+    return row.position;
 }
 
 SettingsPageWidget::Row& SettingsPageWidget::row(Field field) {
@@ -264,6 +265,9 @@ void SettingsPageWidget::closeListsExcept(const Row* keep) {
 void SettingsPageWidget::closeList(Row& row) {
     if (row.list == nullptr || row.list->isHidden())
         return;
+    m_typeAhead.reset();
+    if (row.list->currentRow() != row.position) // typed to, never chosen
+        selectQuietly(row, row.position);
     if (row.list->hasFocus()) {
         // Back to its value box without opening the list again.
         m_quietFocus = true;
@@ -277,6 +281,7 @@ void SettingsPageWidget::openList(Row& row) {
     closeListsExcept(&row);
     if (hasList(row)) {
         QListWidget& list = makeList(row);
+        m_typeAhead.reset();
         list.show();
         list.raise();
         list.scrollToItem(list.currentItem(), QAbstractItemView::PositionAtCenter);
@@ -289,8 +294,8 @@ void SettingsPageWidget::choose(Row& row) {
     if (row.list == nullptr || !row.list->isVisible() || row.list->currentItem() == nullptr)
         return; // a pressed entry that the keyboard already chose, or a list the page is filling
     // The value keeps the option's own text; the box shows it in the language in use.
-    row.valueText =
-        QString::fromStdString(row.descriptor->options[static_cast<std::size_t>(row.list->currentRow())]);
+    row.position = row.list->currentRow();
+    row.valueText = QString::fromStdString(row.descriptor->options[static_cast<std::size_t>(row.position)]);
     putValueTexts();
     closeList(row);
     onChosen(row);
@@ -524,11 +529,21 @@ bool SettingsPageWidget::valueBoxKey(Row& row, QKeyEvent* key) {
         return true; // never closes the window from a value box
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        if (row.list && row.list->isVisible() && row.list->currentRow() != row.position) {
+            choose(row); // the option typed to
+            return true;
+        }
+        break;
     case Qt::Key_Space:
     case Qt::Key_F4:
         break;
     default:
-        return false;
+        if (!hasList(row) || !m_typeAhead.takes(*key))
+            return false;
+        if (!(row.list && row.list->isVisible()))
+            openList(row);
+        jumpTo(row, *key);
+        return true;
     }
     // Enter, Space, F4 and Alt+Down: into the list.
     if (!hasList(row))
@@ -555,8 +570,22 @@ bool SettingsPageWidget::listKey(Row& row, QKeyEvent* key) {
         QCoreApplication::sendEvent(row.valueBox, key);
         return true;
     default:
-        return false;
+        if (!m_typeAhead.takes(*key))
+            return false;
+        jumpTo(row, *key);
+        return true;
     }
+}
+
+// The typed option is highlighted and shown, not yet chosen: more keys may follow, and Enter or a
+// click chooses it.
+void SettingsPageWidget::jumpTo(Row& row, const QKeyEvent& key) {
+    const int found = m_typeAhead.jump(*row.list, key);
+    if (found < 0)
+        return;
+    const QSignalBlocker blocker(row.list);
+    row.list->setCurrentRow(found);
+    row.list->scrollToItem(row.list->item(found), QAbstractItemView::PositionAtCenter);
 }
 
 bool SettingsPageWidget::helpBoxKey(QKeyEvent* key) {
@@ -590,6 +619,8 @@ void SettingsPageWidget::retranslate() {
             for (int i = 0; i < row.list->count(); ++i)
                 row.list->item(i)->setText(
                     shownValue(QString::fromStdString(row.descriptor->options[static_cast<std::size_t>(i)])));
+            // Sized again to the new words.
+            fitOptionList(*row.list, toPixels(row.layout->optionListRect), rect());
         }
     }
     // The values as they are, unsent ones too, only in other words.

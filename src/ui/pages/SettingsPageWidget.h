@@ -3,6 +3,7 @@
 #include "core/layout/PageLayouts.h"
 #include "core/model/ParameterTable.h"
 #include "core/state/PageState.h"
+#include "ui/kit/OptionTypeAhead.h"
 #include "ui/kit/SkinPicture.h"
 
 #include <QWidget>
@@ -72,6 +73,9 @@ signals:
     void curveEditorRequested(tunerhub::CurveId curve);
     // A preset profile was chosen on the General page: the session applies and sends it.
     void presetChosen(std::uint32_t profile);
+    // A setting that this page's curve editor labels its axes with has changed (the Boost page's
+    // START and END RPM).
+    void curveAxesChanged();
 
 protected:
     struct Row {
@@ -80,7 +84,7 @@ protected:
         QLabel* label = nullptr;
         QLineEdit* valueBox = nullptr;
         QListWidget* list = nullptr; // made when first opened; none on the Data page
-        int position = -1;           // the list's selection while the list is not made
+        int position = -1;           // the chosen option; the open list may highlight another while typed in
         QString valueText{};
     };
 
@@ -130,6 +134,7 @@ private:
     void choose(Row& row);
     void chooseCurve(Row& row);
     void selectQuietly(Row& row, int position);
+    void jumpTo(Row& row, const QKeyEvent& key);
     bool valueBoxKey(Row& row, QKeyEvent* key);
     bool listKey(Row& row, QKeyEvent* key);
     bool helpBoxKey(QKeyEvent* key);
@@ -147,6 +152,7 @@ private:
     const char* m_helpSource = ""; // the help text shown, in English; empty for none
     bool m_settingHelp = false;    // the page itself writes the help box
     bool m_quietFocus = false;     // focus moved by the page: a value box does not open its list
+    OptionTypeAhead m_typeAhead;
 };
 
 } // namespace tunerhub

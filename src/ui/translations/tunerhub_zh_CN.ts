@@ -51,10 +51,6 @@
 <context>
     <name>FileDialogs</name>
     <message>
-        <source>config Files (*.%1) (*.bin)</source>
-        <translation>固件文件 (*.%1) (*.bin)</translation>
-    </message>
-    <message>
         <source>all file  (*.*) (*)</source>
         <translation>所有文件 (*.*) (*)</translation>
     </message>
@@ -62,87 +58,13 @@
         <source>All File (*.*) (*)</source>
         <translation>所有文件 (*.*) (*)</translation>
     </message>
+    <message>
+        <source>config Files (*.%1) (*.%1 *.%2)</source>
+        <translation>固件文件 (*.%1) (*.%1 *.%2)</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
-    <message>
-        <source>All in One. Up to ten profiles can be stored in the memory and imported or exported easily. Factory pre-set profiles include Blinky mode, Modify Mode, Stock mode, Practice mode, Offroad mode, Drift mode, Crawler mode.</source>
-        <translation>多合一。内存中最多可保存十组配置，并可方便地导入或导出。出厂预设配置包括：闪灯模式、改装模式、原装组模式、练习模式、越野模式、漂移模式、攀爬模式。</translation>
-    </message>
-    <message>
-        <source>There are three options available for setting of the running mode;<byte value="xd"/>
-Option 1: “Forward Only with Brake” The car will only go forward and have brakes, but reverse is disabled. This mode is suitable for competition purposes.<byte value="xd"/>
- <byte value="xd"/>
-Option 2: “Forward/Reverse with Brake” This mode provides a reverse function, which is suitable for practice.<byte value="xd"/>
- <byte value="xd"/>
-Option 3: “Forward / Reverse” When moving from the forward zone to the backward zone, the ESC will engage reverse immediately. This mode is intended for rock crawling applications, where instant control is required.</source>
-        <translation>运行模式有三个选项：
-选项 1：“前进/刹车”——车只能前进和刹车，倒车被关闭。此模式适合比赛使用。
-
-选项 2：“前进/刹车/倒车”——此模式带倒车功能，适合练习。
-
-选项 3：“前进/倒车”——油门从前进区进入后退区时，电调立即倒车。此模式用于攀爬车，需要即时的控制。</translation>
-    </message>
-    <message>
-        <source>This setting defines the low voltage cutoff for use with LiPo batteries,preventing over discharging.The ESC detects the battery’s voltage at any time, if the voltage is lower than the threshold,the output powerwill be reduced  80% and the red LED flashes .<byte value="xd"/>
-Option 1: “None” – No voltage cutoff is used. Select for use with NiCD or NiMH battery types.</source>
-        <translation>此项设置锂电池的低压保护（截止电压），防止过放。电调随时检测电池电压，电压低于设定值时，输出功率降低 80%，红色 LED 闪烁。
-选项 1：“关闭”——不使用低压保护。使用镍镉或镍氢电池时请选择此项。</translation>
-    </message>
-    <message>
-        <source>If this function is selected, the output power will be cut-off if the internal temperature of the ESC hits the set level for 5 seconds. When the protection activates, the yellow LED will flash <byte value="xd"/>
- <byte value="xd"/>
- Options: 85°C, 105°C, 125°C, Disabled</source>
-        <translation>选择此功能后，电调内部温度达到设定值并持续 5 秒时，将切断输出功率。保护启动时，黄色 LED 闪烁。
-
-选项：85°C、105°C、125°C、关闭</translation>
-    </message>
-    <message>
-        <source>If this function is selected, the output power will be cut-off if the internal temperature of the Motor hits the set level for 5 seconds. When the protection activates, the red LED will flash <byte value="xd"/>
- <byte value="xd"/>
- Options: 85°C, 105°C, 125°C, Disabled </source>
-        <translation>选择此功能后，电机温度达到设定值并持续 5 秒时，将切断输出功率。保护启动时，红色 LED 闪烁。
-
-选项：85°C、105°C、125°C、关闭</translation>
-    </message>
-    <message>
-        <source>This is the level of punch used in the first stage of the punch range, before the switch point. Setting 1 is least punch, with 30 being the most.<byte value="xd"/>
- Options: 1 – 30, with steps of 1.</source>
-        <translation>这是起步力度（冲击）范围第一段，即切换点之前所用的力度。1 最弱，30 最强。
-选项：1 – 30，步长 1。</translation>
-    </message>
-    <message>
-        <source>This is the level of punch used in the second stage of the punch range, after the switch point. Setting 1 is least punch, with 30 being the most.<byte value="xd"/>
- Options: 1 – 30, with steps of 1.</source>
-        <translation>这是起步力度（冲击）范围第二段，即切换点之后所用的力度。1 最弱，30 最强。
-选项：1 – 30，步长 1。</translation>
-    </message>
-    <message>
-        <source>This setting defines the point in the forward throttle position at which the punch rate changes. <byte value="xd"/>
- Options: 1-99%, in steps of 1%.</source>
-        <translation>此项设置前进油门行程中起步力度发生切换的位置。
-选项：1-99%，步长 1%。</translation>
-    </message>
-    <message>
-        <source>This setting is used to define the input throttle curve into the ESC. <byte value="xd"/>
- <byte value="xd"/>
- Option 1: “Linear” – This is where the forward throttle position of the transmitter directly relates to the forward throttle position into the ESC.<byte value="xd"/>
- <byte value="xd"/>
- Option 2: “Custom” – This allows for a multi-step setting to the forward throttle. This differs from exponential on the transmitter, in that the forward throttle input into the ESC can be defined in multiple increasing steps.</source>
-        <translation>此项设置输入电调的油门曲线。
-
-选项 1：“线性”——遥控器的前进油门位置与输入电调的前进油门位置一一对应。
-
-选项 2：“自定义”——可对前进油门进行多段设置。与遥控器上的指数（EXP）不同，输入电调的前进油门可以按多个递增的段来定义。</translation>
-    </message>
-    <message>
-        <source>This setting refers to the level of braking applied in the initial portion of the backward throttle. The default value is equal to the drag brake force, so the brake effect can be very smoothly.<byte value="xd"/>
- <byte value="xd"/>
- Options: “=Drag Brake”, 0%, 20%, 30%, 40%</source>
-        <translation>此项设置后退油门起始部分的刹车力度。默认值等于拖刹力度，使刹车效果非常平顺。
-
-选项：“=拖刹”、0%、20%、30%、40%</translation>
-    </message>
     <message>
         <source>This setting sets the amount of drag brake applied at neutral throttle to simulate a slight braking effect. The level can be set as a percentage of the overall backward throttle.<byte value="xd"/>
  <byte value="xd"/>
@@ -150,56 +72,6 @@ Option 1: “None” – No voltage cutoff is used. Select for use with NiCD or 
         <translation>此项设置油门在中立点时施加的拖刹量，模拟轻微的刹车效果。力度以整个后退油门的百分比设置。
 
 选项：0-100%，步长 1%</translation>
-    </message>
-    <message>
-        <source>This settings defines the overall brake level as a percentage of the backward throttle. A higher value will result in stronger brakes.<byte value="xd"/>
- <byte value="xd"/>
- Options: 0%, 12.5%, 25%, 37.5%, 50%, 62.5%, 75%, 87.5%, 100%</source>
-        <translation>此项以后退油门的百分比设置整体刹车力度。数值越高，刹车越强。
-
-选项：0%、12.5%、25%、37.5%、50%、62.5%、75%、87.5%、100%</translation>
-    </message>
-    <message>
-        <source>This is the level of brake rate used in the first stage of the range, before the switch point. Setting 1 is least braking rate, with 30 being the most.<byte value="xd"/>
- <byte value="xd"/>
- Options: 1 – 20, with steps of 1.</source>
-        <translation>这是刹车范围第一段，即切换点之前所用的刹车速率。1 为最小刹车速率，30 为最大。
-
-选项：1 – 20，步长 1。</translation>
-    </message>
-    <message>
-        <source>This is the level of brake rate used in the second stage of the range, after the switch point. Setting 1 is least braking rate, with 30 being the most.<byte value="xd"/>
- <byte value="xd"/>
- Options: 1 – 20, with steps of 1.</source>
-        <translation>这是刹车范围第二段，即切换点之后所用的刹车速率。1 为最小刹车速率，30 为最大。
-
-选项：1 – 20，步长 1。</translation>
-    </message>
-    <message>
-        <source>This setting defines the point in the backward throttle position at which the brake rate changes. <byte value="xd"/>
- <byte value="xd"/>
- Options: 1-99%, in steps of 1%.</source>
-        <translation>此项设置后退油门行程中刹车速率发生切换的位置。
-
-选项：1-99%，步长 1%。</translation>
-    </message>
-    <message>
-        <source>This setting is used to define the input brake curve into the ESC. <byte value="xd"/>
- <byte value="xd"/>
- Option 1: “Linear” – This is where the backward position of the transmitter directly relates to the backward throttle position into the ESC.<byte value="xd"/>
- <byte value="xd"/>
- Option 2: “Custom” – This allows for a multi-step setting to the throttle. This differs from exponential on the transmitter, in that the backward throttle input into the ESC can be defined in multiple increasing steps. </source>
-        <translation>此项设置输入电调的刹车曲线。
-
-选项 1：“线性”——遥控器的后退位置与输入电调的后退油门位置一一对应。
-
-选项 2：“自定义”——可对油门进行多段设置。与遥控器上的指数（EXP）不同，输入电调的后退油门可以按多个递增的段来定义。</translation>
-    </message>
-    <message>
-        <source>This setting sets the total amount of boost timing added across the boost RPM range. <byte value="xd"/>
- Options: 0-64 points, with steps of 1</source>
-        <translation>此项设置在增压转速范围内增加的增压进角总量。
-选项：0-64 度，步长 1</translation>
     </message>
     <message>
         <source>This setting defines the RPM at which the boost timing is started to be added.<byte value="xd"/>
@@ -214,100 +86,6 @@ Option 1: “None” – No voltage cutoff is used. Select for use with NiCD or 
 选项：3,000rpm – 60,000rpm，步长 500rpm。</translation>
     </message>
     <message>
-        <source>This setting is a limit for the boost timing addition, in relation to the throttle position, which can aid car stability whilst on throttle. If enabled, the ESC will monitor the throttle position and Motor RPM, and limit the maximum amount of available boost timing.<byte value="xd"/>
- E.g. If the boost timing is set to 36 points and the boost end RPM setting has been achieved, but the throttle position is only 50%, then only 32 points (50% of 64 points) of boost will be applied.</source>
-        <translation>此项根据油门位置限制增压进角的增加量，有助于给油时保持车辆稳定。开启后，电调监测油门位置和电机转速，并限制可用的最大增压进角。
-例如：增压进角设为 36 度，已达到增压结束转速，但油门位置只有 50%，则只施加 32 度增压（64 度的 50%）。</translation>
-    </message>
-    <message>
-        <source>This setting controls how the boost timing is applied within the RPM range. There are two options for this setting.<byte value="xd"/>
- <byte value="xd"/>
- Option 1: “Linear” – This applies the boost in a linear manner within the RPM Range. The ESC calculates the rate of addition of boost, based off of Setting 21, 22 &amp; 23.<byte value="xd"/>
- <byte value="xd"/>
- Option 2: “Custom” – This allows for a non-linear addition of Boost timing within the RPM range. The boost can be applied in multiple increasing steps throughout the range.</source>
-        <translation>此项控制增压进角在转速范围内的施加方式，有两个选项。
-
-选项 1：“线性”——在转速范围内线性施加增压。电调根据第 21、22、23 项设置计算增压的增加速率。
-
-选项 2：“自定义”——在转速范围内以非线性方式增加增压进角。增压可在整个范围内按多个递增的段施加。</translation>
-    </message>
-    <message>
-        <source>This setting sets the total amount of turbo timing that can be applied. <byte value="xd"/>
- Options: 0-64 points, with steps of 1</source>
-        <translation>此项设置可施加的涡轮进角总量。
-选项：0-64 度，步长 1</translation>
-    </message>
-    <message>
-        <source>This defines the activation method for the addition of the turbo timing.<byte value="xd"/>
- <byte value="xd"/>
- Option 1: “Full Throttle” – Turbo timing is activated only after 100% throttle has been applied, and the full throttle delay (setting 28) is elapsed.<byte value="xd"/>
- <byte value="xd"/>
- Option 2: “RPM” – Turbo timing is activated only after the Turbo Start RPM (setting 29) is achieved.<byte value="xd"/>
- <byte value="xd"/>
- Option 3: “Full Throttle and RPM” – This is a combination of option 1 and option 2, where the turbo timing will only active if both the full throttle and RPM conditions are met.</source>
-        <translation>此项设置涡轮进角的启动方式。
-
-选项 1：“全油门”——只有在油门达到 100% 并经过全油门延时（第 28 项）之后，涡轮进角才会启动。
-
-选项 2：“转速”——只有在达到涡轮起始转速（第 29 项）之后，涡轮进角才会启动。
-
-选项 3：“全油门+转速”——选项 1 与选项 2 的组合，只有全油门和转速两个条件都满足时，涡轮进角才会启动。</translation>
-    </message>
-    <message>
-        <source>This setting is used to set the delay after achieving full throttle that the Turbo timing is applied.<byte value="xd"/>
- <byte value="xd"/>
- Options: “Instant”, 0.05s, 0.1s, 0.15s, 0.2s, 0.25s, 0.3s, 0.35s, 0.4s, 0.45s, 0.5s, 0.6s, 0.7s, 0.8s, 0.9s,1.0s<byte value="xd"/>
- <byte value="xd"/>
- Note: If setting 27 is set to Option 2, this setting will have no effect on the turbo activation.</source>
-        <translation>此项设置达到全油门后施加涡轮进角之前的延时。
-
-选项：“立即”、0.05s、0.1s、0.15s、0.2s、0.25s、0.3s、0.35s、0.4s、0.45s、0.5s、0.6s、0.7s、0.8s、0.9s、1.0s
-
-注意：如果第 27 项设为选项 2，此项设置对涡轮启动没有影响。</translation>
-    </message>
-    <message>
-        <source>This setting is used to define the <byte value="xd"/>
- RPM value at which turbo is activated.<byte value="xd"/>
- <byte value="xd"/>
- Options: 8,000rpm – 50,000rpm, <byte value="xd"/>
- with steps of 1,000rpm.<byte value="xd"/>
- <byte value="xd"/>
- Note: If item 5B is set to Option 1, this setting will have no effect on the turbo activation.</source>
-        <translation>此项设置涡轮启动时的
-转速。
-
-选项：8,000rpm – 50,000rpm，
-步长 1,000rpm。
-
-注意：如果 5B 项设为选项 1，此项设置对涡轮启动没有影响。</translation>
-    </message>
-    <message>
-        <source>This setting relates to the rate of engagement when the activation conditions are met. The rate is defined in points added per 0.1s. A higher value means faster addition of Turbo timing.<byte value="xd"/>
- <byte value="xd"/>
- Options: 3, 6, 9, 12, 15, 18, 21, 24, 27, 30, “Instant”</source>
-        <translation>此项设置满足启动条件时涡轮的介入速率，以每 0.1s 增加的度数表示。数值越高，涡轮进角增加越快。
-
-选项：3、6、9、12、15、18、21、24、27、30、“立即”</translation>
-    </message>
-    <message>
-        <source>This setting relates to the disengagement of the turbo timing, which can help to avoid a large breaking effect when coming off the throttle with high turbo levels. The rate of disengagement is defined as points per 0.1s, with a higher value meaning a faster disengagement.<byte value="xd"/>
- <byte value="xd"/>
- Options: 6, 12, 18, 24, 30, “Instant</source>
-        <translation>此项设置涡轮进角的退出速率，可避免在高涡轮进角下松油门时产生强烈的制动效果。退出速率以每 0.1s 的度数表示，数值越高退出越快。
-
-选项：6、12、18、24、30、“立即”</translation>
-    </message>
-    <message>
-        <source>After you run a pack, turn off the V3 , the data will be saved to the memory then. Connect the LCD box to the speedo and turn it on, wait for the normal procedure of connecting completed and the Item 1A showed, press the 3rd button from the left, it will show the mode, press it again to show the 1st data recorded and so on. Max. ESC temp, Max Motor temp., Min. battery voltage and Max. RPM can be read out.The data in the memory will be updated(or cleared) when you turn the speedo on and off next time. </source>
-        <translation>跑完一块电池后关闭电调，数据随即保存到内存中。将 LCD 编程盒连接到电调并开机，等待正常连接过程完成并显示第 1A 项，按左起第 3 个按键显示模式，再按一次显示记录的第 1 项数据，依此类推。可读出电调最高温度、电机最高温度、电池最低电压和最高转速。下次电调开关机时，内存中的数据将被更新（或清除）。</translation>
-    </message>
-    <message>
-        <source>After you run a pack, turn off the V3 , the data will be saved to the memory then.Connect the LCD box to the speedo and turn it on, wait for the normal procedure of connecting completed and the Item 1A showed, press the 3rd button from the left, it will show the mode, press it again to show the 1st data recorded and so on. Max. ESC temp, Max Motor temp., Min. battery voltage and Max. RPM can be read out.<byte value="xd"/>
- The data in the memory will be updated(or cleared) when you turn the speedo on and off next time. </source>
-        <translation>跑完一块电池后关闭电调，数据随即保存到内存中。将 LCD 编程盒连接到电调并开机，等待正常连接过程完成并显示第 1A 项，按左起第 3 个按键显示模式，再按一次显示记录的第 1 项数据，依此类推。可读出电调最高温度、电机最高温度、电池最低电压和最高转速。
-下次电调开关机时，内存中的数据将被更新（或清除）。</translation>
-    </message>
-    <message>
         <source>This setting limits the motor speed in reverse, as a percentage of full reverse speed.<byte value="xd"/>
  <byte value="xd"/>
  Options: 25%, 50%, 75%, 100%</source>
@@ -316,9 +94,219 @@ Option 1: “None” – No voltage cutoff is used. Select for use with NiCD or 
 选项：25%、50%、75%、100%</translation>
     </message>
     <message>
-        <source>After you run a pack, turn off the V3 , the data will be saved to the memory then. Connect the LCD box to the speedo and turn it on, wait for the normal procedure of connecting completed and the Item 1A showed, press the 3rd button from the left, it will show the mode, press it again to show the 1st data recorded and so on. Max. ESC temp, Max Motor temp., Min. battery voltage and Max. RPM can be read out.<byte value="xd"/>
- The data in the memory will be updated(or cleared) when you turn the speedo on and off next time.</source>
-        <translation>跑完一块电池后关闭电调，数据随即保存到内存中。将 LCD 编程盒连接到电调并开机，等待正常连接过程完成并显示第 1A 项，按左起第 3 个按键显示模式，再按一次显示记录的第 1 项数据，依此类推。可读出电调最高温度、电机最高温度、电池最低电压和最高转速。
+        <source>All in One. Up to ten profiles can be stored in the memory and imported or exported easily. Factory pre-set profiles include Modify, Zero Timing, Practice, Sport, Stock (10.5T, 13.5T and 17.5T), Buggy&amp;SCT, Crawler and Drift.</source>
+        <translation>多合一。内存中最多可保存十组配置，并可方便地导入或导出。出厂预设配置包括：改装、零进角、练习、运动、原装组（10.5T、13.5T 和 17.5T）、越野车&amp;短卡、攀爬车和漂移。</translation>
+    </message>
+    <message>
+        <source>There are three options available for setting of the running mode;<byte value="xd"/>
+Option 1: “Forward/Brake” The car will only go forward and have brakes, but reverse is disabled. This mode is suitable for competition purposes.<byte value="xd"/>
+ <byte value="xd"/>
+Option 2: “Forward/Brake/Reverse” This mode provides a reverse function, which is suitable for practice.<byte value="xd"/>
+ <byte value="xd"/>
+Option 3: “Forward/Reverse” When moving from the forward zone to the backward zone, the ESC will engage reverse immediately. This mode is intended for rock crawling applications, where instant control is required.</source>
+        <translation>运行模式有三个选项：
+选项 1：“前进/刹车”——车只能前进和刹车，倒车被关闭。此模式适合比赛使用。
+
+选项 2：“前进/刹车/倒车”——此模式带倒车功能，适合练习。
+
+选项 3：“前进/倒车”——油门从前进区进入后退区时，电调立即倒车。此模式用于攀爬车，需要即时的控制。</translation>
+    </message>
+    <message>
+        <source>This setting defines the low voltage cutoff for use with LiPo batteries, preventing over discharging. The ESC detects the battery’s voltage at any time; if the voltage is lower than the threshold, the output power will be reduced by 80% and the red LED flashes.<byte value="xd"/>
+Option 1: “Disable” – No voltage cutoff is used. Select for use with NiCD or NiMH battery types.</source>
+        <translation>此项设置锂电池的低压保护（截止电压），防止过放。电调随时检测电池电压；电压低于设定值时，输出功率降低 80%，红色 LED 闪烁。
+选项 1：“关闭”——不使用低压保护。使用镍镉或镍氢电池时请选择此项。</translation>
+    </message>
+    <message>
+        <source>If this function is selected, the output power will be cut-off if the internal temperature of the ESC hits the set level for 5 seconds. When the protection activates, the yellow LED will flash.<byte value="xd"/>
+ <byte value="xd"/>
+ Options: 85°C, 105°C, 125°C, Disable</source>
+        <translation>选择此功能后，电调内部温度达到设定值并持续 5 秒时，将切断输出功率。保护启动时，黄色 LED 闪烁。
+
+选项：85°C、105°C、125°C、关闭</translation>
+    </message>
+    <message>
+        <source>If this function is selected, the output power will be cut-off if the internal temperature of the Motor hits the set level for 5 seconds. When the protection activates, the red LED will flash.<byte value="xd"/>
+ <byte value="xd"/>
+ Options: 85°C, 105°C, 125°C, Disable</source>
+        <translation>选择此功能后，电机温度达到设定值并持续 5 秒时，将切断输出功率。保护启动时，红色 LED 闪烁。
+
+选项：85°C、105°C、125°C、关闭</translation>
+    </message>
+    <message>
+        <source>This is the level of punch used in the first stage of the punch range, before the switch point. 1 is the least punch, with 30 being the most.<byte value="xd"/>
+ Options: 1 – 30, with steps of 1.</source>
+        <translation>这是起步力度（冲击）范围第一段，即切换点之前所用的力度。1 最弱，30 最强。
+选项：1 – 30，步长 1。</translation>
+    </message>
+    <message>
+        <source>This is the level of punch used in the second stage of the punch range, after the switch point. 1 is the least punch, with 30 being the most.<byte value="xd"/>
+ Options: 1 – 30, with steps of 1.</source>
+        <translation>这是起步力度（冲击）范围第二段，即切换点之后所用的力度。1 最弱，30 最强。
+选项：1 – 30，步长 1。</translation>
+    </message>
+    <message>
+        <source>This setting defines the point in the forward throttle position at which the punch rate changes.<byte value="xd"/>
+ Options: 1-99%, in steps of 1%.</source>
+        <translation>此项设置前进油门行程中起步力度发生切换的位置。
+选项：1-99%，步长 1%。</translation>
+    </message>
+    <message>
+        <source>This setting is used to define the input throttle curve into the ESC.<byte value="xd"/>
+ <byte value="xd"/>
+ Option 1: “Linear” – This is where the forward throttle position of the transmitter directly relates to the forward throttle position into the ESC.<byte value="xd"/>
+ <byte value="xd"/>
+ Option 2: “Custom” – This allows for a multi-step setting to the forward throttle. This differs from exponential on the transmitter, in that the forward throttle input into the ESC can be defined in multiple increasing steps.</source>
+        <translation>此项设置输入电调的油门曲线。
+
+选项 1：“线性”——遥控器的前进油门位置与输入电调的前进油门位置一一对应。
+
+选项 2：“自定义”——可对前进油门进行多段设置。与遥控器上的指数（EXP）不同，输入电调的前进油门可以按多个递增的段来定义。</translation>
+    </message>
+    <message>
+        <source>This setting refers to the level of braking applied in the initial portion of the backward throttle. The default value is equal to the drag brake force, so the brake comes in very smoothly.<byte value="xd"/>
+ <byte value="xd"/>
+ Options: “=Drag Brake”, 0%, 20%, 30%, 40%</source>
+        <translation>此项设置后退油门起始部分的刹车力度。默认值等于拖刹力度，刹车介入非常平顺。
+
+选项：“=拖刹”、0%、20%、30%、40%</translation>
+    </message>
+    <message>
+        <source>This setting defines the overall brake level as a percentage of the backward throttle. A higher value will result in stronger brakes.<byte value="xd"/>
+ <byte value="xd"/>
+ Options: 0%, 12.5%, 25%, 37.5%, 50%, 62.5%, 75%, 87.5%, 100%</source>
+        <translation>此项以后退油门的百分比设置整体刹车力度。数值越高，刹车越强。
+
+选项：0%、12.5%、25%、37.5%、50%、62.5%、75%、87.5%、100%</translation>
+    </message>
+    <message>
+        <source>This is the level of brake rate used in the first stage of the range, before the switch point. 1 is the least braking rate, with 20 being the most.<byte value="xd"/>
+ <byte value="xd"/>
+ Options: 1 – 20, with steps of 1.</source>
+        <translation>这是刹车范围第一段，即切换点之前所用的刹车速率。1 为最小刹车速率，20 为最大。
+
+选项：1 – 20，步长 1。</translation>
+    </message>
+    <message>
+        <source>This is the level of brake rate used in the second stage of the range, after the switch point. 1 is the least braking rate, with 20 being the most.<byte value="xd"/>
+ <byte value="xd"/>
+ Options: 1 – 20, with steps of 1.</source>
+        <translation>这是刹车范围第二段，即切换点之后所用的刹车速率。1 为最小刹车速率，20 为最大。
+
+选项：1 – 20，步长 1。</translation>
+    </message>
+    <message>
+        <source>This setting defines the point in the backward throttle position at which the brake rate changes.<byte value="xd"/>
+ <byte value="xd"/>
+ Options: 1-99%, in steps of 1%.</source>
+        <translation>此项设置后退油门行程中刹车速率发生切换的位置。
+
+选项：1-99%，步长 1%。</translation>
+    </message>
+    <message>
+        <source>This setting is used to define the input brake curve into the ESC.<byte value="xd"/>
+ <byte value="xd"/>
+ Option 1: “Linear” – This is where the backward position of the transmitter directly relates to the backward throttle position into the ESC.<byte value="xd"/>
+ <byte value="xd"/>
+ Option 2: “Custom” – This allows for a multi-step setting to the throttle. This differs from exponential on the transmitter, in that the backward throttle input into the ESC can be defined in multiple increasing steps.</source>
+        <translation>此项设置输入电调的刹车曲线。
+
+选项 1：“线性”——遥控器的后退位置与输入电调的后退油门位置一一对应。
+
+选项 2：“自定义”——可对油门进行多段设置。与遥控器上的指数（EXP）不同，输入电调的后退油门可以按多个递增的段来定义。</translation>
+    </message>
+    <message>
+        <source>This setting sets the total amount of boost timing added across the boost RPM range.<byte value="xd"/>
+ Options: 0-64 degrees, with steps of 1</source>
+        <translation>此项设置在增压转速范围内增加的增压进角总量。
+选项：0-64 度，步长 1</translation>
+    </message>
+    <message>
+        <source>This setting is a limit for the boost timing addition, in relation to the throttle position, which can aid car stability whilst on throttle. If set to “Yes”, the ESC will monitor the throttle position and Motor RPM, and limit the maximum amount of available boost timing.<byte value="xd"/>
+ For example, if the boost timing is set to 64 degrees and the boost END RPM has been reached, but the throttle position is only 50%, then only 32 degrees (50% of 64 degrees) of boost will be applied.</source>
+        <translation>此项根据油门位置限制增压进角的增加量，有助于给油时保持车辆稳定。设为“开启”时，电调监测油门位置和电机转速，并限制可用的最大增压进角。
+例如：增压进角设为 64 度，已达到增压结束转速，但油门位置只有 50%，则只施加 32 度增压（64 度的 50%）。</translation>
+    </message>
+    <message>
+        <source>This setting controls how the boost timing is applied within the RPM range. There are two options for this setting.<byte value="xd"/>
+ <byte value="xd"/>
+ Option 1: “Linear” – This applies the boost in a linear manner within the RPM Range. The ESC calculates the rate of addition of boost from BOOST TIMING, START RPM and END RPM.<byte value="xd"/>
+ <byte value="xd"/>
+ Option 2: “Custom” – This allows for a non-linear addition of Boost timing within the RPM range. The boost can be applied in multiple increasing steps throughout the range.</source>
+        <translation>此项控制增压进角在转速范围内的施加方式，有两个选项。
+
+选项 1：“线性”——在转速范围内线性施加增压。电调根据增压进角、起始转速和结束转速计算增压的增加速率。
+
+选项 2：“自定义”——在转速范围内以非线性方式增加增压进角。增压可在整个范围内按多个递增的段施加。</translation>
+    </message>
+    <message>
+        <source>This setting sets the total amount of turbo timing that can be applied.<byte value="xd"/>
+ Options: 0-64 degrees, with steps of 1</source>
+        <translation>此项设置可施加的涡轮进角总量。
+选项：0-64 度，步长 1</translation>
+    </message>
+    <message>
+        <source>This defines the activation method for the addition of the turbo timing.<byte value="xd"/>
+ <byte value="xd"/>
+ Option 1: “Full TH” – Turbo timing is activated only after 100% throttle has been applied, and the TURBO DELAY has elapsed.<byte value="xd"/>
+ <byte value="xd"/>
+ Option 2: “RPM” – Turbo timing is activated only after the turbo START RPM is reached.<byte value="xd"/>
+ <byte value="xd"/>
+ Option 3: “Full TH+RPM” – This is a combination of option 1 and option 2, where the turbo timing will only activate if both the full throttle and RPM conditions are met.</source>
+        <translation>此项设置涡轮进角的启动方式。
+
+选项 1：“全油门”——只有在油门达到 100% 并经过涡轮延时之后，涡轮进角才会启动。
+
+选项 2：“转速”——只有在达到涡轮起始转速之后，涡轮进角才会启动。
+
+选项 3：“全油门+转速”——选项 1 与选项 2 的组合，只有全油门和转速两个条件都满足时，涡轮进角才会启动。</translation>
+    </message>
+    <message>
+        <source>This setting is used to set the delay after achieving full throttle that the Turbo timing is applied.<byte value="xd"/>
+ <byte value="xd"/>
+ Options: “Instant”, 0.05s, 0.1s, 0.15s, 0.2s, 0.25s, 0.3s, 0.35s, 0.4s, 0.45s, 0.5s, 0.6s, 0.7s, 0.8s, 0.9s, 1.0s<byte value="xd"/>
+ <byte value="xd"/>
+ Note: If ACTIVATION METHOD is set to “RPM”, this setting will have no effect on the turbo activation.</source>
+        <translation>此项设置达到全油门后施加涡轮进角之前的延时。
+
+选项：“立即”、0.05s、0.1s、0.15s、0.2s、0.25s、0.3s、0.35s、0.4s、0.45s、0.5s、0.6s、0.7s、0.8s、0.9s、1.0s
+
+注意：如果启动方式设为“转速”，此项设置对涡轮启动没有影响。</translation>
+    </message>
+    <message>
+        <source>This setting is used to define the RPM value at which turbo is activated.<byte value="xd"/>
+ <byte value="xd"/>
+ Options: 8,000rpm – 50,000rpm, <byte value="xd"/>
+ with steps of 1,000rpm.<byte value="xd"/>
+ <byte value="xd"/>
+ Note: If ACTIVATION METHOD is set to “Full TH”, this setting will have no effect on the turbo activation.</source>
+        <translation>此项设置涡轮启动时的转速。
+
+选项：8,000rpm – 50,000rpm，
+步长 1,000rpm。
+
+注意：如果启动方式设为“全油门”，此项设置对涡轮启动没有影响。</translation>
+    </message>
+    <message>
+        <source>This setting relates to the rate of engagement when the activation conditions are met. The rate is defined in degrees added per 0.1s. A higher value means faster addition of Turbo timing.<byte value="xd"/>
+ <byte value="xd"/>
+ Options: 3, 6, 9, 12, 15, 18, 21, 24, 27, 30, “Instant”</source>
+        <translation>此项设置满足启动条件时涡轮的介入速率，以每 0.1s 增加的度数表示。数值越高，涡轮进角增加越快。
+
+选项：3、6、9、12、15、18、21、24、27、30、“立即”</translation>
+    </message>
+    <message>
+        <source>This setting relates to the disengagement of the turbo timing, which can help to avoid a large braking effect when coming off the throttle with high turbo levels. The rate of disengagement is defined as degrees per 0.1s, with a higher value meaning a faster disengagement.<byte value="xd"/>
+ <byte value="xd"/>
+ Options: 6, 12, 18, 24, 30, “Instant”</source>
+        <translation>此项设置涡轮进角的退出速率，可避免在高涡轮进角下松油门时产生强烈的制动效果。退出速率以每 0.1s 的度数表示，数值越高退出越快。
+
+选项：6、12、18、24、30、“立即”</translation>
+    </message>
+    <message>
+        <source>After you run a pack, turn off the V3, the data will be saved to the memory then. Connect the LCD box to the speedo and turn it on, wait until it has connected and shows its first item, then press the 3rd button from the left: it will show the mode; press it again to show the 1st data recorded and so on. Max. ESC temp, Max Motor temp., Min. battery voltage and Max. RPM can be read out.<byte value="xd"/>
+ The data in the memory will be updated (or cleared) when you turn the speedo on and off next time.</source>
+        <translation>跑完一块电池后关闭电调，数据随即保存到内存中。将 LCD 编程盒连接到电调并开机，等它连接好并显示第一项后，按左起第 3 个按键：显示模式；再按一次显示记录的第 1 项数据，依此类推。可读出电调最高温度、电机最高温度、电池最低电压和最高转速。
 下次电调开关机时，内存中的数据将被更新（或清除）。</translation>
     </message>
 </context>
@@ -411,10 +399,6 @@ then unplug the adaptor and plug it in again.</source>
         <translation>该固件文件不适用于此设备。</translation>
     </message>
     <message>
-        <source>The firmware update did not complete: the device refused the image or stopped answering.</source>
-        <translation>固件升级未完成：设备拒绝了固件或停止了应答。</translation>
-    </message>
-    <message>
         <source>boost</source>
         <translation>增压</translation>
     </message>
@@ -425,22 +409,6 @@ then unplug the adaptor and plug it in again.</source>
     <message>
         <source>throttle</source>
         <translation>油门</translation>
-    </message>
-    <message>
-        <source>The adaptor was unplugged while the settings were being sent, so the ESC may hold only part of the new settings.
-
-Plug the adaptor back in: the ESC is read again. Check its settings and send them again.</source>
-        <translation>发送设置时编程器被拔出，电调中可能只有部分新设置。
-
-请重新插上编程器：将重新读取电调。检查其设置后再发送一次。</translation>
-    </message>
-    <message>
-        <source>The adaptor was unplugged and the firmware update was cut off at %1 %. The device may not work until it is updated again.
-
-Plug the adaptor back in and press UPDATE.</source>
-        <translation>编程器被拔出，固件升级在 %1 % 处中断。重新升级之前设备可能无法工作。
-
-请重新插上编程器并按“升级”。</translation>
     </message>
     <message>
         <source>Reading the settings from the ESC failed: the ESC stopped answering.
@@ -539,10 +507,6 @@ Open the curve editor and set them before pressing Apply, or Apply writes the st
         <translation>另存为...</translation>
     </message>
     <message>
-        <source>This file exists,do you want overwrite it?</source>
-        <translation>文件已存在，是否覆盖？</translation>
-    </message>
-    <message>
         <source>The controller&apos;s settings were saved before the update:
 %1</source>
         <translation>升级前已保存电调的设置：
@@ -604,6 +568,154 @@ Update the firmware without a backup of the settings?</source>
         <source>&quot;%1&quot;: the firmware image is %2 bytes long; its length must fit 16 bits, so at most %3 bytes can be sent.</source>
         <translation>“%1”：固件长 %2 字节；其长度必须能用 16 位表示，因此最多只能发送 %3 字节。</translation>
     </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation>固件升级</translation>
+    </message>
+    <message>
+        <source>The controller&apos;s firmware is updated. The controller restarts and is read again; the SOFTWARE box then shows its new version.</source>
+        <translation>电调固件已升级。电调将重启并被重新读取，随后“软件”框显示其新版本。</translation>
+    </message>
+    <message>
+        <source>The controller&apos;s firmware is updated. The controller restarts and is read again.</source>
+        <translation>电调固件已升级。电调将重启并被重新读取。</translation>
+    </message>
+    <message>
+        <source>settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>settings and curves</source>
+        <translation>设置和曲线</translation>
+    </message>
+    <message>
+        <source>Send Settings</source>
+        <translation>发送设置</translation>
+    </message>
+    <message>
+        <source>APPLY</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>The ESC refused what was sent and the send was cut off, so the ESC may hold only part of the new %1.
+
+Check that the ESC is switched on and firmly connected to the adaptor. Once it answers, it is read again. Check its settings and press %2 again.</source>
+        <translation>电调拒收了发送的数据，发送被中断，电调中可能只有部分新%1。
+
+请检查电调已开机并与编程器连接牢固。电调一旦应答，将重新读取。检查其设置后再按一次“%2”。</translation>
+    </message>
+    <message>
+        <source>The ESC stopped answering and the send was cut off, so the ESC may hold only part of the new %1.
+
+Check that the ESC is switched on and firmly connected to the adaptor. Once it answers, it is read again. Check its settings and press %2 again.</source>
+        <translation>电调停止了应答，发送被中断，电调中可能只有部分新%1。
+
+请检查电调已开机并与编程器连接牢固。电调一旦应答，将重新读取。检查其设置后再按一次“%2”。</translation>
+    </message>
+    <message>
+        <source>The adaptor was unplugged and the send was cut off, so the ESC may hold only part of the new %1.
+
+Plug the adaptor back in: the ESC is read again. Check its settings and press %2 again.</source>
+        <translation>编程器被拔出，发送被中断，电调中可能只有部分新%1。
+
+请重新插上编程器：将重新读取电调。检查其设置后再按一次“%2”。</translation>
+    </message>
+    <message>
+        <source>The ESC refused what was sent and the firmware update was cut off at %1%. The ESC may not work until it is updated again.
+
+Check that the file is the firmware for this ESC, then press %2 again.</source>
+        <translation>电调拒收了发送的数据，固件升级在 %1% 处中断。重新升级之前，电调可能无法工作。
+
+请确认文件是这款电调的固件，然后再按一次“%2”。</translation>
+    </message>
+    <message>
+        <source>The ESC stopped answering and the firmware update was cut off at %1%. The ESC may not work until it is updated again.
+
+Check that the ESC is switched on and firmly connected to the adaptor. Once it answers, press %2 again.</source>
+        <translation>电调停止了应答，固件升级在 %1% 处中断。重新升级之前，电调可能无法工作。
+
+请检查电调已开机并与编程器连接牢固。电调应答后，再按一次“%2”。</translation>
+    </message>
+    <message>
+        <source>The adaptor was unplugged and the firmware update was cut off at %1%. The ESC may not work until it is updated again.
+
+Plug the adaptor back in and press %2.</source>
+        <translation>编程器被拔出，固件升级在 %1% 处中断。重新升级之前，电调可能无法工作。
+
+请重新插上编程器并按“%2”。</translation>
+    </message>
+    <message>
+        <source>The LCD box refused what was sent and the firmware update was cut off at %1%. The LCD box may not work until it is updated again.
+
+Check that the file is the firmware for this LCD box, then press %2 again.</source>
+        <translation>LCD 编程盒拒收了发送的数据，固件升级在 %1% 处中断。重新升级之前，LCD 编程盒可能无法工作。
+
+请确认文件是这款 LCD 编程盒的固件，然后再按一次“%2”。</translation>
+    </message>
+    <message>
+        <source>The LCD box stopped answering and the firmware update was cut off at %1%. The LCD box may not work until it is updated again.
+
+Check that the LCD box is firmly connected to the adaptor, then press %2 again.</source>
+        <translation>LCD 编程盒停止了应答，固件升级在 %1% 处中断。重新升级之前，LCD 编程盒可能无法工作。
+
+请检查 LCD 编程盒与编程器连接牢固，然后再按一次“%2”。</translation>
+    </message>
+    <message>
+        <source>The adaptor was unplugged and the firmware update was cut off at %1%. The LCD box may not work until it is updated again.
+
+Plug the adaptor back in, choose Device &gt; LCD Program Box and press %2.</source>
+        <translation>编程器被拔出，固件升级在 %1% 处中断。重新升级之前，LCD 编程盒可能无法工作。
+
+请重新插上编程器，选择“设备 &gt; LCD 编程盒”，然后按“%2”。</translation>
+    </message>
+    <message>
+        <source>Update Firmware</source>
+        <translation>升级固件</translation>
+    </message>
+    <message>
+        <source>UPDATE</source>
+        <translation>升级</translation>
+    </message>
+    <message>
+        <source>Reading the settings keeps starting over: the ESC answers too slowly or in pieces.
+
+Check the cable between the ESC and the adaptor. The reading goes on by itself.</source>
+        <translation>读取设置一再从头开始：电调应答太慢或断断续续。
+
+请检查电调与编程器之间的连接线。读取会自动继续。</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to overwrite it?</source>
+        <translation>%1 已存在。要覆盖它吗？</translation>
+    </message>
+    <message>
+        <source>%1 and %2 already exist. Do you want to overwrite them?</source>
+        <translation>%1 和 %2 已存在。要覆盖它们吗？</translation>
+    </message>
+    <message>
+        <source>Import file error!</source>
+        <translation>导入文件出错！</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>%1
+
+%2: it holds a first-generation controller&apos;s settings, which the connected controller does not take.</source>
+        <translation>%1
+
+%2：其中是第一代电调的设置，当前连接的电调不能使用。</translation>
+    </message>
+    <message>
+        <source>%1
+
+%2: %3</source>
+        <translation>%1
+
+%2：%3</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -650,10 +762,6 @@ Update the firmware without a backup of the settings?</source>
     <message>
         <source>=Drag Brake(*)</source>
         <translation>=拖刹(*)</translation>
-    </message>
-    <message>
-        <source>Liner(*)</source>
-        <translation>线性(*)</translation>
     </message>
     <message>
         <source>Yes(*)</source>
@@ -855,10 +963,6 @@ Update the firmware without a backup of the settings?</source>
         <translation>斜率</translation>
     </message>
     <message>
-        <source>STABLITY ASSSIST</source>
-        <translation>稳定辅助</translation>
-    </message>
-    <message>
         <source>TURBO TIMING</source>
         <translation>涡轮进角</translation>
     </message>
@@ -897,6 +1001,10 @@ Update the firmware without a backup of the settings?</source>
     <message>
         <source>PROMODE</source>
         <translation>预设模式</translation>
+    </message>
+    <message>
+        <source>STABILITY ASSIST</source>
+        <translation>稳定辅助</translation>
     </message>
 </context>
 <context>
@@ -964,16 +1072,16 @@ Update the firmware without a backup of the settings?</source>
 <context>
     <name>tunerhub::AboutDialog</name>
     <message>
-        <source>About KrvPro</source>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>About Tuner Hub</source>
         <translation>关于 Tuner Hub</translation>
     </message>
     <message>
-        <source>Tuner Hub Version 8.0</source>
-        <translation>Tuner Hub 版本 8.0</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
+        <source>Tuner Hub Version %1</source>
+        <translation>Tuner Hub 版本 %1</translation>
     </message>
 </context>
 <context>
@@ -1093,10 +1201,6 @@ real one. Choose DemoMode again to unplug it. Your real adaptor is used whenever
         <translation>文件</translation>
     </message>
     <message>
-        <source>Inport ESC Data</source>
-        <translation>导入电调数据</translation>
-    </message>
-    <message>
         <source>Export Esc Data</source>
         <translation>导出电调数据</translation>
     </message>
@@ -1131,10 +1235,6 @@ real one. Choose DemoMode again to unplug it. Your real adaptor is used whenever
     <message>
         <source>help</source>
         <translation>帮助</translation>
-    </message>
-    <message>
-        <source>&amp;About KrvPro...</source>
-        <translation>关于 Tuner Hub(&amp;A)...</translation>
     </message>
     <message>
         <source>FIRMWARE</source>
@@ -1183,6 +1283,14 @@ real one. Choose DemoMode again to unplug it. Your real adaptor is used whenever
     <message>
         <source>The skin file &quot;%1&quot; was found neither in the current folder (%2) nor in the program&apos;s skin folders (%3).</source>
         <translation>在当前文件夹（%2）和程序的皮肤文件夹（%3）中都找不到皮肤文件“%1”。</translation>
+    </message>
+    <message>
+        <source>Import ESC Data</source>
+        <translation>导入电调数据</translation>
+    </message>
+    <message>
+        <source>&amp;About Tuner Hub...</source>
+        <translation>关于 Tuner Hub(&amp;A)...</translation>
     </message>
 </context>
 <context>

@@ -7,16 +7,19 @@
 #include "core/layout/V1ScreenLayout.h"
 #include "core/model/V1OptionTable.h"
 #include "ui/kit/DialogUnits.h"
+#include "ui/kit/OptionListFit.h"
 #include "ui/kit/PictureButton.h"
 #include "ui/kit/SkinLabel.h"
 #include "ui/kit/SkinLibrary.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyledItemDelegate>
 
 namespace tunerhub {
 namespace {
@@ -67,8 +70,12 @@ V1Screen::V1Screen(AppState& state, TransferEngine& engine, EngineHost& host, Un
         auto* list = new QComboBox(this);
         list->setObjectName(QString::number(place.listId));
         list->setGeometry(duRect(place.list));
+        // The entries take their words in retranslate().
         for (std::size_t i = 0; i < descriptor.options.size(); ++i)
             list->addItem(QString());
+        // The drop-down draws its options as a plain list, as wide as its longest option even where
+        // the box is narrower (sized again with each language's words).
+        list->setItemDelegate(new QStyledItemDelegate(list));
         label->setBuddy(list);
         m_lists.emplace_back(place.field, list);
         m_labels.emplace_back(place.field, label);
@@ -135,6 +142,8 @@ void V1Screen::retranslate() {
         for (int option = 0; option < list->count(); ++option)
             list->setItemText(option,
                               coreText("Options", descriptor.options[static_cast<std::size_t>(option)]));
+        list->view()->setMinimumWidth(
+            widthForWidestEntry(*list->view(), list->count() > list->maxVisibleItems()));
     }
     m_groupCaption->setText(tr("Settings Control"));
     // The pictures carry the captions; keyboard and screen-reader users get them as the names.

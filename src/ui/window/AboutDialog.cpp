@@ -1,5 +1,7 @@
 #include "ui/window/AboutDialog.h"
 
+#include "ProgramVersion.h"
+
 #include "ui/kit/DialogUnits.h"
 #include "ui/kit/PictureLibrary.h"
 
@@ -9,7 +11,7 @@
 namespace tunerhub {
 
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(tr("About KrvPro"));
+    setWindowTitle(tr("About Tuner Hub"));
     setFixedSize(du(235), du(55));
     setModal(true);
 
@@ -18,7 +20,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     icon->setPixmap(
         PictureLibrary::programIcon().scaled(du(20), du(20), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 
-    auto* text = new QLabel(tr("Tuner Hub Version 8.0"), this);
+    auto* text = new QLabel(tr("Tuner Hub Version %1").arg(QString::fromLatin1(kProgramVersion)), this);
     text->setGeometry(duRect(40, 25, 130, 10));
 
     auto* ok = new QPushButton(tr("OK"), this);

@@ -50,6 +50,7 @@ CurveEditorWidget* CurveEditors::editor(CurveId curve) {
     SettingsPageWidget* page = m_settingsPages[pageNumber - Page::General];
     page->setCurveEditorWindow(editor);
     QObject::connect(editor, &CurveEditorWidget::closed, page, &SettingsPageWidget::restoreAfterCurveEditor);
+    QObject::connect(page, &SettingsPageWidget::curveAxesChanged, editor, &CurveEditorWidget::showAxisLabels);
     return editor;
 }
 

@@ -6,6 +6,7 @@
 #include "ui/kit/CoreText.h"
 #include "ui/window/AboutDialog.h"
 #include "ui/window/HelpGuide.h"
+#include "ui/window/LastSettingsFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,13 +16,6 @@
 #include <QSettings>
 
 namespace tunerhub {
-namespace {
-
-// Racers keep a folder of set-ups per track: both settings-file dialogs start where the last one
-// ended, in this run and the next.
-const QString kLastSettingsFolderKey = QStringLiteral("settingsFiles/lastFolder");
-
-} // namespace
 
 MessageAnswer MainWindow::messageBox(const std::string& text, const std::string& caption, MessageIcon icon,
                                      MessageButtons buttons) {
@@ -64,7 +58,9 @@ std::optional<std::string> MainWindow::chooseFirmwareFile(FirmwareKind kind) {
 std::optional<QString> MainWindow::chooseSettingsFile(bool forSaving) {
     // Each entry's trailing pattern in parentheses is what the dialog filters by; the label keeps
     // the rest.
-    const QStringList filters{QStringLiteral("(*.DATA) (*.DATA)"),
+    // The import also takes the readable copy an export leaves beside each file.
+    const QStringList filters{forSaving ? QStringLiteral("(*.DATA) (*.DATA)")
+                                        : QStringLiteral("(*.DATA *.json) (*.DATA *.json)"),
                               QCoreApplication::translate("FileDialogs", "All File (*.*) (*)")};
     QFileDialog dialog(this);
     dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

@@ -1,5 +1,6 @@
 // The commands that work on the settings as a whole: Reset Default, and export and import of
-// .DATA files (each export also leaves a readable NAME.json beside the file).
+// .DATA files (each export also leaves a readable NAME.json beside the file, and the import takes
+// either).
 
 #include "ui/window/MainWindow.h"
 
@@ -7,7 +8,9 @@
 #include "core/appstate/DefaultSetUp.h"
 #include "core/device/HidLink.h"
 #include "core/engine/TransferEngine.h"
+#include "core/files/SettingsExport.h"
 #include "core/files/SettingsFile.h"
+#include "core/files/SettingsImport.h"
 #include "core/files/SettingsJson.h"
 #include "core/layout/PageFields.h"
 #include "core/model/SettingsModel.h"
@@ -22,18 +25,10 @@ namespace tunerhub {
 namespace {
 
 const std::string kSaveAsCaption = QT_TRANSLATE_NOOP("Messages", "Save as...");
-const std::string kOverwriteQuestion =
-    QT_TRANSLATE_NOOP("Messages", "This file exists,do you want overwrite it?");
 const QString kSendingStatus = QStringLiteral(QT_TRANSLATE_NOOP("Messages", "Esc Sending......"));
 
 std::filesystem::path localPath(const QString& path) {
     return std::filesystem::path(QFile::encodeName(path).toStdString());
-}
-
-// Whether the export must ask first: a file is there and holds something.
-bool holdsData(const std::filesystem::path& path) {
-    QFile file(QFile::decodeName(path.string().c_str()));
-    return file.open(QIODevice::ReadOnly) && file.size() != 0;
 }
 
 } // namespace
@@ -89,9 +84,10 @@ void MainWindow::onExportEscData() {
     const std::optional<QString> chosen = chooseSettingsFile(true);
     if (!chosen)
         return;
-    const std::filesystem::path path = withDataExtension(localPath(*chosen));
-    if (holdsData(path) && messageBox(kOverwriteQuestion, kSaveAsCaption, MessageIcon::None,
-                                      MessageButtons::YesNo) != MessageAnswer::Yes)
+    const ExportFiles files = exportFiles(localPath(*chosen));
+    const std::string question = replaceQuestion(filesAnExportWouldReplace(files));
+    if (!question.empty() &&
+        messageBox(question, kSaveAsCaption, MessageIcon::None, MessageButtons::YesNo) != MessageAnswer::Yes)
         return;
 
     pushWindowData();
@@ -104,9 +100,9 @@ void MainWindow::onExportEscData() {
 
     // Written beside the target and renamed over it: a failure leaves any older file as it was.
     FileWriteResult written =
-        writeSettingsFile(path, contents.settings, contents.boost, contents.brake, contents.throttle);
+        writeSettingsFile(files.data, contents.settings, contents.boost, contents.brake, contents.throttle);
     if (written.ok())
-        written = writeSettingsJson(jsonCopyPath(path), contents);
+        written = writeSettingsJson(files.json, contents);
     if (!written.ok())
         messageBox(written.error, windowTitle().toStdString(), MessageIcon::Warning, MessageButtons::Ok);
     pushWindowData();
@@ -119,9 +115,9 @@ void MainWindow::onImportEscData() {
     if (!chosen)
         return;
     // Every check runs before anything is stored, so a refused file changes nothing.
-    const SettingsFileResult read = readSettingsFile(localPath(*chosen));
+    const SettingsImportResult read = readSettingsForImport(localPath(*chosen));
     if (!read.ok()) {
-        messageBox(kImportErrorText, kImportErrorCaption, MessageIcon::None, MessageButtons::OkCancel);
+        messageBox(read.error, kImportErrorCaption, MessageIcon::None, MessageButtons::OkCancel);
         return;
     }
     read.contents->storeFieldsInto(m_state.settings);

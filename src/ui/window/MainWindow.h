@@ -61,7 +61,7 @@ public:
 
     // The menu commands, for the parts of the program that act on them.
     struct Menu {
-        QAction* importSettings = nullptr; // "Inport ESC Data"
+        QAction* importSettings = nullptr; // "Import ESC Data"
         QAction* exportSettings = nullptr; // "Export Esc Data"
         QAction* exit = nullptr;
         QAction* resetDefault = nullptr;
@@ -69,7 +69,7 @@ public:
         QAction* lcdProgramBox = nullptr;
         QAction* demoMode = nullptr;
         QAction* help = nullptr;
-        QAction* about = nullptr; // "&About KrvPro..."
+        QAction* about = nullptr; // "&About Tuner Hub..."
         QMenu* file = nullptr;
         QMenu* device = nullptr;
         QMenu* helpMenu = nullptr;

@@ -56,7 +56,7 @@ void MainWindow::buildMenu() {
 
 void MainWindow::retranslate() {
     m_menu.file->setTitle(tr("File"));
-    m_menu.importSettings->setText(tr("Inport ESC Data"));
+    m_menu.importSettings->setText(tr("Import ESC Data"));
     m_menu.exportSettings->setText(tr("Export Esc Data"));
     m_menu.exit->setText(tr("E&xit"));
     m_menu.device->setTitle(tr("Device"));
@@ -66,7 +66,7 @@ void MainWindow::retranslate() {
     m_menu.demoMode->setText(tr("DemoMode"));
     m_menu.helpMenu->setTitle(tr("Help"));
     m_menu.help->setText(tr("help"));
-    m_menu.about->setText(tr("&About KrvPro..."));
+    m_menu.about->setText(tr("&About Tuner Hub..."));
 
     const std::pair<int, const char*> captions[] = {
         {ButtonId::Firmware, QT_TR_NOOP("FIRMWARE")}, {ButtonId::General, QT_TR_NOOP("GENERAL")},

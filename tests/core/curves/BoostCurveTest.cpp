@@ -209,3 +209,33 @@ TEST(BoostCurve, ATimingAbove64DegreesKeepsEveryPointOnTheGraph) {
 
 } // namespace
 } // namespace tunerhub
+
+namespace tunerhub {
+namespace {
+
+// The boost axes read degrees across and rpm up; the readout and the screen readers say the same.
+TEST(BoostCurve, ThePointIsReadInDegreesAndRpm) {
+    CurveEditorFixture editor(CurveKind::Boost, 64);
+    editor.settings.boostStartRpm = 28; // 15000 rpm
+    editor.settings.boostEndRpm = 44;   // 25000 rpm
+    editor.load({{0, 0}, {25, 40}, {50, 75}, {100, 100}});
+    const std::pair<std::uint32_t, const char*> readouts[] = {{0, "0.0\u00B0,15000rpm"},
+                                                              {1, "16.0\u00B0,19000rpm"},
+                                                              {2, "32.0\u00B0,22500rpm"},
+                                                              {3, "64.0\u00B0,25000rpm"}};
+    for (const auto& [index, readout] : readouts) {
+        editor.model.selectPoint(index);
+        EXPECT_EQ(editor.model.pointReadout(), readout);
+    }
+    // The readout follows START and END RPM as they change.
+    editor.settings.boostEndRpm = 54; // 30000 rpm
+    EXPECT_EQ(editor.model.pointReadout(), "64.0\u00B0,30000rpm");
+    editor.model.selectPoint(1);
+    EXPECT_EQ(editor.model.pointReadout(), "16.0\u00B0,21000rpm");
+    EXPECT_EQ(editor.model.describePoints(),
+              "4 points: (0.0\u00B0, 15000rpm), (16.0\u00B0, 21000rpm), (32.0\u00B0, 26250rpm), "
+              "(64.0\u00B0, 30000rpm). Point 2 is selected.");
+}
+
+} // namespace
+} // namespace tunerhub

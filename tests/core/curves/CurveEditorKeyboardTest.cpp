@@ -158,3 +158,53 @@ TEST(CurveEditorModel, DescribesTheCurveForScreenReaders) {
 
 } // namespace
 } // namespace tunerhub
+
+namespace tunerhub {
+namespace {
+
+// An editor opens with a point the keys move at once: the first inner point, else the end point.
+TEST(CurveEditorKeyboard, OpeningSelectsAPointTheKeysWorkOn) {
+    struct Case {
+        const char* name;
+        CurveKind kind;
+        std::uint32_t boostTiming;
+        Points stored; // empty: the editor's own default curve
+        std::uint32_t selected;
+        Points afterUp; // after one step up
+        bool inserts;   // Insert adds a point halfway to the next one (or the previous one)
+    };
+    const Case cases[] = {
+        {"four points",
+         CurveKind::Throttle,
+         0,
+         kFourPoints,
+         1,
+         {{0, 0}, {30, 31}, {60, 60}, {100, 100}},
+         true},
+        // The end point cannot move, but Insert puts a point at (50, 50).
+        {"straight line", CurveKind::Brake, 0, {}, 1, {{0, 0}, {100, 100}}, true},
+        // 32 degrees: the bend of the default curve, already at the top; nothing goes right of it.
+        {"boost default", CurveKind::Boost, 32, {}, 1, {{0, 0}, {50, 100}, {100, 100}}, false},
+        {"boost shaped",
+         CurveKind::Boost,
+         64,
+         {{0, 0}, {20, 10}, {50, 60}, {100, 100}},
+         1,
+         {{0, 0}, {20, 11}, {50, 60}, {100, 100}},
+         true},
+    };
+    for (const Case& c : cases) {
+        CurveEditorFixture editor(c.kind, c.boostTiming);
+        if (!c.stored.empty())
+            editor.load(c.stored);
+        editor.model.selectStartingPoint();
+        EXPECT_EQ(editor.model.selectedPoint(), c.selected) << c.name;
+        EXPECT_TRUE(editor.saw(CurveEditorFixture::Change::ReadoutsRefreshed)) << c.name;
+        editor.model.moveSelectedBy(0, 1);
+        EXPECT_EQ(editor.points(), c.afterUp) << c.name;
+        EXPECT_EQ(editor.model.insertAfterSelected(), c.inserts) << c.name;
+    }
+}
+
+} // namespace
+} // namespace tunerhub

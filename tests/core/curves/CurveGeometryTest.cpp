@@ -6,55 +6,73 @@
 namespace tunerhub {
 namespace {
 
-struct MappingCase {
-    const char* name;
-    CurveKind kind;
-    int width;
-    int height;
-    CurvePoint curve;
-    PixelPoint graph;
-    PixelPoint mouse; // an editor pixel that maps back onto the curve point
-};
+constexpr CurveKind kEditors[] = {CurveKind::Throttle, CurveKind::Brake, CurveKind::Boost};
 
-void PrintTo(const MappingCase& c, std::ostream* os) {
-    *os << c.name;
+// The grid picture's thick lines, read off the picture: 55 pixels apart, columns 0 to 440 and rows
+// 22 to 242 (the last one cut after its first row). The graph starts at editor pixel (186, 48).
+constexpr int kThickSpacing = 55;
+constexpr int kZeroRow = 242;
+constexpr int kGraphLeft = 186;
+constexpr int kGraphTop = 48;
+
+// What a racer saw: clicks on labelled crossings read other values, and a point below 100 was
+// drawn above the "100" line. Each click here is on the line it names.
+TEST(CurveGeometry, AClickOnALabelledCrossingReadsItsValues) {
+    struct Click {
+        int column;
+        int row;
+        CurvePoint reads;
+    };
+    const Click clicks[] = {
+        {4 * kThickSpacing, kZeroRow - 2 * kThickSpacing, {50, 50}},   // the "50" lines
+        {8 * kThickSpacing, kZeroRow - 4 * kThickSpacing, {100, 100}}, // the "100" lines
+        {2 * kThickSpacing, kZeroRow - 1 * kThickSpacing, {25, 25}},   // the "25" lines
+        {6 * kThickSpacing, kZeroRow - 3 * kThickSpacing, {75, 75}},   {0, kZeroRow, {0, 0}},
+    };
+    for (const CurveKind kind : kEditors) {
+        const CurveGeometry geometry(kind);
+        for (const Click& click : clicks) {
+            EXPECT_EQ(geometry.fromEditor(kGraphLeft + click.column, kGraphTop + click.row), click.reads)
+                << static_cast<int>(kind) << " at " << click.column << "," << click.row;
+            // And a point of those values is drawn on that crossing.
+            EXPECT_EQ(geometry.toGraph(click.reads), (PixelPoint{click.column, click.row}));
+        }
+        // Every value below 100 is drawn below the "100" line, every value above 0 above the "0" line.
+        for (int y = 1; y < 100; ++y) {
+            EXPECT_GT(geometry.toGraph({50, y}).y, kZeroRow - 4 * kThickSpacing) << y;
+            EXPECT_LT(geometry.toGraph({50, y}).y, kZeroRow) << y;
+        }
+    }
 }
-
-class CurveGeometryMapping : public ::testing::TestWithParam<MappingCase> {};
-
-TEST_P(CurveGeometryMapping, PlacesCurvePointsOnTheGrid) {
-    const MappingCase& c = GetParam();
-    const CurveGeometry geometry(c.kind, c.width, c.height);
-    EXPECT_EQ(geometry.toGraph(c.curve), c.graph);
-    EXPECT_EQ(geometry.fromMouse(c.mouse.x, c.mouse.y), c.curve);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CurveGeometryMapping,
-    ::testing::Values(
-        MappingCase{"ThrottleOrigin", CurveKind::Throttle, 453, 242, {0, 0}, {0, 240}, {186, 288}},
-        MappingCase{"ThrottleTop", CurveKind::Throttle, 453, 242, {100, 100}, {453, -2}, {639, 46}},
-        // 226.5 pixels across rounds up.
-        MappingCase{"ThrottleMiddle", CurveKind::Brake, 453, 242, {50, 50}, {227, 119}, {412, 167}},
-        MappingCase{"ThrottleExactGrid", CurveKind::Throttle, 400, 240, {25, 75}, {100, 60}, {286, 108}},
-        // x = 100 and y = 100 fall on the outermost thick grid lines, 440 from the left and 22 from the top.
-        MappingCase{"BoostFullScale", CurveKind::Boost, 453, 242, {100, 100}, {440, 22}, {626, 68}},
-        MappingCase{"BoostOrigin", CurveKind::Boost, 453, 242, {0, 0}, {0, 242}, {186, 288}},
-        MappingCase{"BoostMiddle", CurveKind::Boost, 453, 240, {50, 50}, {220, 131}, {406, 179}}),
-    [](const ::testing::TestParamInfo<MappingCase>& info) { return std::string(info.param.name); });
 
 TEST(CurveGeometry, EveryCurvePointSurvivesTheRoundTripThroughTheMouse) {
-    // With the graph 240 pixels high the mouse mapping and the drawing agree, for every editor.
-    for (const CurveKind kind : {CurveKind::Throttle, CurveKind::Boost}) {
-        const CurveGeometry geometry(kind, 453, 240);
+    for (const CurveKind kind : kEditors) {
+        const CurveGeometry geometry(kind);
+        const CurveEditorLayout& layout = curveEditorLayout(kind);
         for (int x = 0; x <= 100; ++x) {
             for (int y = 0; y <= 100; ++y) {
                 const PixelPoint graph = geometry.toGraph({x, y});
-                const CurvePoint back = geometry.fromMouse(graph.x + curveEditorLayout(kind).graphLeft,
-                                                           graph.y + curveEditorLayout(kind).graphTop);
+                const CurvePoint back =
+                    geometry.fromEditor(graph.x + layout.graphLeft, graph.y + layout.graphTop);
                 ASSERT_EQ(back, (CurvePoint{x, y})) << static_cast<int>(kind) << " " << x << "," << y;
             }
         }
+    }
+}
+
+TEST(CurveGeometry, TheGraphShowsTheWholeRangeWithTheZeroLine) {
+    for (const CurveKind kind : kEditors) {
+        const CurveGeometry geometry(kind);
+        const CurveEditorLayout& layout = curveEditorLayout(kind);
+        // Curve (0, 0) to (100, 100) and the three-pixel zero line lie inside the graph.
+        EXPECT_GE(geometry.toGraph({0, 0}).x, 0);
+        EXPECT_LT(geometry.toGraph({100, 100}).x, layout.graphWidth);
+        EXPECT_GE(geometry.toGraph({100, 100}).y, 0);
+        EXPECT_LT(geometry.rowOf(0) + 1, layout.graphHeight);
+        // The graph's far edges lie beyond the range, where the editing rules refuse a press.
+        EXPECT_GT(geometry.fromEditor(layout.graphLeft + layout.graphWidth - 1, layout.graphTop).x, 100);
+        EXPECT_GT(geometry.fromEditor(layout.graphLeft, layout.graphTop).y, 100);
+        EXPECT_LT(geometry.curveYAt(layout.graphHeight - 1), 0);
     }
 }
 

@@ -197,14 +197,15 @@ TEST(DeviceChangeHandler, RemovalOfTheOpenAdaptorResetsTheConnectionInOrder) {
         {{"an LCD update once started, mode off", [](AppState& s) { s.connection.lcdUpdateStarted = true; }},
          "/dev/hidraw3",
          true},
-        {{"LCD box update running: the adaptor may drop off",
+        // The dead handle must not stay open, or the adaptor is never found again.
+        {{"LCD box update running",
           [](AppState& s) {
               s.connection.lcdBoxMode = true;
               s.connection.lcdUpdateStarted = true;
               s.connection.escLabelText = "LCD";
           }},
          "/dev/hidraw3",
-         false},
+         true},
         {{"another HID device went", [](AppState&) {}}, "/dev/hidraw4", false},
         {{"no name", [](AppState&) {}}, "", false},
     };

@@ -63,35 +63,6 @@ TEST_F(OperationResultTest, AnUnplugEndsTheRunningSendOnceAsUnplugged) {
     EXPECT_EQ(rig.host.boxes().front().icon, MessageIcon::Warning);
 }
 
-TEST_F(OperationResultTest, AnUnplugCutsAnUpdateOffAndSaysHowFarItGot) {
-    // Forty records of 100 bytes: the unplug comes part-way through.
-    FirmwareImage image{FirmwareKind::Xup, {}};
-    for (int record = 0; record < 40; ++record) {
-        image.bytes.push_back(0);
-        image.bytes.push_back(100);
-        image.bytes.insert(image.bytes.end(), 100, static_cast<std::uint8_t>(record));
-    }
-    rig.engine.updateFirmware(Operation::UpdateController, image);
-    ASSERT_TRUE(rig.runUntil([&] { return esc->firmware().recordSizes().size() >= 10; }, 20000));
-    rig.bus.unplug();
-    rig.engine.deviceChanges().adaptorRemoved(rig.bus.path());
-    runOn();
-
-    ASSERT_EQ(rig.host.endings(Operation::UpdateController), 1);
-    const OperationResult result = *rig.host.lastResult(Operation::UpdateController);
-    EXPECT_FALSE(result.done);
-    EXPECT_EQ(result.reason, FailureReason::Unplugged);
-    EXPECT_LT(esc->firmware().recordSizes().size(), 40u);
-    const std::size_t at = result.message.find("cut off at ");
-    ASSERT_NE(at, std::string::npos) << result.message;
-    const int percent = std::stoi(result.message.substr(at + 11));
-    EXPECT_GE(percent, 20); // at least the records the controller had when the adaptor went
-    EXPECT_LT(percent, 100);
-    EXPECT_NE(result.message.find("press UPDATE"), std::string::npos) << result.message;
-    ASSERT_FALSE(rig.host.boxes().empty());
-    EXPECT_EQ(rig.host.boxes().back().text, result.message);
-}
-
 TEST_F(OperationResultTest, AnOperationWithoutItsDeviceEndsAtOnce) {
     rig.engine.sendV1Settings(rig.state.v1); // a current controller answers
     const std::optional<OperationResult> result = rig.host.lastResult(Operation::SendV1);

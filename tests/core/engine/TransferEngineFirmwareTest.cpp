@@ -149,9 +149,11 @@ TEST_P(TransferEngineBlockUpdateTest, ImageGoesOutInBlocksOf512AndALastShorterOn
     // 200 ms for the handshake, 50 ms for the full blocks, 400 ms from the last block on; the
     // device gets 30 ms between the last block's length and its data.
     EXPECT_TRUE(inOrder({"startTimer(106,200)", "startTimer(106,50)", "startTimer(106,400)", "busyWaitMs(30)",
-                         "sleepMs(2000)", "sleepMs(2000)", "messageBox(Up Date Complete!|Lcd Update)"}));
+                         "sleepMs(2000)", "sleepMs(2000)",
+                         lcd ? "messageBox(Up Date Complete!|Lcd Update)"
+                             : "messageBox(Up Date Complete!|Firmware Update)"}));
     const ScheduledHost::Box& box = rig.host.boxes().back();
-    EXPECT_EQ(box.caption, "Lcd Update");
+    EXPECT_EQ(box.caption, lcd ? "Lcd Update" : "Firmware Update");
     EXPECT_EQ(box.icon, MessageIcon::None);
     EXPECT_EQ(connection().transferBusy, 0);
     EXPECT_EQ(connection().settingsRead, 0);
@@ -169,6 +171,8 @@ TEST_P(TransferEngineBlockUpdateTest, ImageGoesOutInBlocksOf512AndALastShorterOn
     EXPECT_TRUE(contains(captions, "Transferring.. 100% done."));
     EXPECT_TRUE(contains(captions, "Data Transferring.. 100% done."));
     EXPECT_FALSE(rig.host.progress().shown);
+    // The bar ends full: the command line reports its last value after a first-generation update.
+    EXPECT_EQ(rig.host.progress().percent, 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(Images, TransferEngineBlockUpdateTest,
@@ -188,49 +192,118 @@ TEST_F(TransferEngineFirmwareTest, TheLcdBoxProgressWindowOpensWithTheDataCaptio
                  "progressSetCaption(Data Transferring.. 0% done.)", "progressRepaint", "progressShow"}));
 }
 
-TEST_F(TransferEngineFirmwareTest, AfterAnLcdUpdateTheBoxAnsweringAPollRestartsTheHandshake) {
+TEST_F(TransferEngineFirmwareTest, OneLcdUpdateSendsTheImageOnceAndEndsInOneCompletionBox) {
     connect(Target::LcdBox);
     // The user reads the completion box for a while; the transfer timer keeps ticking behind it.
-    rig.host.setBoxOpenMs(1000);
+    rig.host.setBoxOpenMs(15000);
+    const std::size_t from = rig.reportCount();
     update(folder.write("box.xut", keyed(plainImage(1500))));
-    std::uint64_t backToHandshakeAt = 0;
-    rig.setAfterTick([&](TimerId) {
-        if (backToHandshakeAt == 0 && rig.host.boxOpen() && rig.engine.step() == TransferStep::LcdHandshake)
-            backToHandshakeAt = rig.scheduler.nowMs();
-    });
     ASSERT_TRUE(completionBoxShown());
-    const std::uint64_t boxOpened = rig.host.boxes().back().openedMs;
-    // The box answered the poll with 0x27 while the message was still shown.
-    EXPECT_GE(backToHandshakeAt, boxOpened);
-    EXPECT_LT(backToHandshakeAt, boxOpened + 1000);
-    EXPECT_EQ(connection().lcdUpdateStarted, 1);
+    // The box goes on answering the poll for a minute after.
+    rig.scheduler.advance(60000);
+
+    const auto reports = rig.reportsSince(from);
+    EXPECT_EQ(std::count(reports.begin(), reports.end(), Bytes{Cmd::LcdUpdateMode}), 1);
+    EXPECT_EQ(std::count(reports.begin(), reports.end(), Bytes(Cmd::BlockOpen.begin(), Cmd::BlockOpen.end())),
+              1);
+    EXPECT_EQ(rig.host.endings(Operation::UpdateLcdBox), 1);
+    EXPECT_EQ(std::count_if(rig.host.boxes().begin(), rig.host.boxes().end(),
+                            [](const auto& box) { return box.text == "Up Date Complete!"; }),
+              1);
+    EXPECT_EQ(connection().lcdUpdateStarted, 0);
+    EXPECT_EQ(connection().lcdBoxMode, 1);
+    EXPECT_EQ(rig.engine.step(), TransferStep::Poll);
 }
 
-TEST_F(TransferEngineFirmwareTest, ABlockWithoutAcknowledgementFor200TicksEndsTheUpdateWithAWarning) {
-    connect(Target::LcdBox);
-    SimLcdBox& box = dynamic_cast<SimLcdBox&>(*rig.bus.adaptor().device());
-    update(folder.write("box.xut", keyed(plainImage(1500))));
-    // The box goes quiet once the first block is on its way.
-    ASSERT_TRUE(rig.runUntil([&] { return rig.engine.step() == TransferStep::BlockAck; }, 5000));
+// Where the device falls silent, and how much of the image it acknowledged by then.
+struct UpdateSilenceCase {
+    const char* name;
+    Target target;
+    TransferStep silentFrom;  // the step the engine is in when the device goes quiet
+    std::size_t acknowledged; // bytes of the image the device holds by then
+    int percent;
+};
+
+void PrintTo(const UpdateSilenceCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class TransferEngineUpdateSilenceTest : public TransferEngineFirmwareTest,
+                                        public ::testing::WithParamInterface<UpdateSilenceCase> {
+protected:
+    // Ten records of 100 bytes, or three blocks of 512 and a last one.
+    void start(Target target) {
+        if (target == Target::LcdBox)
+            update(folder.write("box.xut", keyed(plainImage(2000))));
+        else
+            update(folder.write("esc.xup", hexText(recordImage(std::vector<std::size_t>(10, 98)))));
+    }
+    // How much of the image the device holds.
+    std::size_t received() {
+        SimDevice& device = *rig.bus.adaptor().device();
+        if (GetParam().target == Target::LcdBox)
+            return dynamic_cast<SimLcdBox&>(device).firmware().image().size();
+        return dynamic_cast<SimCurrentController&>(device).firmware().image().size();
+    }
+};
+
+TEST_P(TransferEngineUpdateSilenceTest,
+       ADeviceSilentForTheLimitEndsTheUpdateWithAMessageAndUpdateWorksAgain) {
+    const UpdateSilenceCase& c = GetParam();
+    connect(c.target);
+    start(c.target);
+    ASSERT_TRUE(rig.runUntil(
+        [&] { return rig.engine.step() == c.silentFrom && received() >= c.acknowledged; }, 20000));
     rig.bus.adaptor().faults().silent = true;
     const std::uint64_t quietFrom = rig.scheduler.nowMs();
-    ASSERT_TRUE(rig.runUntil([&] { return !rig.host.boxes().empty(); }, 60000));
+    const Operation update =
+        c.target == Target::LcdBox ? Operation::UpdateLcdBox : Operation::UpdateController;
+    ASSERT_TRUE(rig.runUntil([&] { return rig.host.endings(update) == 1; }, 60000));
 
-    const ScheduledHost::Box& warning = rig.host.boxes().back();
-    EXPECT_NE(warning.text.find("did not complete"), std::string::npos) << warning.text;
-    EXPECT_EQ(rig.host.lastResult(Operation::UpdateLcdBox)->reason, FailureReason::Refused);
-    EXPECT_EQ(warning.caption, "Tuner Hub V8.0");
-    EXPECT_EQ(warning.icon, MessageIcon::Warning);
-    // The "ok" of the block already on its way still arrives, the next block goes out, then
-    // 201 quiet ticks of 50 ms.
-    EXPECT_EQ(warning.openedMs - quietFrom, 3u * 50u + 201u * 50u);
-    EXPECT_FALSE(rig.scheduler.running(TimerId::Transfer));
-    const std::size_t after = rig.reportCount();
-    rig.scheduler.advance(10000);
-    EXPECT_EQ(rig.reportCount(), after);
-    EXPECT_TRUE(rig.host.progress().shown); // the progress window stays open
-    EXPECT_FALSE(box.firmware().finished());
+    // An answer already on its way still counts; then the limit of silence, give or take a tick.
+    const std::uint64_t silentFor = rig.scheduler.nowMs() - quietFrom;
+    EXPECT_GE(silentFor, std::uint64_t{TransferEngine::kUpdateSilenceLimitMs});
+    EXPECT_LE(silentFor, std::uint64_t{TransferEngine::kUpdateSilenceLimitMs} + 1000);
+    const OperationResult result = *rig.host.lastResult(update);
+    EXPECT_FALSE(result.done);
+    EXPECT_EQ(result.reason, FailureReason::NoUsableReply);
+    EXPECT_EQ(result.percent, c.percent);
+    const std::string cutOffAt = "cut off at " + std::to_string(c.percent) + "%";
+    EXPECT_NE(result.message.find(cutOffAt), std::string::npos) << result.message;
+    EXPECT_NE(result.message.find("stopped answering"), std::string::npos) << result.message;
+    EXPECT_NE(result.message.find("press UPDATE"), std::string::npos) << result.message;
+    ASSERT_EQ(rig.host.boxes().size(), 1u);
+    EXPECT_EQ(rig.host.boxes().front().text, result.message);
+    EXPECT_EQ(rig.host.boxes().front().icon, MessageIcon::Warning);
+    EXPECT_FALSE(rig.host.progress().shown);
+    EXPECT_EQ(connection().transferBusy, 0);
+    EXPECT_EQ(connection().lcdUpdateStarted, 0);
+
+    // The device answers again: UPDATE works and the whole image goes over.
+    rig.bus.adaptor().faults().silent = false;
+    if (c.target == Target::CurrentController)
+        ASSERT_TRUE(rig.connectAndRead());
+    else
+        rig.scheduler.advance(1000);
+    EXPECT_EQ(updateBlocker(connection(), update), std::nullopt);
+    rig.betweenTicks();
+    start(c.target);
+    ASSERT_TRUE(rig.runUntil([&] { return rig.host.endings(update) == 2; }, 60000));
+    EXPECT_TRUE(rig.host.lastResult(update)->done);
+    EXPECT_EQ(received(), c.target == Target::LcdBox ? 2000u : 1000u);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, TransferEngineUpdateSilenceTest,
+    ::testing::Values(
+        UpdateSilenceCase{"LcdBoxAfterTwoBlocks", Target::LcdBox, TransferStep::BlockHeader, 1024, 51},
+        UpdateSilenceCase{"LcdBoxAtItsHandshake", Target::LcdBox, TransferStep::LcdHandshake, 0, 0},
+        UpdateSilenceCase{"LcdBoxAtItsLastBlock", Target::LcdBox, TransferStep::LastBlock, 1536, 76},
+        UpdateSilenceCase{"ControllerAfterThreeRecords", Target::CurrentController, TransferStep::NextRecord,
+                          300, 30},
+        UpdateSilenceCase{"ControllerAtItsHandshake", Target::CurrentController,
+                          TransferStep::RecordHandshake, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TransferEngineFirmwareTest, RecordUpdateSendsEachRecordWholeThenResetsAndReadsTheControllerAgain) {
     connect(Target::CurrentController);
@@ -247,7 +320,11 @@ TEST_F(TransferEngineFirmwareTest, RecordUpdateSendsEachRecordWholeThenResetsAnd
     const std::uint64_t resetAt = rig.scheduler.nowMs() - 1000;
     EXPECT_EQ(esc.firmware().recordSizes(), (std::vector<std::size_t>{12, 22}));
     EXPECT_EQ(esc.firmware().image(), image);
-    EXPECT_TRUE(rig.host.boxes().empty()); // no message for a successful record update
+    // The window says the update is done; the command line has the same result to print.
+    ASSERT_EQ(rig.host.boxes().size(), 1u);
+    EXPECT_EQ(rig.host.boxes().front().caption, "Firmware Update");
+    EXPECT_EQ(rig.host.boxes().front().icon, MessageIcon::None);
+    EXPECT_NE(rig.host.boxes().front().text.find("firmware is updated"), std::string::npos);
     EXPECT_TRUE(inOrder({"startTimer(106,200)", "startTimer(106,120)", "progressClose", "startTimer(106,100)",
                          "sleepMs(1000)"}));
     EXPECT_TRUE(contains(rig.host.events(), "progressSetCaption(Read From Esc Process......)"));
@@ -314,28 +391,35 @@ TEST_P(TransferEngineRecordAnswerTest, BadAnswersRepeatARecordUpToFourTimes) {
     const Bytes image = recordImage({10, 20});
     const std::size_t from = rig.reportCount();
     update(folder.write("esc.xup", hexText(image)));
-    rig.runUntil([&] { return !rig.host.boxes().empty() || connection().linkType == LinkType::None; }, 10000);
+    ASSERT_TRUE(rig.runUntil([&] { return rig.host.endings(Operation::UpdateController) == 1; }, 10000));
 
     const Bytes firstRecord(image.begin(), image.begin() + 12);
     const auto reports = rig.reportsSince(from);
     EXPECT_EQ(std::count(reports.begin(), reports.end(), firstRecord), c.firstRecordSends);
-    EXPECT_EQ(connection().linkType == LinkType::None, c.completes);
+    const OperationResult result = *rig.host.lastResult(Operation::UpdateController);
+    EXPECT_EQ(result.done, c.completes);
     if (c.completes) {
-        EXPECT_EQ(rig.host.count("finished(UpdateController,done)"), 1);
-    }
-    if (!c.completes) {
+        // The only box is the one that says the update is done.
         ASSERT_EQ(rig.host.boxes().size(), 1u);
-        EXPECT_NE(rig.host.boxes().front().text.find("did not complete"), std::string::npos);
-        EXPECT_EQ(rig.host.endings(Operation::UpdateController), 1);
-        EXPECT_EQ(rig.host.boxes().front().caption, "Tuner Hub V8.0");
-        EXPECT_EQ(rig.host.boxes().front().icon, MessageIcon::Warning);
-        EXPECT_FALSE(rig.scheduler.running(TimerId::Transfer));
-        EXPECT_EQ(rig.engine.step(), TransferStep::RecordAnswer);
-        const std::size_t after = rig.reportCount();
-        rig.scheduler.advance(10000);
-        EXPECT_EQ(rig.reportCount(), after); // the engine stays stopped
-        EXPECT_TRUE(rig.host.progress().shown);
+        EXPECT_NE(rig.host.boxes().front().text.find("firmware is updated"), std::string::npos)
+            << rig.host.boxes().front().text;
+        return;
     }
+    // The refusal is told with how far the update got; the progress window closes and the
+    // controller is connected anew, so UPDATE can be pressed again once it answers.
+    EXPECT_EQ(result.reason, FailureReason::Refused);
+    ASSERT_EQ(rig.host.boxes().size(), 1u);
+    const ScheduledHost::Box& box = rig.host.boxes().front();
+    EXPECT_NE(box.text.find("refused"), std::string::npos) << box.text;
+    EXPECT_NE(box.text.find("cut off at 0%"), std::string::npos) << box.text;
+    EXPECT_EQ(box.caption, "Tuner Hub V8.0");
+    EXPECT_EQ(box.icon, MessageIcon::Warning);
+    EXPECT_FALSE(rig.host.progress().shown);
+    rig.bus.adaptor().faults().refuseRecords = false;
+    ASSERT_TRUE(rig.connectAndRead());
+    EXPECT_EQ(updateBlocker(connection(), Operation::UpdateController), std::nullopt);
+    rig.scheduler.advance(10000);
+    EXPECT_EQ(rig.host.endings(Operation::UpdateController), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, TransferEngineRecordAnswerTest,

@@ -1,6 +1,6 @@
 #include "core/files/SettingsJson.h"
 
-#include "core/files/JsonValue.h"
+#include "core/files/JsonText.h"
 #include "core/model/CurveSampling.h"
 #include "core/model/ParameterTable.h"
 #include "core/model/SettingsModel.h"
@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <unistd.h>
 
@@ -56,19 +57,30 @@ TEST(SettingsJson, WritesTheRecordByFieldNameWithItsTexts) {
     // Every field of the record, by its name, with the value and the text the pages show.
     const JsonParseResult parsed = parseJson(text);
     ASSERT_TRUE(parsed.ok()) << parsed.error;
-    const JsonValue& settings = *parsed.value->member("settings");
-    const JsonValue& runLog = *parsed.value->member("runLog");
-    EXPECT_EQ(settings.keys.size(), kParameterCount);
-    EXPECT_EQ(runLog.keys.size(), kFieldCount - kParameterCount);
+    const Json& settings = *jsonMember(*parsed.value, "settings");
+    const Json& runLog = *jsonMember(*parsed.value, "runLog");
+    EXPECT_EQ(settings.size(), kParameterCount);
+    EXPECT_EQ(runLog.size(), kFieldCount - kParameterCount);
     for (const FieldDescriptor& field : parameterOrder()) {
-        const JsonValue* entry = (field.options.empty() ? runLog : settings).member(field.name);
+        const Json* entry = jsonMember(field.options.empty() ? runLog : settings, field.name);
         ASSERT_NE(entry, nullptr) << field.name;
         const std::uint32_t value = contents.settings.*field.field;
-        EXPECT_EQ(entry->member("value")->integer, value) << field.name;
+        EXPECT_EQ(jsonWholeNumber(entry->at("value")), value) << field.name;
         if (!field.options.empty()) {
-            EXPECT_EQ(entry->member("text")->string, optionText(field, value)) << field.name;
+            EXPECT_EQ(entry->at("text").get<std::string>(), optionText(field, value)) << field.name;
         }
     }
+}
+
+// The text a set-up has always been written as, kept in a file: any change of layout, order,
+// spacing or escaping shows here. The value beyond its list is written with a null text.
+TEST(SettingsJson, WritesTheKeptTextByteForByte) {
+    SettingsFileContents contents = raceSetup();
+    contents.settings.turboDelay = 200;
+    std::ifstream kept(TUNERHUB_TEST_DATA "/settings-race.json", std::ios::binary);
+    ASSERT_TRUE(kept) << TUNERHUB_TEST_DATA "/settings-race.json";
+    const std::string expected{std::istreambuf_iterator<char>(kept), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(settingsToJson(contents), expected);
 }
 
 TEST(SettingsJson, ReadsBackWhatItWrote) {

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 namespace tunerhub {
 namespace {
 
@@ -34,6 +37,17 @@ TEST(V1SettingsJson, RoundTripsBothSubtypesAndWritesBecOnlyWhereItExists) {
         ASSERT_TRUE(read.ok()) << read.error;
         EXPECT_EQ(*read.settings, settings);
     }
+}
+
+// The text a subtype 11 set-up has always been written as, kept in a file; the value beyond its
+// list is written with a null text.
+TEST(V1SettingsJson, WritesTheKeptTextByteForByte) {
+    V1Settings settings = lastOptions(11);
+    settings.v1DragBrake = 99;
+    std::ifstream kept(TUNERHUB_TEST_DATA "/v1-settings-11.json", std::ios::binary);
+    ASSERT_TRUE(kept) << TUNERHUB_TEST_DATA "/v1-settings-11.json";
+    const std::string expected{std::istreambuf_iterator<char>(kept), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(v1SettingsToJson(settings), expected);
 }
 
 TEST(V1SettingsJson, RefusesTextsThatAreNotAFirstGenerationSetUp) {

@@ -110,27 +110,29 @@ TEST(DescriptorTable, HelpTextsKeepTheirExactCharacters) {
         {&EscSettings::runningMode,
          "There are three options available for setting of the running mode;\r\nOption 1: "
          "\xE2\x80\x9C"
-         "Forward Only with Brake\xE2\x80\x9D",
+         "Forward/Brake\xE2\x80\x9D",
          "where instant control is required."},
         {&EscSettings::motorOverheatProtection, "If this function is selected",
-         "will flash \r\n \r\n Options: 85\xC2\xB0"
+         "will flash.\r\n \r\n Options: 85\xC2\xB0"
          "C, 105\xC2\xB0"
          "C, 125\xC2\xB0"
-         "C, Disabled "},
+         "C, Disable"},
         {&EscSettings::cutoffVoltage, "This setting defines the low voltage cutoff",
-         "the output powerwill be reduced  80% and the red LED flashes .\r\nOption 1: "
-         "\xE2\x80\x9CNone\xE2\x80\x9D "
+         "the output power will be reduced by 80% and the red LED flashes.\r\nOption 1: "
+         "\xE2\x80\x9C"
+         "Disable\xE2\x80\x9D "
          "\xE2\x80\x93 No voltage cutoff is used. Select for use with NiCD or NiMH battery types."},
-        {&EscSettings::turboSlopeOff, "This setting relates to the disengagement", "30, \xE2\x80\x9CInstant"},
+        {&EscSettings::turboSlopeOff, "This setting relates to the disengagement",
+         "30, \xE2\x80\x9CInstant\xE2\x80\x9D"},
         {&EscSettings::brakeCurve, "This setting is used to define the input brake curve",
-         "increasing steps. "},
+         "increasing steps."},
         {&EscSettings::minBatteryVoltage, "After you run a pack",
-         "read out.The data in the memory will be "
-         "updated(or cleared) when you turn the speedo on "
-         "and off next time. "},
+         "read out.\r\n The data in the memory will be "
+         "updated (or cleared) when you turn the speedo on and "
+         "off next time."},
         {&EscSettings::maxMotorRpm, "After you run a pack",
          "read out.\r\n The data in the memory will be "
-         "updated(or cleared) when you turn the speedo on and "
+         "updated (or cleared) when you turn the speedo on and "
          "off next time."},
     };
     for (const Case& c : cases) {

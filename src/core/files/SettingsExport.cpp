@@ -1,0 +1,40 @@
+#include "core/files/SettingsExport.h"
+
+#include "core/files/FileAccess.h"
+#include "core/files/SettingsFile.h"
+#include "core/files/SettingsJson.h"
+#include "core/state/Translatable.h"
+
+namespace tunerhub {
+
+ExportFiles exportFiles(const std::filesystem::path& chosen) {
+    const std::filesystem::path data = withDataExtension(chosen);
+    return {data, jsonCopyPath(data)};
+}
+
+std::vector<std::filesystem::path> filesAnExportWouldReplace(const ExportFiles& files) {
+    std::vector<std::filesystem::path> replaced;
+    for (const std::filesystem::path& path : {files.data, files.json}) {
+        const FileReadResult read = readFileLimited(path, 1);
+        if (read.ok() && !read.bytes.empty())
+            replaced.push_back(path);
+    }
+    return replaced;
+}
+
+std::string replaceQuestion(const std::vector<std::filesystem::path>& replaced) {
+    // An export writes two files, the .DATA file and its .json copy, so one or both are named.
+    switch (replaced.size()) {
+    case 0:
+        return {};
+    case 1:
+        return fillIn(TUNERHUB_TEXT("Messages", "%1 already exists. Do you want to overwrite it?"),
+                      {replaced[0].filename().string()});
+    default:
+        break;
+    }
+    return fillIn(TUNERHUB_TEXT("Messages", "%1 and %2 already exist. Do you want to overwrite them?"),
+                  {replaced[0].filename().string(), replaced[1].filename().string()});
+}
+
+} // namespace tunerhub

@@ -1,0 +1,42 @@
+#include "core/files/SettingsImport.h"
+
+#include "core/files/SettingsJson.h"
+#include "core/files/V1SettingsJson.h"
+#include "core/state/Translatable.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace tunerhub {
+
+bool isSettingsJsonName(const std::filesystem::path& path) {
+    std::string extension = path.extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == ".json";
+}
+
+SettingsImportResult readSettingsForImport(const std::filesystem::path& path) {
+    if (!isSettingsJsonName(path)) {
+        SettingsFileResult read = readSettingsFile(path);
+        if (!read.ok())
+            return {std::nullopt, kImportErrorText};
+        return {std::move(read.contents), {}};
+    }
+    SettingsJsonResult read = readSettingsJson(path);
+    if (read.ok())
+        return {std::move(read.contents), {}};
+    const std::string name = path.filename().string();
+    // A first-generation controller's settings fail the reader at its first unknown member; naming
+    // the controller says more than that.
+    if (readV1SettingsJson(path).ok())
+        return {std::nullopt,
+                fillIn(TUNERHUB_TEXT("Messages", "%1\n\n%2: it holds a first-generation controller's "
+                                                 "settings, which the connected controller does not take."),
+                       {kImportErrorText, name})};
+    // The reader's own words name the member or the place in the file.
+    return {std::nullopt,
+            fillIn(TUNERHUB_TEXT("Messages", "%1\n\n%2: %3"), {kImportErrorText, name, read.error})};
+}
+
+} // namespace tunerhub

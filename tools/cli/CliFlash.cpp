@@ -1,0 +1,102 @@
+#include "CliFlash.h"
+
+#include "CliExit.h"
+#include "CliSession.h"
+#include "core/engine/FirmwareRules.h"
+#include "core/engine/ResultMessage.h"
+#include "core/files/SettingsBackup.h"
+
+#include <cstdlib>
+#include <ctime>
+
+namespace tunerhub {
+namespace {
+
+// A controller's firmware is replaced in well under this; the engine ends an update that stops
+// making progress by its own limits long before.
+constexpr int kUpdateAllowanceMs = 120000;
+
+SettingsFileContents contentsOf(const AppState& state) {
+    SettingsFileContents contents;
+    contents.settings = state.settings;
+    contents.boost = state.boostCurve.data();
+    contents.brake = state.brakeCurve.data();
+    contents.throttle = state.throttleCurve.data();
+    return contents;
+}
+
+FlashOutcome cutOff(int exitCode, const OperationResult& result, const std::string& cause,
+                    const std::string& whatToDo) {
+    const std::string device = result.operation == Operation::UpdateLcdBox ? "LCD box" : "controller";
+    return {exitCode, "the firmware update was cut off at " + std::to_string(result.percent) + "%: " + cause +
+                          ". The " + device + " may not work until it is updated again: " + whatToDo +
+                          ", then run the same flash command again"};
+}
+
+} // namespace
+
+FlashOutcome updateOutcome(const std::optional<OperationResult>& result) {
+    if (!result)
+        return {Refused, "the update did not end in time; the device may not work until it is updated again"};
+    if (result->done)
+        return {Done, {}};
+    const std::string device = result->operation == Operation::UpdateLcdBox ? "LCD box" : "controller";
+    switch (result->reason) {
+    case FailureReason::Unplugged:
+        return cutOff(UpdateUnplugged, *result, "the adaptor was unplugged", "plug the adaptor back in");
+    case FailureReason::NoUsableReply:
+        return cutOff(UpdateSilent, *result, "the " + device + " stopped answering",
+                      "check that it is switched on and firmly connected to the adaptor");
+    case FailureReason::Refused:
+        return cutOff(UpdateRefused, *result, "the " + device + " refused the image",
+                      "check that the file is the firmware for this " + device);
+    default:
+        break;
+    }
+    return {Refused, std::string("the update failed (") + failureReasonName(result->reason) + ")" +
+                         (result->message.empty() ? "" : ": " + result->message)};
+}
+
+FlashOutcome flashFirmware(const FlashRequest& request, HidDeviceLibrary& library, CliHost& host) {
+    CliSession session(library, host, request.adaptorPath);
+    if (request.lcdBox) {
+        // The box does not answer the controller's poll: the adaptor alone answers, and the user
+        // tells the program that a box is behind it, as with the window's LCD box command.
+        if (!session.waitForAdaptor(request.timeoutMs))
+            return {NoAdaptor, connectProblem(ConnectResult::NoAdaptor)};
+        if (!session.enterLcdBoxMode())
+            return {Usage, "a controller answers, not an LCD programme box: flash without --lcd"};
+    } else if (const ConnectResult connected = session.connect(request.timeoutMs);
+               connected != ConnectResult::Ready) {
+        return {connectExitCode(connected), connectProblem(connected)};
+    }
+    const ConnectionState& c = session.state().connection;
+    const Operation update = c.lcdBoxMode ? Operation::UpdateLcdBox : Operation::UpdateController;
+    if (const std::optional<std::string> blocker = updateBlocker(c, update))
+        return {NoController, *blocker};
+    const CheckedFirmware checked = loadCheckedFirmware(firmwareKindFor(c), request.imagePath);
+    if (!checked.image)
+        return {BadFile, request.imagePath + ": " + checked.error + "; nothing was sent"};
+
+    if (backupBeforeUpdate(c) && request.backup) {
+        const BackupResult backup = writeSettingsBackup(
+            backupFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")), contentsOf(session.state()),
+            session.state().view.softwareText, std::time(nullptr));
+        if (!backup.ok())
+            return {BadFile, "no backup of the settings could be written, so the update was not started: " +
+                                 backup.error + " (--no-backup updates without one)"};
+        if (request.say)
+            request.say("backup: " + backup.dataPath.string());
+    }
+
+    host.setProgressShown(true);
+    const std::optional<OperationResult> result =
+        session.updateFirmware(update, *checked.image, request.timeoutMs + kUpdateAllowanceMs);
+    host.endProgress();
+    const FlashOutcome outcome = updateOutcome(result);
+    if (outcome.exitCode == Done && request.say)
+        request.say("firmware updated");
+    return outcome;
+}
+
+} // namespace tunerhub

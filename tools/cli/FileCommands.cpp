@@ -1,0 +1,92 @@
+// file show, file preset, file to-json, file from-json: settings files without a controller.
+
+#include "Commands.h"
+#include "SettingsText.h"
+#include "V1Text.h"
+#include "core/model/PresetProfiles.h"
+#include "core/model/SettingsModel.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+
+namespace tunerhub {
+namespace {
+
+int show(const std::string& path) {
+    const LoadedFile loaded = loadSettings(path);
+    if (!loaded.ok())
+        return fail(BadFile, path + ": " + loaded.error);
+    std::printf("%s",
+                loaded.v1 ? v1SettingsTable(*loaded.v1).c_str() : settingsTable(*loaded.contents).c_str());
+    return Done;
+}
+
+int presetFile(const CliOptions& options, const std::string& name, const std::string& path) {
+    const auto preset = findPreset(name);
+    if (!preset)
+        return unknownPreset(name);
+    AppState state;
+    state.settings = factoryDefaults();
+    state.settings.profile = *preset;
+    applyProfile(state.settings);
+    for (CurveEditorModel* curve : {&state.boostCurve, &state.brakeCurve, &state.throttleCurve})
+        curve->initialise();
+    const FileWriteResult written = saveSettings(path, contentsOf(state));
+    if (!written.ok())
+        return fail(BadFile, written.error);
+    say(options, "written: " + path);
+    return Done;
+}
+
+int convert(const CliOptions& options, const std::string& from, const std::string& to) {
+    const LoadedFile loaded = loadSettings(from);
+    if (loaded.v1)
+        return fail(Usage,
+                    from + " holds a first-generation controller's settings, which have no .DATA form");
+    if (!loaded.contents)
+        return fail(BadFile, from + ": " + loaded.error);
+    const FileWriteResult written = saveSettings(to, *loaded.contents);
+    if (!written.ok())
+        return fail(BadFile, written.error);
+    say(options, "written: " + to);
+    return Done;
+}
+
+} // namespace
+
+void addFileCommand(CLI::App& app, const CliOptions& options, int& exitCode) {
+    CLI::App* file = app.add_subcommand("file", "Settings files without a controller");
+    file->require_subcommand(1);
+
+    auto shown = std::make_shared<std::string>();
+    CLI::App* show = file->add_subcommand("show", "Print a settings file's settings, run log and curves");
+    show->add_option("file", *shown, "A settings file")->type_name("FILE.DATA|FILE.json")->required();
+    show->callback([&exitCode, shown] { exitCode = tunerhub::show(*shown); });
+
+    auto preset = std::make_shared<std::pair<std::string, std::string>>();
+    CLI::App* presetCommand =
+        file->add_subcommand("preset", "Write a preset over the factory settings as a file");
+    presetCommand->add_option("name", preset->first, "The preset's name, in any case")
+        ->type_name("NAME")
+        ->required();
+    presetCommand->add_option("file", preset->second, "The file to write")
+        ->type_name("FILE.DATA|FILE.json")
+        ->required();
+    presetCommand->callback(
+        [&options, &exitCode, preset] { exitCode = presetFile(options, preset->first, preset->second); });
+
+    for (const auto& [name, help, from, to] :
+         {std::tuple{"to-json", "Write a .DATA file's readable JSON copy", "FILE.DATA", "FILE.json"},
+          std::tuple{"from-json", "Write a readable JSON copy back as a .DATA file", "FILE.json",
+                     "FILE.DATA"}}) {
+        auto paths = std::make_shared<std::pair<std::string, std::string>>();
+        CLI::App* command = file->add_subcommand(name, help);
+        command->add_option("from", paths->first, "The file to read")->type_name(from)->required();
+        command->add_option("to", paths->second, "The file to write")->type_name(to)->required();
+        command->callback(
+            [&options, &exitCode, paths] { exitCode = convert(options, paths->first, paths->second); });
+    }
+}
+
+} // namespace tunerhub
