@@ -3,6 +3,8 @@
 
 #include "ui/kit/Language.h"
 #include "core/engine/TransferFailureText.h"
+#include "core/files/SettingsExport.h"
+#include "core/files/SettingsFile.h"
 #include "core/layout/ButtonPictures.h"
 #include "core/model/ParameterTable.h"
 #include "core/sim/SimCurrentController.h"
@@ -15,7 +17,9 @@
 #include "ui/v1/V1Screen.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -25,6 +29,7 @@
 #include <QSettings>
 #include <QTest>
 
+#include <filesystem>
 #include <map>
 
 using namespace tunerhub;
@@ -214,16 +219,75 @@ private slots:
 
     void theCoreMessagesAreTranslatedWithWhatTheyWereFilledWith() {
         LanguageSwitch language(Language::Chinese);
-        const QString cutOff = coreText("Messages", cutOffText(Operation::UpdateController, 42));
-        QVERIFY2(englishLeftIn(cutOff).isEmpty(), qPrintable(cutOff));
-        QVERIFY(cutOff.contains(QStringLiteral("42")));
+        // Every cut-off: each operation, cause and generation, with the part reached filled in.
+        for (const Operation operation :
+             {Operation::Send, Operation::SendV1, Operation::UpdateController, Operation::UpdateLcdBox})
+            for (const FailureReason why :
+                 {FailureReason::Unplugged, FailureReason::NoUsableReply, FailureReason::Refused})
+                for (const bool firstGeneration : {false, true}) {
+                    const std::string english = cutOffText({operation, why, 42, firstGeneration});
+                    const QString cutOff = coreText("Messages", english);
+                    QVERIFY2(englishLeftIn(cutOff).isEmpty(), english.c_str());
+                    if (operation == Operation::UpdateController || operation == Operation::UpdateLcdBox)
+                        QVERIFY2(cutOff.contains(QStringLiteral("42%")), qPrintable(cutOff));
+                }
+        const QString apply = coreText("Messages", cutOffText({Operation::Send, FailureReason::Unplugged}));
+        QVERIFY2(apply.contains(QStringLiteral("“应用”")) && apply.contains(QStringLiteral("设置和曲线")),
+                 qPrintable(apply));
+
         const std::vector<CurveId> curves{CurveId::Brake, CurveId::Throttle};
         const QString reset = coreText("Messages", curvesResetText(curves));
         QVERIFY2(reset.contains(QStringLiteral("刹车")) && reset.contains(QStringLiteral("油门")),
                  qPrintable(reset));
         QVERIFY2(englishLeftIn(reset).isEmpty(), qPrintable(reset));
+        const QString restarts = coreText("Messages", readRestartsText());
+        QVERIFY2(englishLeftIn(restarts).isEmpty(), qPrintable(restarts));
+
+        // The export's question names the files as they are.
+        const std::vector<std::filesystem::path> both{"/tmp/race.DATA", "/tmp/race.json"};
+        QCOMPARE(coreText("Messages", replaceQuestion(both)),
+                 QStringLiteral("race.DATA 和 race.json 已存在。要覆盖它们吗？"));
+        QCOMPARE(coreText("Messages", replaceQuestion({both[1]})),
+                 QStringLiteral("race.json 已存在。要覆盖它吗？"));
+        // An import refused with the reader's own words: the template with most text of its own
+        // wins over the one that fits any "name: reason".
+        const std::string v1 = std::string(kImportErrorText) + "\n\nold.json: it holds a first-generation "
+                                                               "controller's settings, which the connected "
+                                                               "controller does not take.";
+        QCOMPARE(
+            coreText("Messages", v1),
+            QStringLiteral("导入文件出错！\n\nold.json：其中是第一代电调的设置，当前连接的电调不能使用。"));
+        QCOMPARE(coreText("Messages", std::string(kImportErrorText) + "\n\nx.json: line 3: no value"),
+                 QStringLiteral("导入文件出错！\n\nx.json：line 3: no value"));
         // A text the translation does not know is shown as it is.
         QCOMPARE(coreText("Messages", std::string("No such text 1")), QStringLiteral("No such text 1"));
+    }
+
+    // Typing in an open list searches what the list shows: in Chinese, digits still reach an
+    // option, a Latin letter finds none among Chinese options, and a Chinese character does.
+    void typingSearchesTheShownOptions() {
+        WindowRig rig;
+        rig.bus().adaptor().attach(std::make_unique<SimCurrentController>());
+        rig.plugAdaptor();
+        QVERIFY(rig.waitForRead());
+        MainWindow& window = rig.window();
+        window.chooseLanguage(Language::Chinese);
+        QTest::mouseClick(window.button(ButtonId::Turbo), Qt::LeftButton);
+        SettingsPageWidget* page = window.settingsPage(Page::Turbo);
+        rig.activate();
+        QLineEdit* box = page->valueBox(&EscSettings::turboDelay);
+        QListWidget* list = page->optionList(&EscSettings::turboDelay);
+        QTest::mouseClick(box, Qt::LeftButton);
+        QVERIFY(list->isVisible());
+        QTest::keyClicks(box, QStringLiteral("0.1"));
+        QCOMPARE(list->currentItem()->text(), QStringLiteral("0.1S"));
+        QTest::keyClicks(box, QStringLiteral("i"));
+        QCOMPARE(list->currentItem()->text(), QStringLiteral("0.1S"));
+        QKeyEvent chinese(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("立"));
+        QApplication::sendEvent(box, &chinese);
+        QCOMPARE(list->currentItem()->text(), QStringLiteral("立即"));
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(page->valueText(&EscSettings::turboDelay), QStringLiteral("立即"));
     }
 
 private:

@@ -14,6 +14,7 @@ struct Template {
     QByteArray context;
     QByteArray source;
     QRegularExpression pattern; // the source with each "%n" standing for any text
+    qsizetype ownText = 0;      // the length of the source's text around its placeholders
 };
 
 // The templates are the translation file's sources that take arguments; the file is built into
@@ -43,7 +44,8 @@ std::vector<Template> readTemplates() {
             const QString pattern = pieces.join(QStringLiteral("(.*?)"));
             templates.push_back({context, source.toUtf8(),
                                  QRegularExpression(QLatin1Char('^') + pattern + QLatin1Char('$'),
-                                                    QRegularExpression::DotMatchesEverythingOption)});
+                                                    QRegularExpression::DotMatchesEverythingOption),
+                                 QString(source).remove(placeholder).size()});
         }
     }
     return templates;
@@ -61,12 +63,21 @@ QString coreText(const char* context, const char* english) {
     const QString translated = QCoreApplication::translate(context, english);
     if (translated != source || source.isEmpty())
         return translated;
+    // Where several templates fit ("%1\n\n%2: %3" fits most messages with a colon), the one
+    // with the most text of its own is the one the message was filled from.
+    const Template* best = nullptr;
+    QRegularExpressionMatch match;
     for (const Template& candidate : templates()) {
-        if (candidate.context != context)
+        if (candidate.context != context || (best != nullptr && candidate.ownText <= best->ownText))
             continue;
-        const QRegularExpressionMatch match = candidate.pattern.match(source);
-        if (!match.hasMatch())
+        QRegularExpressionMatch fits = candidate.pattern.match(source);
+        if (!fits.hasMatch())
             continue;
+        best = &candidate;
+        match = fits;
+    }
+    if (best != nullptr) {
+        const Template& candidate = *best;
         QString text =
             QCoreApplication::translate(candidate.context.constData(), candidate.source.constData());
         // Filled in one pass, so that a "%2" inside an argument stays as it is.
