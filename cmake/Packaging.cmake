@@ -13,6 +13,7 @@ set(CPACK_PACKAGE_DESCRIPTION
 cars through a USB programming adaptor. It reads the controller's settings,
 run log and response curves, shows them on skinned pages, sends changes back,
 and updates the firmware of the controller and of the LCD programme box.
+The window speaks English and Chinese.
 
 The package holds the program, the command line tunerhub-cli with its bash
 completion, their manual pages, the menu entry, the AppStream metadata and
@@ -26,6 +27,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/tunerhub/tunerhub)
 # The libraries the programs link decide the dependencies.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The Chinese texts need a CJK font; without one Qt falls back to whatever the system has.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-noto-cjk)
 # udev reads the rule at once where it runs.
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/data/debian/postinst
     ${PROJECT_SOURCE_DIR}/data/debian/postrm)

@@ -14,6 +14,9 @@ trap 'rm -rf "$work"' EXIT
 # Errors fail; warnings and notes are shown (the README says why each one stays).
 lintian --fail-on error --tag-display-limit 0 "$package"
 
+# The Chinese texts want a CJK font.
+dpkg-deb -f "$package" Recommends | grep -qw fonts-noto-cjk
+
 root=$work/root
 dpkg-deb -x "$package" "$root"
 prefix=$root/usr

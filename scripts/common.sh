@@ -31,7 +31,8 @@ install_missing_packages() {
 tunerhub_build_packages=(
     build-essential cmake pkg-config
     qt6-base-dev libgl-dev libhidapi-dev libudev-dev libcli11-dev nlohmann-json3-dev
-    fonts-dejavu-core
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+    fonts-dejavu-core fonts-noto-cjk
     help2man bash-completion dpkg-dev file
 )
 tunerhub_test_packages=(googletest libgtest-dev libgmock-dev desktop-file-utils appstream clang-format git

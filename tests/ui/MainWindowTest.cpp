@@ -63,7 +63,11 @@ private slots:
         QCOMPARE(rig.usbLampPicture(), kLampOffPicture);
         for (int id : kRowButtons)
             QVERIFY2(window.button(id)->isVisible(), qPrintable(QString::number(id)));
-        QVERIFY(!window.button(ButtonId::English)->isEnabled());
+        // The language tabs work from the start; English is the language in use.
+        QVERIFY(window.button(ButtonId::English)->isEnabled() &&
+                window.button(ButtonId::English)->isChecked());
+        QVERIFY(window.button(ButtonId::Chinese)->isEnabled() &&
+                !window.button(ButtonId::Chinese)->isChecked());
         QCOMPARE(window.shownBackgroundFile(), QStringLiteral("Back.bmp"));
         QVERIFY(visiblePages(window).empty());
         QVERIFY(!window.progressWindow()->isVisible());

@@ -9,7 +9,9 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
+#include <QStringList>
 
+#include <algorithm>
 #include <array>
 
 namespace tunerhub::artgen {
@@ -35,6 +37,8 @@ constexpr std::array<PageButton, 9> kPageButtons = {{
     {134, 167, ButtonIcon::Kind::Apply, "APPLY"},
     {140, 172, ButtonIcon::Kind::Default, "DEFAULT"},
 }};
+
+QString chineseCaption(const QString& english);
 
 QString pictureName(int id) {
     return QStringLiteral("%1.png").arg(id);
@@ -76,7 +80,7 @@ void finishFace(QPainter& p, const QRectF& r, qreal radius, QColor edge, int shi
     p.drawPath(ArtKit::roundRect(r.adjusted(0.5, 0.5, -0.5, -0.5), radius));
 }
 
-QImage pageButton(const PageButton& b, bool highlighted) {
+QImage pageButton(const PageButton& b, bool highlighted, bool chinese) {
     QImage img = ArtKit::canvas(66, 74, QColor(ArtPalette::tray));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -122,7 +126,8 @@ QImage pageButton(const PageButton& b, bool highlighted) {
 
     const QFont captionFont = ArtKit::font(10, 700, 0.2);
     const QRectF captionBox(2, 53, 62, 16);
-    const QString caption = QString::fromLatin1(b.caption);
+    const QString caption =
+        chinese ? chineseCaption(QString::fromLatin1(b.caption)) : QString::fromLatin1(b.caption);
     if (highlighted)
         ArtKit::shadowedText(p, captionBox, Qt::AlignCenter, caption, captionFont, QColor(255, 255, 255),
                              QColor(0, 38, 100, 200), 0.8);
@@ -193,13 +198,25 @@ QImage languageTab(int width, const QString& caption, bool current) {
     p.setPen(Qt::NoPen);
     p.setBrush(current ? QColor(ArtPalette::blue) : QColor(86, 98, 112));
     p.drawRoundedRect(QRectF(3, 6, 2.5, 89), 1.2, 1.2);
-    p.save();
-    p.translate(face.center() + QPointF(1.5, 0));
-    p.rotate(-90);
-    ArtKit::shadowedText(p, QRectF(-48, -width / 2.0, 96, width), Qt::AlignCenter, caption,
-                         ArtKit::font(10, 700, 1.2), current ? QColor(236, 244, 255) : QColor(176, 188, 202),
-                         QColor(0, 0, 0, 200));
-    p.restore();
+    const QColor ink = current ? QColor(236, 244, 255) : QColor(176, 188, 202);
+    // Chinese is written upright from top to bottom; Latin letters run up the tab.
+    const bool upright =
+        std::any_of(caption.begin(), caption.end(), [](QChar c) { return c.unicode() >= 0x2E80; });
+    if (upright) {
+        const qreal step = 17;
+        const qreal top = face.center().y() - step * static_cast<qreal>(caption.size()) / 2;
+        for (qsizetype i = 0; i < caption.size(); ++i)
+            ArtKit::shadowedText(
+                p, QRectF(face.left() + 2.5, top + step * static_cast<qreal>(i), face.width(), step),
+                Qt::AlignCenter, caption.mid(i, 1), ArtKit::font(12, 700), ink, QColor(0, 0, 0, 200));
+    } else {
+        p.save();
+        p.translate(face.center() + QPointF(1.5, 0));
+        p.rotate(-90);
+        ArtKit::shadowedText(p, QRectF(-48, -width / 2.0, 96, width), Qt::AlignCenter, caption,
+                             ArtKit::font(10, 700, 1.2), ink, QColor(0, 0, 0, 200));
+        p.restore();
+    }
     finishFace(p, face, 4, QColor(ArtPalette::panelEdge), 60);
     p.end();
     return img;
@@ -230,7 +247,7 @@ QImage silverBar(int width, int height, const QString& caption, qreal captionPx,
     return img;
 }
 
-QImage updateButton() {
+QImage updateButton(const QString& caption) {
     constexpr int w = 134;
     constexpr int h = 48;
     QImage img = ArtKit::canvas(w, h, QColor(ArtPalette::tray));
@@ -247,7 +264,7 @@ QImage updateButton() {
     p.drawLine(QPointF(17, 21), QPointF(24, 14));
     p.drawLine(QPointF(31, 21), QPointF(24, 14));
     p.drawLine(QPointF(14, 36), QPointF(34, 36));
-    ArtKit::shadowedText(p, QRectF(38, 0, w - 44, h - 1), Qt::AlignCenter, QStringLiteral("UPDATE"),
+    ArtKit::shadowedText(p, QRectF(38, 0, w - 44, h - 1), Qt::AlignCenter, caption,
                          ArtKit::font(20, 700, 1.0), QColor(255, 255, 255), QColor(0, 38, 100, 210), 0.95);
     finishFace(p, face, radius, QColor(8, 52, 120), 150);
     p.end();
@@ -285,28 +302,86 @@ QImage programIcon(int size) {
     return img;
 }
 
+// The captions drawn into the pictures, in Chinese. The CJK glyphs come from the system's CJK font
+// (fonts-noto-cjk) through Qt's font fallback.
+QString chineseCaption(const QString& english) {
+    static const std::array<std::pair<const char*, const char*>, 18> captions{{
+        {"FIRMWARE", "固件"},
+        {"GENERAL", "常规"},
+        {"THROTTLE", "油门"},
+        {"BRAKE", "刹车"},
+        {"BOOST", "增压"},
+        {"TURBO", "涡轮"},
+        {"DATA", "数据"},
+        {"APPLY", "应用"},
+        {"DEFAULT", "默认"},
+        {"ENGLISH", "English"},
+        {"CHINESE", "中文"},
+        {"RESET", "重置"},
+        {"OK", "确定"},
+        {"CANCEL", "取消"},
+        {"UPDATE", "升级"},
+        {"Read Settings", "读取设置"},
+        {"Send Settings", "发送设置"},
+        {"Update Firmware", "升级固件"},
+    }};
+    for (const auto& [from, to] : captions)
+        if (english == QLatin1String(from))
+            return QString::fromUtf8(to);
+    return english;
+}
+
+QString shown(const QString& english, bool chinese) {
+    return chinese ? chineseCaption(english) : english;
+}
+
 } // namespace
 
 std::vector<NamedImage> PictureArt::all() {
+    return all(false);
+}
+
+std::vector<NamedImage> PictureArt::chinese() {
+    std::vector<NamedImage> out;
+    for (NamedImage& image : all(true))
+        // Not the lamps, the curve grid, the icons and the V1 buttons held down: they carry no caption.
+        if (!QStringList{QStringLiteral("icon.png"), QStringLiteral("icon32.png"), pictureName(143),
+                         pictureName(153), pictureName(179), pictureName(190), pictureName(192),
+                         pictureName(194)}
+                 .contains(image.fileName))
+            out.push_back({QStringLiteral("zh_CN/") + image.fileName, image.image});
+    return out;
+}
+
+std::vector<NamedImage> PictureArt::all(bool chinese) {
     std::vector<NamedImage> out;
     for (const PageButton& b : kPageButtons) {
-        out.push_back({pictureName(b.normalId), ArtKit::flatten(pageButton(b, false))});
-        out.push_back({pictureName(b.highlightId), ArtKit::flatten(pageButton(b, true))});
+        out.push_back({pictureName(b.normalId), ArtKit::flatten(pageButton(b, false, chinese))});
+        out.push_back({pictureName(b.highlightId), ArtKit::flatten(pageButton(b, true, chinese))});
     }
     out.push_back({pictureName(143), ArtKit::flatten(lamp(true))});
     out.push_back({pictureName(153), ArtKit::flatten(lamp(false))});
-    out.push_back({pictureName(187), ArtKit::flatten(languageTab(26, QStringLiteral("ENGLISH"), true))});
-    out.push_back({pictureName(186), ArtKit::flatten(languageTab(25, QStringLiteral("CHINESE"), false))});
-    out.push_back({pictureName(154), ArtKit::flatten(silverBar(84, 31, QStringLiteral("RESET"), 14, false))});
-    out.push_back({pictureName(152), ArtKit::flatten(silverBar(84, 31, QStringLiteral("OK"), 14, false))});
+    // Each tab with and without the marker of the language in use.
+    const QString english = shown(QStringLiteral("ENGLISH"), chinese);
+    const QString chineseTab = shown(QStringLiteral("CHINESE"), chinese);
+    out.push_back({pictureName(187), ArtKit::flatten(languageTab(26, english, true))});
+    out.push_back({pictureName(188), ArtKit::flatten(languageTab(26, english, false))});
+    out.push_back({pictureName(186), ArtKit::flatten(languageTab(25, chineseTab, false))});
+    out.push_back({pictureName(189), ArtKit::flatten(languageTab(25, chineseTab, true))});
+    out.push_back({pictureName(154),
+                   ArtKit::flatten(silverBar(84, 31, shown(QStringLiteral("RESET"), chinese), 14, false))});
+    out.push_back({pictureName(152),
+                   ArtKit::flatten(silverBar(84, 31, shown(QStringLiteral("OK"), chinese), 14, false))});
+    out.push_back({pictureName(138),
+                   ArtKit::flatten(silverBar(84, 30, shown(QStringLiteral("CANCEL"), chinese), 14, false))});
     out.push_back(
-        {pictureName(138), ArtKit::flatten(silverBar(84, 30, QStringLiteral("CANCEL"), 14, false))});
-    out.push_back({pictureName(176), ArtKit::flatten(updateButton())});
+        {pictureName(176), ArtKit::flatten(updateButton(shown(QStringLiteral("UPDATE"), chinese)))});
     const std::array<std::pair<int, const char*>, 3> v1Buttons = {
         {{191, "Read Settings"}, {193, "Send Settings"}, {195, "Update Firmware"}}};
     for (const auto& [id, caption] : v1Buttons) {
         out.push_back(
-            {pictureName(id), ArtKit::flatten(silverBar(121, 31, QString::fromLatin1(caption), 12, false))});
+            {pictureName(id),
+             ArtKit::flatten(silverBar(121, 31, shown(QString::fromLatin1(caption), chinese), 12, false))});
         out.push_back({pictureName(id - 1), ArtKit::flatten(silverBar(121, 31, QString(), 12, true))});
     }
     out.push_back({pictureName(179), curveGrid()});

@@ -12,9 +12,14 @@ namespace tunerhub::artgen {
 class PictureArt {
 public:
     static std::vector<NamedImage> all();
+    // The pictures with a drawn caption, captioned in Chinese, as "zh_CN/<number>.png".
+    static std::vector<NamedImage> chinese();
     // The program icon for the desktop's icon theme, one square picture per size, named by its
     // size in pixels ("256.png").
     static std::vector<NamedImage> desktopIcons();
+
+private:
+    static std::vector<NamedImage> all(bool chinese);
 };
 
 } // namespace tunerhub::artgen

@@ -126,9 +126,6 @@ std::vector<QRect> ScreenLayout::editorReadouts() {
 QRect ScreenLayout::v1Screen() {
     return du(kMainWindowLayout.v1Screen);
 }
-QRect ScreenLayout::secondV1Screen() {
-    return du(kMainWindowLayout.secondV1Screen);
-}
 
 std::vector<ScreenLayout::V1Field> ScreenLayout::v1Fields() {
     std::vector<V1Field> out;

@@ -69,7 +69,6 @@ public:
 
     // The V1 screen.
     static QRect v1Screen();
-    static QRect secondV1Screen();
     static std::vector<V1Field> v1Fields();
     static QRect v1ConnectionCaption();
     static QRect v1EscLabel();

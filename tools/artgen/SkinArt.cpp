@@ -17,6 +17,39 @@ namespace tunerhub::artgen {
 
 namespace {
 
+// The language of the captions drawn now: English, or Chinese for the skins of the Chinese window.
+bool chineseCaptions = false;
+
+// A caption in the language drawn now. The CJK glyphs come from the system's CJK font
+// (fonts-noto-cjk) through Qt's font fallback.
+QString drawn(const char* english) {
+    static const std::map<QString, QString> chinese{
+        {QStringLiteral("FIRST-GENERATION CONTROLLER"), QStringLiteral("第一代电调")},
+        {QStringLiteral("SPEED CONTROLLER PROGRAMMING"), QStringLiteral("电调编程")},
+        {QStringLiteral("Choose a page with the buttons above"), QStringLiteral("请用上方的按钮选择页面")},
+        {QStringLiteral("Connect the USB adaptor and switch the speed controller on"),
+         QStringLiteral("请连接 USB 编程器并打开电调电源")},
+        {QStringLiteral("LAST RUN"), QStringLiteral("上次运行")},
+        {QStringLiteral("SETTINGS"), QStringLiteral("设置")},
+        {QStringLiteral("HELP"), QStringLiteral("帮助")},
+        {QStringLiteral("LCD PROGRAM BOX"), QStringLiteral("LCD 编程盒")},
+        {QStringLiteral("SPEED CONTROLLER"), QStringLiteral("电调")},
+        {QStringLiteral("INFO"), QStringLiteral("信息")},
+        {QStringLiteral("EDIT"), QStringLiteral("编辑")},
+        {QStringLiteral("LEFT CLICK"), QStringLiteral("左键单击")},
+        {QStringLiteral("adds a point\nor picks one"), QStringLiteral("添加一个点\n或选中一个点")},
+        {QStringLiteral("DRAG"), QStringLiteral("拖动")},
+        {QStringLiteral("moves the\npoint"), QStringLiteral("移动该点")},
+        {QStringLiteral("RIGHT CLICK"), QStringLiteral("右键单击")},
+        {QStringLiteral("removes the\npoint"), QStringLiteral("删除该点")},
+    };
+    const QString text = QString::fromUtf8(english);
+    if (!chineseCaptions)
+        return text;
+    const auto found = chinese.find(text);
+    return found != chinese.end() ? found->second : text;
+}
+
 constexpr int kHeaderBottom = 122;
 // With a first-generation controller the V1 screen covers the window from y = 90 and the button
 // row is hidden: the screen's own top edge closes the tray a little below that.
@@ -61,7 +94,7 @@ void drawHeader(QPainter& p, Home home, bool closedTray = false) {
         visible.setBottom(kV1TrayBottom);
         // One letter per third of a button, so that when the buttons are shown again (after the
         // controller is unplugged) every letter hides behind a button and none shows in the gaps.
-        const QString caption = QStringLiteral("FIRST-GENERATION CONTROLLER");
+        const QString caption = drawn("FIRST-GENERATION CONTROLLER");
         const double pitch = (buttons[1].left() - buttons[0].left()) / 3.0;
         for (qsizetype i = 0; i < caption.size(); ++i) {
             const double centre = buttons[0].left() + pitch * (static_cast<double>(i) + 0.5);
@@ -145,14 +178,14 @@ void drawHomeBody(QPainter& p, Home home) {
     const double cx = area.center().x() + 0.5;
     drawDial(p, QPointF(cx, 372), 190);
     drawWordmark(p, QPointF(cx, 318), 58);
-    const QString subtitle = home == Home::FirstGeneration ? QStringLiteral("FIRST-GENERATION CONTROLLER")
-                                                           : QStringLiteral("SPEED CONTROLLER PROGRAMMING");
+    const QString subtitle = home == Home::FirstGeneration ? drawn("FIRST-GENERATION CONTROLLER")
+                                                           : drawn("SPEED CONTROLLER PROGRAMMING");
     // Letter spacing also follows the last letter: move left by half of it to stay centred.
     ArtKit::shadowedText(p, QRectF(cx - 302, 352, 600, 24), Qt::AlignCenter, subtitle,
                          ArtKit::font(13, 700, 4), QColor(150, 178, 210), QColor(0, 0, 0, 200));
     const QString hint = home == Home::CurrentController
-                             ? QStringLiteral("Choose a page with the buttons above")
-                             : QStringLiteral("Connect the USB adaptor and switch the speed controller on");
+                             ? drawn("Choose a page with the buttons above")
+                             : drawn("Connect the USB adaptor and switch the speed controller on");
     const QRectF pill(cx - 250, 486, 500, 38);
     ArtKit::raisedPanel(p, pill, 19, QColor(ArtPalette::panelTop), QColor(ArtPalette::panelBottom));
     p.save();
@@ -253,9 +286,9 @@ QImage settingsPage(const QImage& base, const std::vector<const ScreenLayout::Pa
     ArtKit::raisedPanel(p, panel, 10, QColor(ArtPalette::panelTop), QColor(ArtPalette::panelBottom));
     const bool runLog = pages.front()->name == QLatin1String("DATA");
     drawHeading(p, QRectF(panel.left() + 12, panel.top() + 5, panel.width() - 24, 20),
-                runLog ? QStringLiteral("LAST RUN") : QStringLiteral("SETTINGS"));
+                runLog ? drawn("LAST RUN") : drawn("SETTINGS"));
     drawRows(p, pages, panel);
-    drawHelpPanel(p, QStringLiteral("HELP"));
+    drawHelpPanel(p, drawn("HELP"));
     p.end();
     return img;
 }
@@ -271,7 +304,7 @@ QImage firmwarePage(const QImage& base, bool programBox) {
     const QRectF panel(112, 12, 476, 344);
     ArtKit::raisedPanel(p, panel, 10, QColor(ArtPalette::panelTop), QColor(ArtPalette::panelBottom));
     drawHeading(p, QRectF(panel.left() + 12, panel.top() + 5, panel.width() - 24, 20),
-                programBox ? QStringLiteral("LCD PROGRAM BOX") : QStringLiteral("SPEED CONTROLLER"));
+                programBox ? drawn("LCD PROGRAM BOX") : drawn("SPEED CONTROLLER"));
     drawRows(p, {&page}, QRectF(panel.left(), panel.top(), 300, panel.height()));
 
     const QRectF update = ScreenLayout::firmwareUpdateButton();
@@ -291,7 +324,7 @@ QImage firmwarePage(const QImage& base, bool programBox) {
     else
         DeviceArt::drawSpeedController(p, window.adjusted(8, 10, -8, -10));
     p.restore();
-    drawHelpPanel(p, QStringLiteral("INFO"));
+    drawHelpPanel(p, drawn("INFO"));
     p.end();
     return img;
 }
@@ -320,7 +353,7 @@ QImage editorBackground(const QImage& base) {
     // How to edit, beside the plate.
     const QRectF help(10, 40, 100, 214);
     ArtKit::raisedPanel(p, help, 10, QColor(ArtPalette::panelTop), QColor(ArtPalette::panelBottom));
-    drawHeading(p, QRectF(help.left() + 10, help.top() + 5, help.width() - 20, 20), QStringLiteral("EDIT"));
+    drawHeading(p, QRectF(help.left() + 10, help.top() + 5, help.width() - 20, 20), drawn("EDIT"));
     struct Hint {
         const char* key;
         const char* what;
@@ -331,9 +364,9 @@ QImage editorBackground(const QImage& base) {
     double y = help.top() + 36;
     for (const Hint& h : hints) {
         ArtKit::text(p, QRectF(help.left() + 12, y, help.width() - 16, 16), Qt::AlignLeft | Qt::AlignVCenter,
-                     QString::fromLatin1(h.key), ArtKit::font(10, 700, 0.5), QColor(ArtPalette::blueLight));
+                     drawn(h.key), ArtKit::font(10, 700, 0.5), QColor(ArtPalette::blueLight));
         ArtKit::text(p, QRectF(help.left() + 12, y + 16, help.width() - 16, 30), Qt::AlignLeft | Qt::AlignTop,
-                     QString::fromLatin1(h.what), ArtKit::font(10, 400), QColor(196, 206, 218));
+                     drawn(h.what), ArtKit::font(10, 400), QColor(196, 206, 218));
         y += 58;
     }
     p.end();
@@ -394,7 +427,8 @@ QImage v1Screen(const QImage& base, QRect screen) {
 
 } // namespace
 
-std::vector<NamedImage> SkinArt::all() {
+// Every skin, captioned in the language drawn now.
+static std::vector<NamedImage> drawSkins() {
     const QImage base = backdrop();
     std::vector<NamedImage> out;
     const QImage back = mainSkin(base, Home::NoDevice);
@@ -404,8 +438,6 @@ std::vector<NamedImage> SkinArt::all() {
     out.push_back({QStringLiteral("V3Menu.bmp"), ArtKit::flatten(v3)});
     out.push_back({QStringLiteral("V1Menu.bmp"), ArtKit::flatten(v1)});
     out.push_back({QStringLiteral("V1.bmp"), ArtKit::flatten(v1Screen(base, ScreenLayout::v1Screen()))});
-    out.push_back(
-        {QStringLiteral("Cn0V1.bmp"), ArtKit::flatten(v1Screen(base, ScreenLayout::secondV1Screen()))});
     out.push_back({QStringLiteral("b0.bmp"), ArtKit::flatten(firmwarePage(base, false))});
     out.push_back({QStringLiteral("b1.bmp"), ArtKit::flatten(firmwarePage(base, true))});
 
@@ -416,6 +448,29 @@ std::vector<NamedImage> SkinArt::all() {
     for (const auto& [file, sharing] : bySkin)
         out.push_back({file, ArtKit::flatten(settingsPage(base, sharing))});
     out.push_back({QStringLiteral("LB.bmp"), ArtKit::flatten(editorBackground(base))});
+    return out;
+}
+
+} // namespace tunerhub::artgen
+
+namespace tunerhub::artgen {
+
+std::vector<NamedImage> SkinArt::all() {
+    chineseCaptions = false;
+    return drawSkins();
+}
+
+std::vector<NamedImage> SkinArt::chinese() {
+    // The skins with drawn captions, captioned in Chinese, under "zh_CN/"; the Chinese V1 screen is
+    // the second V1 screen bitmap, Cn0V1.bmp.
+    std::vector<NamedImage> out;
+    chineseCaptions = true;
+    for (NamedImage& skin : drawSkins())
+        if (skin.fileName == QLatin1String("V1.bmp"))
+            out.push_back({QStringLiteral("Cn0V1.bmp"), skin.image});
+        else
+            out.push_back({QStringLiteral("zh_CN/") + skin.fileName, skin.image});
+    chineseCaptions = false;
     return out;
 }
 

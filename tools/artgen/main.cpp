@@ -87,12 +87,16 @@ int main(int argc, char** argv) {
             QStringLiteral("usage: tunerhub-artgen <output dir> [--sheet <file.png>] [--preview <dir>]"));
 
     const QDir out(outDir);
-    if (!out.mkpath(QStringLiteral("skins")) || !out.mkpath(QStringLiteral("pictures")) ||
+    if (!out.mkpath(QStringLiteral("skins/zh_CN")) || !out.mkpath(QStringLiteral("pictures/zh_CN")) ||
         !out.mkpath(QStringLiteral("icons")))
         return fail(QStringLiteral("cannot create the folders in %1").arg(outDir));
 
-    const std::vector<NamedImage> pictures = PictureArt::all();
-    const std::vector<NamedImage> skins = SkinArt::all();
+    std::vector<NamedImage> pictures = PictureArt::all();
+    for (NamedImage& captioned : PictureArt::chinese())
+        pictures.push_back(std::move(captioned));
+    std::vector<NamedImage> skins = SkinArt::all();
+    for (NamedImage& captioned : SkinArt::chinese())
+        skins.push_back(std::move(captioned));
 
     std::vector<QString> names;
     for (const NamedImage& n : pictures) {

@@ -10,5 +10,5 @@ cmake -S "$root" -B "$build" -DTUNERHUB_BUILD_UI=ON >/dev/null
 cmake --build "$build" --target tunerhub-artgen --parallel "$(nproc)"
 
 # The folders hold nothing but generated files: clear them so a dropped picture goes too.
-rm -f "$root"/src/ui/res/skins/*.bmp "$root"/src/ui/res/pictures/*.png "$root"/src/ui/res/icons/*.png
+rm -f "$root"/src/ui/res/skins/*.bmp "$root"/src/ui/res/skins/zh_CN/*.bmp "$root"/src/ui/res/pictures/*.png "$root"/src/ui/res/pictures/zh_CN/*.png "$root"/src/ui/res/icons/*.png
 QT_QPA_PLATFORM=offscreen "$build/tools/artgen/tunerhub-artgen" "$root/src/ui/res" "$@"

@@ -1,5 +1,7 @@
 #include "core/curves/CurveEditorModel.h"
 
+#include "core/state/Translatable.h"
+
 #include "core/layout/CurveEditorLayouts.h"
 
 #include <algorithm>
@@ -330,22 +332,23 @@ std::string CurveEditorModel::pointReadout() const {
 }
 
 std::string CurveEditorModel::countReadout() const {
-    char text[32];
-    std::snprintf(text, sizeof text, "total: %.2d", static_cast<int>(m_pointCount));
-    return text;
+    char count[16];
+    std::snprintf(count, sizeof count, "%.2d", static_cast<int>(m_pointCount));
+    return fillIn(TUNERHUB_TEXT("CurveEditor", "total: %1"), {count});
 }
 
 std::string CurveEditorModel::describePoints() const {
-    std::string text = std::to_string(m_pointCount) + " points:";
+    std::string points;
     for (std::uint32_t i = 0; i < m_pointCount; ++i)
-        text += (i == 0 ? " (" : ", (") +
-                (m_kind == CurveKind::Boost
-                     ? boostPointText(m_points[i], ", ")
-                     : std::to_string(m_points[i].x) + ", " + std::to_string(m_points[i].y)) +
-                ")";
+        points += (i == 0 ? "(" : ", (") +
+                  (m_kind == CurveKind::Boost
+                       ? boostPointText(m_points[i], ", ")
+                       : std::to_string(m_points[i].x) + ", " + std::to_string(m_points[i].y)) +
+                  ")";
     if (m_selectedPoint < m_pointCount)
-        text += ". Point " + std::to_string(m_selectedPoint + 1) + " is selected.";
-    return text;
+        return fillIn(TUNERHUB_TEXT("CurveEditor", "%1 points: %2. Point %3 is selected."),
+                      {std::to_string(m_pointCount), points, std::to_string(m_selectedPoint + 1)});
+    return fillIn(TUNERHUB_TEXT("CurveEditor", "%1 points: %2"), {std::to_string(m_pointCount), points});
 }
 
 CurveEditorState CurveEditorModel::state() const {

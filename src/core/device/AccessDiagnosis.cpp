@@ -1,5 +1,7 @@
 #include "core/device/AccessDiagnosis.h"
 
+#include "core/state/Translatable.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <string_view>
@@ -8,7 +10,8 @@ namespace tunerhub {
 
 namespace {
 
-constexpr std::string_view kKeepsTrying = "Tuner Hub keeps trying and connects as soon as it can.";
+constexpr const char* kKeepsTrying =
+    TUNERHUB_TEXT("Messages", "Tuner Hub keeps trying and connects as soon as it can.");
 
 std::string lowerCase(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -23,13 +26,19 @@ bool containsAny(const std::string& text, std::initializer_list<std::string_view
 
 std::string accessFix(const AccessDiagnosis::Fix& fix) {
     if (!fix.installedRule.empty())
-        return "Its access rule is installed at " + fix.installedRule +
-               ". Unplug the adaptor and plug it in again so that the rule applies to it.";
+        return fillIn(TUNERHUB_TEXT("Messages",
+                                    "Its access rule is installed at %1. Unplug the adaptor and plug "
+                                    "it in again so that the rule applies to it."),
+                      {fix.installedRule});
     if (!fix.installCommand.empty())
-        return "To give access, run this command once:\n    " + fix.installCommand +
-               "\nthen unplug the adaptor and plug it in again.";
-    return "To give access, install a udev rule that tags the adaptor's hidraw node (USB vendor 10c4, "
-           "product 8468) with TAG+=\"uaccess\", then unplug the adaptor and plug it in again.";
+        return fillIn(TUNERHUB_TEXT("Messages",
+                                    "To give access, run this command once:\n    %1\nthen unplug the "
+                                    "adaptor and plug it in again."),
+                      {fix.installCommand});
+    return TUNERHUB_TEXT("Messages",
+                         "To give access, install a udev rule that tags the adaptor's hidraw node "
+                         "(USB vendor 10c4, product 8468) with TAG+=\"uaccess\", then unplug the "
+                         "adaptor and plug it in again.");
 }
 
 } // namespace
@@ -66,20 +75,26 @@ OpenRefusal AccessDiagnosis::classify(const HidOpenError& error) {
 std::string AccessDiagnosis::message(const std::string& node, const HidOpenError& error, const Fix& fix) {
     switch (classify(error)) {
     case OpenRefusal::AccessDenied:
-        return "The USB adaptor is plugged in at " + node +
-               ", but it is not accessible to this user (permission denied).\n\n" + accessFix(fix) + "\n\n" +
-               std::string(kKeepsTrying);
+        return fillIn(TUNERHUB_TEXT("Messages",
+                                    "The USB adaptor is plugged in at %1, but it is not accessible to "
+                                    "this user (permission denied).\n\n%2\n\n%3"),
+                      {node, accessFix(fix), kKeepsTrying});
     case OpenRefusal::Busy:
-        return "The USB adaptor at " + node + " is busy: another program is using it. Close that program. " +
-               std::string(kKeepsTrying);
+        return fillIn(TUNERHUB_TEXT("Messages",
+                                    "The USB adaptor at %1 is busy: another program is using it. Close that "
+                                    "program. %2"),
+                      {node, kKeepsTrying});
     case OpenRefusal::Gone:
-        return "The USB adaptor at " + node +
-               " went away while it was being opened. Check its cable and plug it in again.";
+        return fillIn(TUNERHUB_TEXT("Messages",
+                                    "The USB adaptor at %1 went away while it was being opened. Check "
+                                    "its cable and plug it in again."),
+                      {node});
     case OpenRefusal::Other: {
-        const std::string reason =
-            error.text.empty() ? "system error " + std::to_string(error.errorNumber) : error.text;
-        return "The USB adaptor at " + node + " could not be opened: " + reason + ". " +
-               std::string(kKeepsTrying);
+        const std::string reason = error.text.empty() ? fillIn(TUNERHUB_TEXT("Messages", "system error %1"),
+                                                               {std::to_string(error.errorNumber)})
+                                                      : error.text;
+        return fillIn(TUNERHUB_TEXT("Messages", "The USB adaptor at %1 could not be opened: %2. %3"),
+                      {node, reason, kKeepsTrying});
     }
     case OpenRefusal::Unexplained:
         break;

@@ -1,11 +1,15 @@
 #include "core/engine/FirmwareRules.h"
 
+#include "core/state/Translatable.h"
+
 namespace tunerhub {
 namespace {
 
-constexpr const char* kNoControllerText =
-    "No controller answers, so its firmware cannot be updated. Connect the controller and try again.";
-constexpr const char* kNoLcdBoxText = "No LCD programme box is connected, so its firmware cannot be updated.";
+constexpr const char* kNoControllerText = TUNERHUB_TEXT(
+    "Messages",
+    "No controller answers, so its firmware cannot be updated. Connect the controller and try again.");
+constexpr const char* kNoLcdBoxText =
+    TUNERHUB_TEXT("Messages", "No LCD programme box is connected, so its firmware cannot be updated.");
 
 } // namespace
 
@@ -66,7 +70,7 @@ CheckedFirmware loadCheckedFirmware(FirmwareKind kind, const std::filesystem::pa
 
 std::string firmwareRefusedText(const std::string& error) {
     // Flashing a misread image could leave the device unusable: nothing is sent.
-    return "The firmware was not sent to the device.\n" + error;
+    return fillIn(TUNERHUB_TEXT("Messages", "The firmware was not sent to the device.\n%1"), {error});
 }
 
 } // namespace tunerhub

@@ -1,6 +1,6 @@
 #include "core/engine/ProgressText.h"
 
-#include <cstdio>
+#include "core/state/Translatable.h"
 
 namespace tunerhub {
 
@@ -9,15 +9,11 @@ int percentOf(std::uint64_t position, std::uint64_t maximum) {
 }
 
 std::string transferringText(int percent) {
-    char text[48];
-    std::snprintf(text, sizeof text, "Transferring.. %d%% done.", percent);
-    return text;
+    return fillIn(TUNERHUB_TEXT("Messages", "Transferring.. %1% done."), {std::to_string(percent)});
 }
 
 std::string dataTransferringText(int percent) {
-    char text[48];
-    std::snprintf(text, sizeof text, "Data Transferring.. %d%% done.", percent);
-    return text;
+    return fillIn(TUNERHUB_TEXT("Messages", "Data Transferring.. %1% done."), {std::to_string(percent)});
 }
 
 } // namespace tunerhub

@@ -1,12 +1,14 @@
 #include "core/engine/ResultMessage.h"
 
+#include "core/state/Translatable.h"
+
 #include "core/state/AppConstants.h"
 
 namespace tunerhub {
 namespace {
 
-constexpr const char* kLcdUpdateCaption = "Lcd Update";
-constexpr const char* kControllerUpdateCaption = "Firmware Update";
+constexpr const char* kLcdUpdateCaption = TUNERHUB_TEXT("Messages", "Lcd Update");
+constexpr const char* kControllerUpdateCaption = TUNERHUB_TEXT("Messages", "Firmware Update");
 
 } // namespace
 

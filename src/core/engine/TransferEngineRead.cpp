@@ -1,5 +1,7 @@
 #include "core/engine/TransferEngine.h"
 
+#include "core/state/Translatable.h"
+
 #include "core/engine/CurveBlockReceipt.h"
 #include "core/engine/ViewChanges.h"
 #include "core/wire/Commands.h"
@@ -14,7 +16,7 @@
 namespace tunerhub {
 namespace {
 
-constexpr const char* kFailedVersion = "Failed to get ESC Version";
+constexpr const char* kFailedVersion = TUNERHUB_TEXT("Messages", "Failed to get ESC Version");
 
 constexpr std::size_t kV1ReplyMinimum = 12;
 constexpr std::size_t kV1ReplyMaximum = 18;

@@ -1,5 +1,7 @@
 #include "core/engine/TransferEngine.h"
 
+#include "core/state/Translatable.h"
+
 #include "core/engine/ProgressText.h"
 #include "core/engine/ViewChanges.h"
 #include "core/state/StartUpState.h"
@@ -12,14 +14,15 @@
 namespace tunerhub {
 namespace {
 
-constexpr const char* kUpdateComplete = "Up Date Complete!";
+constexpr const char* kUpdateComplete = TUNERHUB_TEXT("Messages", "Up Date Complete!");
 constexpr const char* kControllerUpdatedText =
-    "The controller's firmware is updated. The controller restarts and is read again; the SOFTWARE box "
-    "then shows its new version.";
+    TUNERHUB_TEXT("Messages", "The controller's firmware is updated. The controller restarts and is read "
+                              "again; the SOFTWARE box then shows its new version.");
 // A first-generation controller's screen has no SOFTWARE box.
-constexpr const char* kV1ControllerUpdatedText =
-    "The controller's firmware is updated. The controller restarts and is read again.";
-constexpr const char* kWrongImageText = "The image is not the kind this device takes.";
+constexpr const char* kV1ControllerUpdatedText = TUNERHUB_TEXT(
+    "Messages", "The controller's firmware is updated. The controller restarts and is read again.");
+constexpr const char* kWrongImageText =
+    TUNERHUB_TEXT("Messages", "The image is not the kind this device takes.");
 
 constexpr std::array<std::uint8_t, 2> kFullBlockLength{0x02, 0x00}; // 512, big-endian
 constexpr std::size_t kRecordHeaderSize = 2;

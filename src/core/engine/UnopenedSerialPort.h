@@ -2,6 +2,7 @@
 
 #include "core/appstate/AppState.h"
 #include "core/engine/EngineHost.h"
+#include "core/state/Translatable.h"
 
 #include <cstdint>
 
@@ -13,8 +14,9 @@ namespace tunerhub {
 class UnopenedSerialPort {
 public:
     static constexpr int kPortRestartPeriodMs = 100;
-    static constexpr const char* kPairErrorText = "Error!YES continue,NO next,CANCEL exit";
-    static constexpr const char* kPairErrorCaption = "confirm!";
+    static constexpr const char* kPairErrorText =
+        TUNERHUB_TEXT("Messages", "Error!YES continue,NO next,CANCEL exit");
+    static constexpr const char* kPairErrorCaption = TUNERHUB_TEXT("Messages", "confirm!");
 
     UnopenedSerialPort(AppState& state, EngineHost& host);
 

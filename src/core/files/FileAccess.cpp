@@ -1,5 +1,7 @@
 #include "core/files/FileAccess.h"
 
+#include "core/state/Translatable.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <memory>
@@ -13,8 +15,9 @@ std::string reason(int error) {
     return std::generic_category().message(error != 0 ? error : EIO);
 }
 
+// `what` is a template of the path and the system's reason.
 std::string describeFailure(const char* what, const std::filesystem::path& path, const std::string& why) {
-    return std::string(what) + " \"" + path.string() + "\": " + why;
+    return fillIn(what, {path.string(), why});
 }
 
 struct FileCloser {
@@ -47,7 +50,8 @@ FileReadResult readFileLimited(const std::filesystem::path& path, std::size_t li
     errno = 0;
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.string().c_str(), "rb"));
     if (!file) {
-        result.error = describeFailure("Cannot open", path, reason(errno));
+        result.error =
+            describeFailure(TUNERHUB_TEXT("Messages", "Cannot open \"%1\": %2"), path, reason(errno));
         return result;
     }
     result.bytes.resize(limit);
@@ -56,7 +60,8 @@ FileReadResult readFileLimited(const std::filesystem::path& path, std::size_t li
     if (count == limit && std::fgetc(file.get()) != EOF)
         result.longerThanLimit = true;
     if (std::ferror(file.get())) {
-        result.error = describeFailure("Cannot read", path, reason(errno));
+        result.error =
+            describeFailure(TUNERHUB_TEXT("Messages", "Cannot read \"%1\": %2"), path, reason(errno));
         result.bytes.clear();
     }
     return result;
@@ -78,7 +83,7 @@ FileWriteResult writeFileAtomically(const std::filesystem::path& target,
     int error = 0;
     std::FILE* file = createTemporary(target, temporary, error);
     if (!file)
-        return {describeFailure("Cannot write", target, reason(error))};
+        return {describeFailure(TUNERHUB_TEXT("Messages", "Cannot write \"%1\": %2"), target, reason(error))};
 
     errno = 0;
     if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size())
@@ -91,13 +96,14 @@ FileWriteResult writeFileAtomically(const std::filesystem::path& target,
     std::error_code ignored;
     if (error != 0) {
         std::filesystem::remove(temporary, ignored);
-        return {describeFailure("Cannot write", target, reason(error))};
+        return {describeFailure(TUNERHUB_TEXT("Messages", "Cannot write \"%1\": %2"), target, reason(error))};
     }
     std::error_code renamed;
     std::filesystem::rename(temporary, target, renamed);
     if (renamed) {
         std::filesystem::remove(temporary, ignored);
-        return {describeFailure("Cannot write", target, renamed.message())};
+        return {
+            describeFailure(TUNERHUB_TEXT("Messages", "Cannot write \"%1\": %2"), target, renamed.message())};
     }
     return {};
 }

@@ -1,5 +1,7 @@
 #include "core/files/FirmwareImage.h"
 
+#include "core/state/Translatable.h"
+
 #include "core/files/FileAccess.h"
 
 #include <algorithm>
@@ -68,11 +70,14 @@ std::optional<std::vector<std::size_t>> recordSizes(std::span<const std::uint8_t
 
 FirmwareLoadResult decodeBlockImage(std::span<const std::uint8_t> fileBytes) {
     if (fileBytes.size() > kImageBufferSize)
-        return refused("The firmware image is " + std::to_string(fileBytes.size()) + " bytes long; at most " +
-                       std::to_string(kImageBufferSize) + " bytes can be sent.");
+        return refused(fillIn(
+            TUNERHUB_TEXT("Messages", "The firmware image is %1 bytes long; at most %2 bytes can be sent."),
+            {std::to_string(fileBytes.size()), std::to_string(kImageBufferSize)}));
     if (fileBytes.size() <= kImageBlockSize)
-        return refused("The firmware image is " + std::to_string(fileBytes.size()) +
-                       " bytes long; it must be longer than " + std::to_string(kImageBlockSize) + " bytes.");
+        return refused(
+            fillIn(TUNERHUB_TEXT("Messages",
+                                 "The firmware image is %1 bytes long; it must be longer than %2 bytes."),
+                   {std::to_string(fileBytes.size()), std::to_string(kImageBlockSize)}));
     FirmwareLoadResult result;
     result.image.resize(fileBytes.size());
     std::transform(fileBytes.begin(), fileBytes.end(), result.image.begin(),
@@ -83,20 +88,24 @@ FirmwareLoadResult decodeBlockImage(std::span<const std::uint8_t> fileBytes) {
 FirmwareLoadResult decodeRecordImage(std::string_view text) {
     const std::string_view digits = withoutFinalLineEnd(text);
     if (const auto bad = std::find_if_not(digits.begin(), digits.end(), isUpperHexDigit); bad != digits.end())
-        return refused("The firmware file holds a character other than 0-9 and A-F at position " +
-                       std::to_string(bad - digits.begin() + 1) + ".");
+        return refused(fillIn(
+            TUNERHUB_TEXT("Messages",
+                          "The firmware file holds a character other than 0-9 and A-F at position %1."),
+            {std::to_string(bad - digits.begin() + 1)}));
     if (digits.size() % 2 != 0)
-        return refused("The firmware file holds an odd number of hexadecimal digits.");
+        return refused(
+            TUNERHUB_TEXT("Messages", "The firmware file holds an odd number of hexadecimal digits."));
     if (digits.empty())
-        return refused("The firmware file is empty.");
+        return refused(TUNERHUB_TEXT("Messages", "The firmware file is empty."));
     if (digits.size() / 2 > kImageBufferSize)
-        return refused("The firmware image is " + std::to_string(digits.size() / 2) +
-                       " bytes long; at most " + std::to_string(kImageBufferSize) + " bytes can be sent.");
+        return refused(fillIn(
+            TUNERHUB_TEXT("Messages", "The firmware image is %1 bytes long; at most %2 bytes can be sent."),
+            {std::to_string(digits.size() / 2), std::to_string(kImageBufferSize)}));
 
     FirmwareLoadResult result;
     result.image = readHexPairs(digits);
     if (!recordSizes(result.image))
-        return refused("The firmware image's records do not fill it exactly.");
+        return refused(TUNERHUB_TEXT("Messages", "The firmware image's records do not fill it exactly."));
     return result;
 }
 
@@ -109,15 +118,16 @@ FirmwareLoadResult loadFirmwareImage(FirmwareKind kind, const std::filesystem::p
         return unreadable;
     }
     if (read.longerThanLimit)
-        return refused("\"" + path.string() + "\": the firmware image is larger than " +
-                       std::to_string(kImageBufferSize) + " bytes.");
+        return refused(
+            fillIn(TUNERHUB_TEXT("Messages", "\"%1\": the firmware image is larger than %2 bytes."),
+                   {path.string(), std::to_string(kImageBufferSize)}));
 
     FirmwareLoadResult result =
         kind == FirmwareKind::Xup ? decodeRecordImage(std::string_view(
                                         reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()))
                                   : decodeBlockImage(read.bytes);
     if (!result.ok())
-        result.error = "\"" + path.string() + "\": " + result.error;
+        result.error = fillIn(TUNERHUB_TEXT("Messages", "\"%1\": %2"), {path.string(), result.error});
     return result;
 }
 
@@ -125,9 +135,10 @@ std::optional<std::string> blockLengthProblem(FirmwareKind kind, const std::stri
                                               std::size_t imageLength) {
     if (kind == FirmwareKind::Xup || imageLength <= kBlockImageLimit)
         return std::nullopt;
-    return "\"" + path + "\": the firmware image is " + std::to_string(imageLength) +
-           " bytes long; its length must fit 16 bits, so at most " + std::to_string(kBlockImageLimit) +
-           " bytes can be sent.";
+    return fillIn(TUNERHUB_TEXT("Messages",
+                                "\"%1\": the firmware image is %2 bytes long; its length must fit 16 "
+                                "bits, so at most %3 bytes can be sent."),
+                  {path, std::to_string(imageLength), std::to_string(kBlockImageLimit)});
 }
 
 } // namespace tunerhub

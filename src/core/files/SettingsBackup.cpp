@@ -1,5 +1,7 @@
 #include "core/files/SettingsBackup.h"
 
+#include "core/state/Translatable.h"
+
 #include "core/files/SettingsJson.h"
 
 #include <cctype>
@@ -22,7 +24,8 @@ BackupResult writeSettingsBackup(const std::filesystem::path& folder, const Sett
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {
-        result.error = "The backup folder " + folder.string() + " could not be made: " + error.message();
+        result.error = fillIn(TUNERHUB_TEXT("Messages", "The backup folder %1 could not be made: %2"),
+                              {folder.string(), error.message()});
         return result;
     }
 

@@ -3,6 +3,7 @@
 #include "core/files/FileAccess.h"
 #include "core/files/SettingsFile.h"
 #include "core/files/SettingsJson.h"
+#include "core/state/Translatable.h"
 
 namespace tunerhub {
 
@@ -22,17 +23,18 @@ std::vector<std::filesystem::path> filesAnExportWouldReplace(const ExportFiles& 
 }
 
 std::string replaceQuestion(const std::vector<std::filesystem::path>& replaced) {
-    if (replaced.empty())
+    // An export writes two files, the .DATA file and its .json copy, so one or both are named.
+    switch (replaced.size()) {
+    case 0:
         return {};
-    std::string names;
-    for (std::size_t i = 0; i < replaced.size(); ++i) {
-        if (i > 0)
-            names += i + 1 == replaced.size() ? " and " : ", ";
-        names += replaced[i].filename().string();
+    case 1:
+        return fillIn(TUNERHUB_TEXT("Messages", "%1 already exists. Do you want to overwrite it?"),
+                      {replaced[0].filename().string()});
+    default:
+        break;
     }
-    if (replaced.size() == 1)
-        return names + " already exists. Do you want to overwrite it?";
-    return names + " already exist. Do you want to overwrite them?";
+    return fillIn(TUNERHUB_TEXT("Messages", "%1 and %2 already exist. Do you want to overwrite them?"),
+                  {replaced[0].filename().string(), replaced[1].filename().string()});
 }
 
 } // namespace tunerhub

@@ -3,6 +3,7 @@
 #include "core/files/FileAccess.h"
 #include "core/model/CurveData.h"
 #include "core/model/EscSettings.h"
+#include "core/state/Translatable.h"
 
 #include <array>
 #include <cstddef>
@@ -20,8 +21,8 @@ inline constexpr std::size_t kSettingsImageSize = 799;
 inline constexpr std::size_t kSettingsReadLimit = 800;
 
 // What the user sees when a file is refused, whatever the reason.
-inline constexpr const char* kImportErrorText = "Import file error!";
-inline constexpr const char* kImportErrorCaption = "Import";
+inline constexpr const char* kImportErrorText = TUNERHUB_TEXT("Messages", "Import file error!");
+inline constexpr const char* kImportErrorCaption = TUNERHUB_TEXT("Messages", "Import");
 
 // Everything a .DATA file carries: fields 1..31 and the three curves. `profile` is not in it.
 struct SettingsFileContents {

@@ -2,6 +2,7 @@
 
 #include "core/files/SettingsJson.h"
 #include "core/files/V1SettingsJson.h"
+#include "core/state/Translatable.h"
 
 #include <algorithm>
 #include <cctype>
@@ -25,13 +26,17 @@ SettingsImportResult readSettingsForImport(const std::filesystem::path& path) {
     SettingsJsonResult read = readSettingsJson(path);
     if (read.ok())
         return {std::move(read.contents), {}};
-    const std::string refused = std::string(kImportErrorText) + "\n\n" + path.filename().string() + ": ";
+    const std::string name = path.filename().string();
     // A first-generation controller's settings fail the reader at its first unknown member; naming
     // the controller says more than that.
     if (readV1SettingsJson(path).ok())
-        return {std::nullopt, refused + "it holds a first-generation controller's settings, which the "
-                                        "connected controller does not take."};
-    return {std::nullopt, refused + read.error};
+        return {std::nullopt,
+                fillIn(TUNERHUB_TEXT("Messages", "%1\n\n%2: it holds a first-generation controller's "
+                                                 "settings, which the connected controller does not take."),
+                       {kImportErrorText, name})};
+    // The reader's own words name the member or the place in the file.
+    return {std::nullopt,
+            fillIn(TUNERHUB_TEXT("Messages", "%1\n\n%2: %3"), {kImportErrorText, name, read.error})};
 }
 
 } // namespace tunerhub

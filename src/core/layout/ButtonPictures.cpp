@@ -48,6 +48,12 @@ constexpr int kLampOff = 153;
 
 } // namespace
 
+int languageTabPicture(int controlId, bool chineseInUse) {
+    if (controlId == ButtonId::English)
+        return chineseInUse ? 188 : 187;
+    return chineseInUse ? 189 : 186;
+}
+
 std::uint32_t pageOfButton(int controlId) {
     if (controlId >= ButtonId::Firmware && controlId <= ButtonId::Data)
         return static_cast<std::uint32_t>(controlId - ButtonId::Firmware + 1);

@@ -38,6 +38,9 @@ void recordButtonPress(int controlId, PageState& pages);
 // state and the lamp rules. 0 for an id without a picture.
 int pictureFor(int controlId, bool pressed, const PageState& pages, bool escLampOn, bool usbLampOn);
 
+// The picture of a language tab: the tab of the language in use carries the marker.
+int languageTabPicture(int controlId, bool chineseInUse);
+
 // The page number a page button selects (1 to 7), or 0 for other buttons.
 std::uint32_t pageOfButton(int controlId);
 

@@ -1,5 +1,7 @@
 #include "core/layout/CurveEditorLayouts.h"
 
+#include "core/state/Translatable.h"
+
 namespace tunerhub {
 namespace {
 
@@ -16,14 +18,17 @@ constexpr int kGridPicture = 179;
 constexpr GridScale kGridScale{0, 242, 4.4, 2.2};
 
 constexpr std::array<EditorButton, 3> kButtons{{
-    {1039, "RESET", {125, 165, 50, 16}},
-    {1107, "OK", {185, 165, 50, 16}},
-    {1106, "CANCEL", {245, 165, 50, 16}},
+    {1039, TUNERHUB_TEXT("CurveEditor", "RESET"), {125, 165, 50, 16}},
+    {1107, TUNERHUB_TEXT("CurveEditor", "OK"), {185, 165, 50, 16}},
+    {1106, TUNERHUB_TEXT("CurveEditor", "CANCEL"), {245, 165, 50, 16}},
 }};
-constexpr EditorReadout kCountReadout{1129, {165, 12, 50, 12}, "Points on the curve"};
-constexpr EditorReadout kPointReadout{1127, {225, 12, 50, 12}, "Selected point"};
+constexpr EditorReadout kCountReadout{
+    1129, {165, 12, 50, 12}, TUNERHUB_TEXT("CurveEditor", "Points on the curve")};
+constexpr EditorReadout kPointReadout{
+    1127, {225, 12, 50, 12}, TUNERHUB_TEXT("CurveEditor", "Selected point")};
 // Degrees and rpm ("63.4°,35000rpm") need more room than two percentages; still on the skin's tab.
-constexpr EditorReadout kBoostPointReadout{1127, {222, 12, 56, 12}, "Selected point"};
+constexpr EditorReadout kBoostPointReadout{
+    1127, {222, 12, 56, 12}, TUNERHUB_TEXT("CurveEditor", "Selected point")};
 
 // Every 25 units up, bottom to top, on the thick lines.
 constexpr std::array<AxisMark, 5> kUpMarks{{{1164, 0}, {1165, 25}, {1166, 50}, {1167, 75}, {1168, 100}}};
@@ -76,15 +81,16 @@ CurveEditorLayout percentEditor(CurveKind kind, const char* className, const cha
 }
 
 const CurveEditorLayout& throttleLayout() {
-    static const CurveEditorLayout layout =
-        percentEditor(CurveKind::Throttle, "ThrottleCurveEditor", "Throttle curve", 176, 1130, 76, 1,
-                      ReleaseBehaviour::RepaintGraph);
+    static const CurveEditorLayout layout = percentEditor(CurveKind::Throttle, "ThrottleCurveEditor",
+                                                          TUNERHUB_TEXT("CurveEditor", "Throttle curve"), 176,
+                                                          1130, 76, 1, ReleaseBehaviour::RepaintGraph);
     return layout;
 }
 
 const CurveEditorLayout& brakeLayout() {
-    static const CurveEditorLayout layout = percentEditor(CurveKind::Brake, "BrakeCurveEditor", "Brake curve",
-                                                          174, 1023, 75, 0, ReleaseBehaviour::EndDragOnly);
+    static const CurveEditorLayout layout =
+        percentEditor(CurveKind::Brake, "BrakeCurveEditor", TUNERHUB_TEXT("CurveEditor", "Brake curve"), 174,
+                      1023, 75, 0, ReleaseBehaviour::EndDragOnly);
     return layout;
 }
 
@@ -92,7 +98,7 @@ const CurveEditorLayout& boostLayout() {
     static const CurveEditorLayout layout{
         CurveKind::Boost,
         "BoostCurveEditor",
-        "Boost curve",
+        TUNERHUB_TEXT("CurveEditor", "Boost curve"),
         175,
         kWindow,
         "LB.bmp",

@@ -2,6 +2,7 @@
 
 #include "core/layout/ButtonPictures.h"
 #include "core/layout/PageLayouts.h"
+#include "core/state/Translatable.h"
 
 #include <array>
 #include <vector>
@@ -30,8 +31,7 @@ struct MainWindowLayout {
     DuRect escCaption; // above the ESC lamp
     DuRect usbCaption; // above the USB lamp
     DuRect pageArea;   // the settings pages, the Firmware page and the curve editors
-    DuRect v1Screen;
-    DuRect secondV1Screen;
+    DuRect v1Screen;   // its background is V1.bmp, or Cn0V1.bmp in Chinese
 };
 
 inline constexpr MainWindowLayout kMainWindowLayout{
@@ -55,7 +55,6 @@ inline constexpr MainWindowLayout kMainWindowLayout{
     {402, 228, 16, 8},
     {0, 79, 395, 223},
     {0, 45, 424, 255},
-    {0, 82, 424, 255},
 };
 
 // The place of one of the main window's picture buttons; an empty rectangle for any other id.
@@ -75,9 +74,9 @@ struct FirmwarePageLayout {
 
 inline constexpr FirmwarePageLayout kFirmwarePageLayout{
     "b0.bmp",
-    {"DEVICE", {73, 44, 61, 8}, {123, 43, 80, 14}},
-    {"HARDWARE", {73, 80, 58, 8}, {123, 84, 80, 14}},
-    {"SOFTWARE", {73, 124, 57, 8}, {123, 126, 80, 12}},
+    {TUNERHUB_TEXT("Window", "DEVICE"), {73, 44, 61, 8}, {123, 43, 80, 14}},
+    {TUNERHUB_TEXT("Window", "HARDWARE"), {73, 80, 58, 8}, {123, 84, 80, 14}},
+    {TUNERHUB_TEXT("Window", "SOFTWARE"), {73, 124, 57, 8}, {123, 126, 80, 12}},
     {303, 21, 79, 151},
     {140, 147, 47, 15},
 };

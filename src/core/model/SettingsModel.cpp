@@ -1,5 +1,7 @@
 #include "core/model/SettingsModel.h"
 
+#include "core/state/Translatable.h"
+
 #include <cstdio>
 #include <stdexcept>
 
@@ -32,7 +34,7 @@ std::string formatRunLog(std::uint32_t EscSettings::*field, std::uint32_t value)
         const float volts = static_cast<float>(value) / 10.0f;
         std::snprintf(text, sizeof text, "%5.2fV", static_cast<double>(volts));
     } else if (field == &EscSettings::maxEscTemperature || field == &EscSettings::maxMotorTemperature) {
-        std::snprintf(text, sizeof text, "%01ddegree celsius", static_cast<int>(value));
+        return fillIn(TUNERHUB_TEXT("Options", "%1degree celsius"), {std::to_string(value)});
     } else if (field == &EscSettings::maxMotorRpm) {
         std::snprintf(text, sizeof text, "%01drpm", static_cast<int>(value * 1000));
     } else {

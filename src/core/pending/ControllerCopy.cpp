@@ -1,5 +1,7 @@
 #include "core/pending/ControllerCopy.h"
 
+#include "core/state/Translatable.h"
+
 namespace tunerhub {
 
 std::vector<FieldDifference> unsentChanges(const ControllerCopy& controller, const ControllerSetUp& shown,
@@ -13,8 +15,9 @@ std::vector<FieldDifference> unsentChanges(const ControllerCopy& controller, con
 
 std::string unsentChangesText(std::size_t count) {
     if (count == 1)
-        return "1 change has not been sent to the controller.";
-    return std::to_string(count) + " changes have not been sent to the controller.";
+        return TUNERHUB_TEXT("Messages", "1 change has not been sent to the controller.");
+    return fillIn(TUNERHUB_TEXT("Messages", "%1 changes have not been sent to the controller."),
+                  {std::to_string(count)});
 }
 
 } // namespace tunerhub

@@ -4,6 +4,7 @@
 #include "core/engine/EngineHost.h"
 #include "core/engine/UnopenedSerialPort.h"
 #include "core/present/V1ScreenView.h"
+#include "core/state/Translatable.h"
 
 #include <string>
 
@@ -16,11 +17,11 @@ class TransferEngine;
 // open and to what is left of the serial link otherwise.
 class V1ScreenModel {
 public:
-    static constexpr const char* kStatusReading = "Esc Reading......";
-    static constexpr const char* kStatusSending = "Esc Sending......";
-    static constexpr const char* kStatusReadOk = "Read Ok";
-    static constexpr const char* kStatusSendOk = "Send Ok";
-    static constexpr const char* kStatusDefaultOk = "Default Ok";
+    static constexpr const char* kStatusReading = TUNERHUB_TEXT("Messages", "Esc Reading......");
+    static constexpr const char* kStatusSending = TUNERHUB_TEXT("Messages", "Esc Sending......");
+    static constexpr const char* kStatusReadOk = TUNERHUB_TEXT("Messages", "Read Ok");
+    static constexpr const char* kStatusSendOk = TUNERHUB_TEXT("Messages", "Send Ok");
+    static constexpr const char* kStatusDefaultOk = TUNERHUB_TEXT("Messages", "Default Ok");
 
     V1ScreenModel(AppState& state, TransferEngine& engine, EngineHost& host, UnopenedSerialPort& serial,
                   V1ScreenView& view);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/state/Translatable.h"
+
 #include <cstdint>
 
 namespace tunerhub {
@@ -23,8 +25,8 @@ inline constexpr std::uint32_t kProgressMaximumIdle = 409;
 inline constexpr std::uint32_t kProgressMaximumTransfer = 440;
 
 // Progress window captions.
-inline constexpr const char* kProgressTitle = "Esc Process......";
-inline constexpr const char* kCaptionRead = "Read From Esc Process......";
-inline constexpr const char* kCaptionSend = "Send to Esc Process......";
+inline constexpr const char* kProgressTitle = TUNERHUB_TEXT("Messages", "Esc Process......");
+inline constexpr const char* kCaptionRead = TUNERHUB_TEXT("Messages", "Read From Esc Process......");
+inline constexpr const char* kCaptionSend = TUNERHUB_TEXT("Messages", "Send to Esc Process......");
 
 } // namespace tunerhub

@@ -4,11 +4,13 @@
 #include "core/curves/CurveGeometry.h"
 #include "core/layout/CurveEditorLayouts.h"
 #include "ui/curves/CurveGraph.h"
+#include "ui/kit/CoreText.h"
 #include "ui/kit/DialogUnits.h"
 #include "ui/kit/PictureButton.h"
 #include "ui/kit/SkinLabel.h"
 #include "ui/kit/SkinLibrary.h"
 
+#include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -110,7 +112,7 @@ void CurveEditorWidget::buildControls(const ButtonContext& buttons) {
         colours.setColor(QPalette::Light, edge.lighter(130));
         readout->setPalette(colours);
         readout->setFont(editorFont(font(), m_layout.readoutLetterSpacing));
-        readout->setAccessibleName(QString::fromLatin1(entry.accessibleName));
+        readout->setAccessibleName(coreText("CurveEditor", entry.accessibleName));
         m_labels[entry.id] = readout;
         return readout;
     };
@@ -119,12 +121,12 @@ void CurveEditorWidget::buildControls(const ButtonContext& buttons) {
 
     // Over the count readout, in the readout's own width.
     const QRect count = duRect(m_layout.countReadout.rect);
-    m_unsentNote = new QLabel(QStringLiteral("* NOT SENT"), this);
+    m_unsentNote = new QLabel(tr("* NOT SENT"), this);
     m_unsentNote->setGeometry(count.translated(0, -count.height() - 2));
     m_unsentNote->setAlignment(Qt::AlignCenter);
     putOnSkin(*m_unsentNote);
     m_unsentNote->setFont(editorFont(font(), 0));
-    m_unsentNote->setAccessibleName(QStringLiteral("The curve is not sent to the controller"));
+    m_unsentNote->setAccessibleName(tr("The curve is not sent to the controller"));
     m_unsentNote->hide();
 
     for (const EditorButton& entry : m_layout.buttons) {
@@ -132,7 +134,7 @@ void CurveEditorWidget::buildControls(const ButtonContext& buttons) {
         button->setGeometry(duRect(entry.rect));
         // Tab reaches the buttons, Space presses them.
         button->setFocusPolicy(Qt::TabFocus);
-        button->setAccessibleName(QString::fromLatin1(entry.caption));
+        button->setAccessibleName(coreText("CurveEditor", entry.caption));
         m_buttons[entry.id] = button;
     }
     const std::array<void (CurveEditorWidget::*)(), 3> actions{
@@ -174,13 +176,30 @@ void CurveEditorWidget::onModelChange(CurveEditorModel::Change change) {
 
 void CurveEditorWidget::refreshReadouts() {
     m_pointReadout->setText(QString::fromStdString(m_model.pointReadout()));
-    m_countReadout->setText(QString::fromStdString(m_model.countReadout()));
+    m_countReadout->setText(coreText("CurveEditor", m_model.countReadout()));
     m_graph->describeCurve();
 }
 
 void CurveEditorWidget::setUnsent(bool unsent) {
     m_unsentNote->setVisible(unsent);
-    setAccessibleDescription(unsent ? QStringLiteral("not sent") : QString());
+    setAccessibleDescription(unsent ? tr("not sent") : QString());
+}
+
+void CurveEditorWidget::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        m_unsentNote->setText(tr("* NOT SENT"));
+        m_unsentNote->setAccessibleName(tr("The curve is not sent to the controller"));
+        if (m_unsentNote->isVisibleTo(this))
+            setAccessibleDescription(tr("not sent"));
+        m_countReadout->setAccessibleName(coreText("CurveEditor", m_layout.countReadout.accessibleName));
+        m_pointReadout->setAccessibleName(coreText("CurveEditor", m_layout.pointReadout.accessibleName));
+        for (const EditorButton& entry : m_layout.buttons) {
+            m_buttons[entry.id]->setAccessibleName(coreText("CurveEditor", entry.caption));
+            m_buttons[entry.id]->update();
+        }
+        refreshReadouts();
+    }
+    QWidget::changeEvent(event);
 }
 
 void CurveEditorWidget::refresh() {

@@ -2,8 +2,10 @@
 
 #include "core/curves/CurveGeometry.h"
 #include "core/layout/CurveEditorLayouts.h"
+#include "ui/kit/CoreText.h"
 #include "ui/kit/PictureLibrary.h"
 
+#include <QEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPolygon>
@@ -29,14 +31,22 @@ CurveGraph::CurveGraph(const CurveEditorLayout& layout, CurveEditorModel& model,
     // Presses, drags and releases are the editor's: it maps them from its own pixels.
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setAccessibleName(QString::fromLatin1(layout.curveName));
+    setAccessibleName(coreText("CurveEditor", layout.curveName));
     describeCurve();
 }
 
 void CurveGraph::describeCurve() {
-    const QString description = QString::fromStdString(m_model.describePoints());
+    const QString description = coreText("CurveEditor", m_model.describePoints());
     if (accessibleDescription() != description)
         setAccessibleDescription(description);
+}
+
+void CurveGraph::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        setAccessibleName(coreText("CurveEditor", m_layout.curveName));
+        describeCurve();
+    }
+    QWidget::changeEvent(event);
 }
 
 void CurveGraph::paintEvent(QPaintEvent*) {

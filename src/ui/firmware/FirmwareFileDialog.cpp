@@ -2,6 +2,8 @@
 
 #include "core/engine/FirmwareRules.h"
 
+#include <QCoreApplication>
+
 namespace tunerhub {
 
 FirmwareFileDialog::FirmwareFileDialog(FirmwareKind kind, QWidget* parent) : QFileDialog(parent) {
@@ -14,8 +16,9 @@ FirmwareFileDialog::FirmwareFileDialog(FirmwareKind kind, QWidget* parent) : QFi
     // The trailing pattern in parentheses is what the dialog filters by and is hidden from the
     // label. Names are matched case by case here, and images copied from other systems often
     // arrive in capitals.
-    setNameFilters({QStringLiteral("config Files (*.%1) (*.%1 *.%2)").arg(suffix, suffix.toUpper()),
-                    QStringLiteral("all file  (*.*) (*)")});
+    setNameFilters({QCoreApplication::translate("FileDialogs", "config Files (*.%1) (*.%1 *.%2)")
+                        .arg(suffix, suffix.toUpper()),
+                    QCoreApplication::translate("FileDialogs", "all file  (*.*) (*)")});
     setDefaultSuffix(suffix);
     // The pattern in the name box filters the view to the kind's files as soon as the dialog opens.
     selectFile(QStringLiteral("*.%1").arg(suffix));

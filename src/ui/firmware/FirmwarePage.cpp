@@ -3,6 +3,7 @@
 #include "core/layout/ButtonPictures.h"
 #include "core/layout/WindowLayouts.h"
 #include "core/state/ConnectionState.h"
+#include "ui/kit/CoreText.h"
 #include "ui/kit/DialogUnits.h"
 #include "ui/kit/PictureButton.h"
 #include "ui/kit/SkinLabel.h"
@@ -30,9 +31,9 @@ FirmwarePage::FirmwarePage(const ConnectionState& connection, const SkinLibrary&
     setFixedSize(duRect(kMainWindowLayout.pageArea).size());
 
     const FirmwarePageLayout& layout = kFirmwarePageLayout;
-    makeLabel(layout.device);
+    m_deviceLabel = makeLabel(layout.device);
     m_deviceBox = makeValueBox(layout.device);
-    makeLabel(layout.hardware);
+    m_hardwareLabel = makeLabel(layout.hardware);
     m_hardwareBox = makeValueBox(layout.hardware);
     m_softwareLabel = makeLabel(layout.software);
     m_softwareBox = makeValueBox(layout.software);
@@ -47,13 +48,31 @@ FirmwarePage::FirmwarePage(const ConnectionState& connection, const SkinLibrary&
     m_update->setGeometry(duRect(layout.updateButton));
     connect(m_update, &QAbstractButton::clicked, this, &FirmwarePage::updateClicked);
 
-    m_deviceBox->setText(QStringLiteral("CAR ESC"));
+    m_deviceBox->setText(tr("CAR ESC"));
     m_hardwareBox->setText(QStringLiteral("TURBO"));
     m_infoBox->show();
+    retranslate();
+}
+
+void FirmwarePage::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+void FirmwarePage::retranslate() {
+    const FirmwarePageLayout& layout = kFirmwarePageLayout;
+    m_deviceLabel->setText(coreText("Window", layout.device.caption));
+    m_hardwareLabel->setText(coreText("Window", layout.hardware.caption));
+    m_softwareLabel->setText(coreText("Window", layout.software.caption));
+    m_deviceBox->setText(m_connection.lcdBoxMode ? tr("LCD PROGRAM") : tr("CAR ESC"));
+    if (m_infoSource != nullptr)
+        m_infoBox->setPlainText(tr(m_infoSource));
+    m_update->setAccessibleName(tr("UPDATE"));
 }
 
 QLabel* FirmwarePage::makeLabel(const CaptionedBox& row) {
-    auto* label = new QLabel(QString::fromLatin1(row.caption), this);
+    auto* label = new QLabel(coreText("Window", row.caption), this);
     QRect place = duRect(row.captionRect);
     place.setHeight(place.height() + du(2));
     label->setGeometry(place);
@@ -73,11 +92,13 @@ QLineEdit* FirmwarePage::makeValueBox(const CaptionedBox& row) {
 bool FirmwarePage::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn) {
         if (watched == m_deviceBox)
-            m_infoBox->setPlainText(QStringLiteral("Device Type"));
+            m_infoSource = QT_TR_NOOP("Device Type");
         else if (watched == m_hardwareBox)
-            m_infoBox->setPlainText(QStringLiteral("Hardware Version"));
+            m_infoSource = QT_TR_NOOP("Hardware Version");
         else if (watched == m_softwareBox)
-            m_infoBox->setPlainText(QStringLiteral("Software Version"));
+            m_infoSource = QT_TR_NOOP("Software Version");
+        if (m_infoSource != nullptr)
+            m_infoBox->setPlainText(tr(m_infoSource));
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -121,7 +142,7 @@ void FirmwarePage::showFirmwareBoxes() {
 void FirmwarePage::refreshFirmwarePage() {
     showFirmwareBoxes();
     const bool lcdBox = m_connection.lcdBoxMode;
-    m_deviceBox->setText(lcdBox ? QStringLiteral("LCD PROGRAM") : QStringLiteral("CAR ESC"));
+    m_deviceBox->setText(lcdBox ? tr("LCD PROGRAM") : tr("CAR ESC"));
     const QImage picture = m_skins.load(QString::fromLatin1(lcdBox ? kLcdBoxPicture : kControllerPicture));
     if (!picture.isNull())
         m_pageBackgroundImage.replace(picture);

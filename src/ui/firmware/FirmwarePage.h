@@ -43,10 +43,12 @@ signals:
     void updateClicked();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void retranslate();
     QLineEdit* makeValueBox(const CaptionedBox& row);
     QLabel* makeLabel(const CaptionedBox& row);
 
@@ -54,7 +56,10 @@ private:
     const SkinLibrary& m_skins;
     SkinPicture m_pageBackgroundImage;
 
+    QLabel* m_deviceLabel = nullptr;
+    QLabel* m_hardwareLabel = nullptr;
     QLabel* m_softwareLabel = nullptr;
+    const char* m_infoSource = nullptr; // what the information box explains, in English
     QLineEdit* m_deviceBox = nullptr;
     QLineEdit* m_hardwareBox = nullptr;
     QLineEdit* m_softwareBox = nullptr;

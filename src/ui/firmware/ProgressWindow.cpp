@@ -1,8 +1,10 @@
 #include "ui/firmware/ProgressWindow.h"
 
 #include "core/state/AppConstants.h"
+#include "ui/kit/CoreText.h"
 #include "ui/kit/DialogUnits.h"
 
+#include <QEvent>
 #include <QProgressBar>
 
 namespace tunerhub {
@@ -10,7 +12,7 @@ namespace tunerhub {
 ProgressWindow::ProgressWindow(QWidget* owner)
     : QWidget(owner,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowDoesNotAcceptFocus) {
-    setWindowTitle(QString::fromUtf8(kProgressTitle));
+    setCaption(QString::fromUtf8(kProgressTitle));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setEnabled(false);
 
@@ -42,7 +44,14 @@ void ProgressWindow::placeOnScreen() {
 }
 
 void ProgressWindow::setCaption(const QString& caption) {
-    setWindowTitle(caption);
+    m_caption = caption;
+    setWindowTitle(coreText("Messages", caption.toStdString()));
+}
+
+void ProgressWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        setWindowTitle(coreText("Messages", m_caption.toStdString()));
+    QWidget::changeEvent(event);
 }
 
 void ProgressWindow::setPercent(int percent) {

@@ -23,9 +23,11 @@ public:
     int percent() const;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
+    QString m_caption; // in English: the window shows it in the language in use
     // Moves it to its place on the screen with its fixed size; done once, when it is made.
     void placeOnScreen();
 

@@ -34,8 +34,10 @@ void PictureButton::paintEvent(QPaintEvent*) {
     // While busy a press changes nothing: the button keeps what it showed.
     int picture = m_shownPicture;
     if (!(pressed && m_context.isBusy()) || picture == 0)
-        picture = pictureFor(m_controlId, pressed, m_context.pages, m_context.lampOn(true),
-                             m_context.lampOn(false));
+        picture = m_controlId == ButtonId::English || m_controlId == ButtonId::Chinese
+                      ? languageTabPicture(m_controlId, PictureLibrary::chineseCaptions())
+                      : pictureFor(m_controlId, pressed, m_context.pages, m_context.lampOn(true),
+                                   m_context.lampOn(false));
     if (picture == 0)
         return;
     m_shownPicture = picture;

@@ -1,5 +1,6 @@
 #include "ui/kit/PictureLibrary.h"
 
+#include <QFile>
 #include <QPixmapCache>
 
 // The pictures are compiled into the static UI library; such resources are registered by hand.
@@ -12,6 +13,22 @@ static void registerPictureResources() {
 }
 
 namespace tunerhub {
+namespace {
+
+QString& captionFolder() {
+    static QString folder;
+    return folder;
+}
+
+} // namespace
+
+void PictureLibrary::setCaptionLanguage(const QString& folder) {
+    captionFolder() = folder;
+}
+
+bool PictureLibrary::chineseCaptions() {
+    return captionFolder() == QLatin1String("zh_CN");
+}
 
 void PictureLibrary::registerResources() {
     registerPictureResources();
@@ -19,7 +36,9 @@ void PictureLibrary::registerResources() {
 
 QPixmap PictureLibrary::picture(int number) {
     registerPictureResources();
-    const QString key = QStringLiteral(":/pictures/%1.png").arg(number);
+    QString key = QStringLiteral(":/pictures/%1/%2.png").arg(captionFolder()).arg(number);
+    if (captionFolder().isEmpty() || !QFile::exists(key))
+        key = QStringLiteral(":/pictures/%1.png").arg(number);
     QPixmap pixmap;
     if (!QPixmapCache::find(key, &pixmap)) {
         pixmap.load(key);
@@ -29,7 +48,11 @@ QPixmap PictureLibrary::picture(int number) {
 }
 
 QPixmap PictureLibrary::picture(int number, const QSize& size) {
-    const QString key = QStringLiteral("picture-%1-%2x%3").arg(number).arg(size.width()).arg(size.height());
+    const QString key = QStringLiteral("picture-%1-%2-%3x%4")
+                            .arg(captionFolder())
+                            .arg(number)
+                            .arg(size.width())
+                            .arg(size.height());
     QPixmap scaled;
     if (!QPixmapCache::find(key, &scaled)) {
         const QPixmap original = picture(number);

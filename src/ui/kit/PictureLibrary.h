@@ -13,6 +13,10 @@ public:
     // The picture smoothly scaled to `size` once, not at every paint.
     static QPixmap picture(int number, const QSize& size);
     static QPixmap programIcon();
+    // Pictures with a drawn caption come in each language: from now on those of `folder`
+    // ("zh_CN"), or the English ones for an empty folder.
+    static void setCaptionLanguage(const QString& folder);
+    static bool chineseCaptions();
 };
 
 } // namespace tunerhub

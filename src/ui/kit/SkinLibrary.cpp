@@ -1,6 +1,7 @@
 #include "ui/kit/SkinLibrary.h"
 
 #include "InstallLayout.h"
+#include "ui/kit/PictureLibrary.h"
 #include "ui/kit/PlainBitmapReader.h"
 
 #include <QCoreApplication>
@@ -40,17 +41,23 @@ QString SkinLibrary::locate(const QString& fileName) const {
 }
 
 QImage SkinLibrary::load(const QString& fileName) const {
-    // A file in the current directory that cannot be read does not hide the installed one.
+    // A folder's own skins come before the next folder's, so a reskin in the current directory
+    // wins; within a folder, while the window speaks Chinese, the copy with Chinese captions in
+    // "zh_CN/" comes first. A file that cannot be read does not hide the next one.
+    QStringList names{fileName};
+    if (PictureLibrary::chineseCaptions())
+        names.prepend(QStringLiteral("zh_CN/") + fileName);
     QStringList folders{QDir::currentPath()};
     folders += m_fallbackFolders;
-    for (const QString& folder : folders) {
-        const QFileInfo candidate(QDir(folder), fileName);
-        if (!candidate.isFile())
-            continue;
-        QImage image = read(candidate);
-        if (!image.isNull())
-            return image;
-    }
+    for (const QString& folder : folders)
+        for (const QString& name : names) {
+            const QFileInfo candidate(QDir(folder), name);
+            if (!candidate.isFile())
+                continue;
+            QImage image = read(candidate);
+            if (!image.isNull())
+                return image;
+        }
     return {};
 }
 

@@ -25,6 +25,7 @@ public:
     QString locate(const QString& fileName) const;
     // Loads a skin file; a null image when it is found nowhere or cannot be read. A file read
     // before, unchanged on disk and still held by a window, is shared rather than read again.
+    // While the window speaks Chinese, each folder's copy with Chinese captions in "zh_CN/" comes first.
     QImage load(const QString& fileName) const;
 
     const QStringList& fallbackFolders() const { return m_fallbackFolders; }

@@ -1,5 +1,6 @@
 #include "ui/kit/ValueBox.h"
 
+#include <QEvent>
 #include <QPainter>
 
 namespace tunerhub {
@@ -19,13 +20,23 @@ void ValueBox::setUnsent(bool unsent) {
     if (unsent == m_unsent)
         return;
     m_unsent = unsent;
-    if (unsent) {
-        m_plainDescription = accessibleDescription();
-        setAccessibleDescription(QStringLiteral("not sent. ") + m_plainDescription);
-    } else {
-        setAccessibleDescription(m_plainDescription);
-    }
+    describe();
     update();
+}
+
+void ValueBox::setDescription(const QString& description) {
+    m_plainDescription = description;
+    describe();
+}
+
+void ValueBox::describe() {
+    setAccessibleDescription(m_unsent ? tr("not sent. ") + m_plainDescription : m_plainDescription);
+}
+
+void ValueBox::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        describe();
+    QLineEdit::changeEvent(event);
 }
 
 void ValueBox::paintEvent(QPaintEvent* event) {

@@ -20,11 +20,16 @@ public:
     // (a shape, not a colour alone), and the accessible description starts "not sent".
     void setUnsent(bool unsent);
     bool unsent() const { return m_unsent; }
+    // The accessible description (the help text); "not sent" is put before it while unsent.
+    void setDescription(const QString& description);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void describe();
+
     FocusFrame m_focusFrame;
     bool m_unsent = false;
     QString m_plainDescription; // the description without the unsent note

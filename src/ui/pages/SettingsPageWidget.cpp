@@ -3,7 +3,9 @@
 #include "core/appstate/AppState.h"
 #include "core/layout/PageFields.h"
 #include "core/model/SettingsModel.h"
+#include "ui/kit/CoreText.h"
 #include "ui/kit/DialogUnits.h"
+#include "ui/kit/LatinRowDelegate.h"
 #include "ui/kit/OptionListFit.h"
 #include "ui/kit/SkinLabel.h"
 #include "ui/kit/SkinLibrary.h"
@@ -31,7 +33,16 @@ QRect toPixels(const DuRect& rect) {
 
 // The help box breaks lines where the texts carry "\r\n".
 QString displayText(const char* text) {
-    return QString::fromUtf8(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return coreText("Help", text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+QString captionText(const FieldDescriptor& descriptor) {
+    return coreText("Settings", descriptor.label);
+}
+
+// An option or a value as the box shows it: its words translated, its numbers and units as they are.
+QString shownValue(const QString& english) {
+    return coreText("Options", english.toStdString());
 }
 
 } // namespace
@@ -61,7 +72,7 @@ SettingsPageWidget::SettingsPageWidget(SettingsPage page, AppState& state, const
     QPalette helpColours = m_helpBox->palette();
     helpColours.setColor(QPalette::Text, Qt::black);
     m_helpBox->setPalette(helpColours);
-    m_helpBox->setAccessibleName(QStringLiteral("Help"));
+    m_helpBox->setAccessibleName(tr("Help"));
     m_helpBox->installEventFilter(this);
     connect(m_helpBox, &QPlainTextEdit::textChanged, this, [this] {
         if (!m_settingHelp)
@@ -83,7 +94,7 @@ SettingsPageWidget::SettingsPageWidget(SettingsPage page, AppState& state, const
 
 void SettingsPageWidget::buildRow(const FieldLayout& layout) {
     Row row{&describe(layout.field), &layout};
-    const QString caption = QString::fromUtf8(row.descriptor->label);
+    const QString caption = captionText(*row.descriptor);
 
     row.label = new QLabel(caption, this);
     QRect labelRect = toPixels(layout.labelRect);
@@ -102,7 +113,7 @@ void SettingsPageWidget::buildRow(const FieldLayout& layout) {
     row.valueBox->setFocusPolicy(Qt::StrongFocus);
     row.valueBox->setContextMenuPolicy(Qt::NoContextMenu);
     row.valueBox->setAccessibleName(caption);
-    row.valueBox->setAccessibleDescription(displayText(row.descriptor->helpText));
+    static_cast<ValueBox*>(row.valueBox)->setDescription(displayText(row.descriptor->helpText));
     row.valueBox->installEventFilter(this);
     row.valueBox->hide();
     row.label->setBuddy(row.valueBox);
@@ -131,9 +142,10 @@ QListWidget& SettingsPageWidget::makeList(Row& row) {
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     // The list never takes the focus by a click: the value box keeps it, as a drop-down's would.
     list->setFocusPolicy(Qt::NoFocus);
-    list->setAccessibleName(QString::fromUtf8(row.descriptor->label) + QStringLiteral(" options"));
+    list->setItemDelegate(new LatinRowDelegate(list));
+    list->setAccessibleName(tr("%1 options").arg(captionText(*row.descriptor)));
     for (const std::string& option : row.descriptor->options)
-        list->addItem(QString::fromStdString(option));
+        list->addItem(shownValue(QString::fromStdString(option)));
     // Beside its box where the page has room, sized to its texts.
     fitOptionList(*list, toPixels(row.layout->optionListRect), rect());
     list->installEventFilter(this);
@@ -233,9 +245,10 @@ void SettingsPageWidget::loadDefaults() {
 void SettingsPageWidget::putValueTexts() {
     bool changed = false;
     for (Row& row : m_rows) {
-        if (row.valueBox->text() == row.valueText)
+        const QString shown = shownValue(row.valueText);
+        if (row.valueBox->text() == shown)
             continue;
-        row.valueBox->setText(row.valueText);
+        row.valueBox->setText(shown);
         valueTextChanged(row);
         changed = true;
     }
@@ -296,14 +309,16 @@ void SettingsPageWidget::openList(Row& row) {
         list.raise();
         list.scrollToItem(list.currentItem(), QAbstractItemView::PositionAtCenter);
     }
+    m_helpSource = row.descriptor->helpText;
     setHelpText(displayText(row.descriptor->helpText));
 }
 
 void SettingsPageWidget::choose(Row& row) {
     if (row.list == nullptr || !row.list->isVisible() || row.list->currentItem() == nullptr)
         return; // a pressed entry that the keyboard already chose, or a list the page is filling
+    // The value keeps the option's own text; the box shows it in the language in use.
     row.position = row.list->currentRow();
-    row.valueText = row.list->currentItem()->text();
+    row.valueText = QString::fromStdString(row.descriptor->options[static_cast<std::size_t>(row.position)]);
     putValueTexts();
     closeList(row);
     onChosen(row);
@@ -401,6 +416,8 @@ void SettingsPageWidget::setRowEnabled(Row& row, bool enabled) {
 }
 
 void SettingsPageWidget::setHelpText(const QString& text) {
+    if (text != displayText(m_helpSource))
+        m_helpSource = "";
     m_helpText = text;
     m_settingHelp = true;
     m_helpBox->setPlainText(text);
@@ -601,6 +618,38 @@ bool SettingsPageWidget::helpBoxKey(QKeyEvent* key) {
     if (!typed.isPrint())
         return false;
     return !typed.isDigit(); // other characters are swallowed
+}
+
+} // namespace tunerhub
+
+namespace tunerhub {
+
+void SettingsPageWidget::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+void SettingsPageWidget::retranslate() {
+    m_helpBox->setAccessibleName(tr("Help"));
+    for (Row& row : m_rows) {
+        const QString caption = captionText(*row.descriptor);
+        row.label->setText(caption);
+        row.valueBox->setAccessibleName(caption);
+        static_cast<ValueBox*>(row.valueBox)->setDescription(displayText(row.descriptor->helpText));
+        if (row.list != nullptr) {
+            row.list->setAccessibleName(tr("%1 options").arg(caption));
+            for (int i = 0; i < row.list->count(); ++i)
+                row.list->item(i)->setText(
+                    shownValue(QString::fromStdString(row.descriptor->options[static_cast<std::size_t>(i)])));
+            // Sized again to the new words.
+            fitOptionList(*row.list, toPixels(row.layout->optionListRect), rect());
+        }
+    }
+    // The values as they are, unsent ones too, only in other words.
+    putValueTexts();
+    if (*m_helpSource != '\0' && m_helpText != QStringLiteral(" "))
+        setHelpText(displayText(m_helpSource));
 }
 
 } // namespace tunerhub

@@ -126,6 +126,9 @@ protected:
     void parkFocus();
 
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    // Captions, option lists, value boxes and the help box in the language in use.
+    void retranslate();
     void mousePressEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -155,8 +158,9 @@ private:
     QPlainTextEdit* m_helpBox = nullptr;
     QWidget* m_curveEditor = nullptr;
     QString m_helpText;
-    bool m_settingHelp = false; // the page itself writes the help box
-    bool m_quietFocus = false;  // focus moved by the page: a value box does not open its list
+    const char* m_helpSource = ""; // the help text shown, in English; empty for none
+    bool m_settingHelp = false;    // the page itself writes the help box
+    bool m_quietFocus = false;     // focus moved by the page: a value box does not open its list
     OptionTypeAhead m_typeAhead;
 };
 

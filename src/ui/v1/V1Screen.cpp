@@ -1,5 +1,8 @@
 #include "ui/v1/V1Screen.h"
 
+#include "ui/kit/CoreText.h"
+#include "ui/kit/PictureLibrary.h"
+
 #include "core/layout/ButtonPictures.h"
 #include "core/layout/V1ScreenLayout.h"
 #include "core/model/V1OptionTable.h"
@@ -51,37 +54,32 @@ V1Screen::V1Screen(AppState& state, TransferEngine& engine, EngineHost& host, Un
     QFont screenFont = font();
     screenFont.setPixelSize(kFontPixelSize);
     setFont(screenFont);
-    setAccessibleName(QStringLiteral("First-generation controller settings"));
-
-    whiteLabel(QStringLiteral("Connection"), layout.connectionCaption, this);
+    m_connectionCaption = whiteLabel(QString(), layout.connectionCaption, this);
     whiteLabel(QStringLiteral("ESC"), layout.escLabel, this);
     whiteLabel(QStringLiteral("USB"), layout.usbLabel, this);
     m_escLamp = new PictureButton(ButtonId::EscLamp, buttons, this);
     m_escLamp->setGeometry(duRect(layout.escLamp));
-    m_escLamp->setAccessibleName(QStringLiteral("ESC"));
+
     m_usbLamp = new PictureButton(ButtonId::UsbLamp, buttons, this);
     m_usbLamp->setGeometry(duRect(layout.usbLamp));
-    m_usbLamp->setAccessibleName(QStringLiteral("USB"));
 
     QWidget* previous = nullptr;
     for (const V1FieldPlace& place : layout.fields) {
         const V1FieldDescriptor& descriptor = describeV1(place.field);
-        const QString caption = QString::fromUtf8(descriptor.label);
-        QLabel* label = whiteLabel(caption, place.label, this);
+        QLabel* label = whiteLabel(QString(), place.label, this);
         auto* list = new QComboBox(this);
         list->setObjectName(QString::number(place.listId));
         list->setGeometry(duRect(place.list));
-        for (const std::string& option : descriptor.options)
-            list->addItem(QString::fromStdString(option));
+        // The entries take their words in retranslate().
+        for (std::size_t i = 0; i < descriptor.options.size(); ++i)
+            list->addItem(QString());
         // The drop-down draws its options as a plain list, as wide as its longest option even where
-        // the box is narrower.
+        // the box is narrower (sized again with each language's words).
         list->setItemDelegate(new QStyledItemDelegate(list));
-        list->view()->setMinimumWidth(
-            widthForWidestEntry(*list->view(), list->count() > list->maxVisibleItems()));
-        list->setAccessibleName(caption);
         connect(list, &QComboBox::activated, this, &V1Screen::selectionsChanged);
         label->setBuddy(list);
         m_lists.emplace_back(place.field, list);
+        m_labels.emplace_back(place.field, label);
         if (previous)
             setTabOrder(previous, list);
         previous = list;
@@ -90,13 +88,13 @@ V1Screen::V1Screen(AppState& state, TransferEngine& engine, EngineHost& host, Un
             m_becList = list;
         }
     }
-    whiteLabel(QStringLiteral("Settings Control"), layout.groupCaption, this);
+    m_groupCaption = whiteLabel(QString(), layout.groupCaption, this);
 
-    m_readButton = commandButton(ButtonId::ReadSettings, QStringLiteral("Read Settings"), buttons);
+    m_readButton = commandButton(ButtonId::ReadSettings, buttons);
     m_readButton->setGeometry(duRect(layout.readButton));
-    m_sendButton = commandButton(ButtonId::SendSettings, QStringLiteral("Send Settings"), buttons);
+    m_sendButton = commandButton(ButtonId::SendSettings, buttons);
     m_sendButton->setGeometry(duRect(layout.sendButton));
-    m_updateButton = commandButton(ButtonId::UpdateFirmware, QStringLiteral("Update Firmware"), buttons);
+    m_updateButton = commandButton(ButtonId::UpdateFirmware, buttons);
     m_updateButton->setGeometry(duRect(layout.updateButton));
     for (QWidget* next : {static_cast<QWidget*>(m_readButton), static_cast<QWidget*>(m_sendButton),
                           static_cast<QWidget*>(m_updateButton)}) {
@@ -110,19 +108,57 @@ V1Screen::V1Screen(AppState& state, TransferEngine& engine, EngineHost& host, Un
     m_status = new QLineEdit(this);
     m_status->setGeometry(duRect(layout.statusBox));
     m_status->setReadOnly(true);
-    m_status->setAccessibleName(QStringLiteral("Status"));
+
     QPalette statusColours = m_status->palette();
     statusColours.setColor(QPalette::Text, Qt::black);
     m_status->setPalette(statusColours);
     setTabOrder(previous, m_status);
 
+    retranslate();
     m_model.showStartDefaults();
 }
 
-PictureButton* V1Screen::commandButton(int controlId, const QString& caption, const ButtonContext& buttons) {
+void V1Screen::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+void V1Screen::retranslate() {
+    // The first-generation screen in Chinese is the second V1 bitmap.
+    m_background.setFile(PictureLibrary::chineseCaptions() ? QStringLiteral("Cn0V1.bmp")
+                                                           : QStringLiteral("V1.bmp"));
+    update();
+    setAccessibleName(tr("First-generation controller settings"));
+    m_connectionCaption->setText(tr("Connection"));
+    m_escLamp->setAccessibleName(tr("ESC"));
+    m_usbLamp->setAccessibleName(tr("USB"));
+    for (std::size_t i = 0; i < m_lists.size(); ++i) {
+        const V1FieldDescriptor& descriptor = describeV1(m_lists[i].first);
+        const QString caption = coreText("V1Settings", descriptor.label);
+        m_labels[i].second->setText(caption);
+        QComboBox* list = m_lists[i].second;
+        list->setAccessibleName(caption);
+        // New words for the same entries: the selection, sent or not, stays.
+        for (int option = 0; option < list->count(); ++option)
+            list->setItemText(option,
+                              coreText("Options", descriptor.options[static_cast<std::size_t>(option)]));
+        list->view()->setMinimumWidth(
+            widthForWidestEntry(*list->view(), list->count() > list->maxVisibleItems()));
+    }
+    m_groupCaption->setText(tr("Settings Control"));
+    // The pictures carry the captions; keyboard and screen-reader users get them as the names.
+    m_readButton->setAccessibleName(tr("Read Settings"));
+    m_sendButton->setAccessibleName(tr("Send Settings"));
+    m_updateButton->setAccessibleName(tr("Update Firmware"));
+    m_status->setAccessibleName(tr("Status"));
+    m_status->setText(coreText("Messages", m_statusSource));
+    for (QWidget* button : {m_readButton, m_sendButton, m_updateButton})
+        button->update();
+}
+
+PictureButton* V1Screen::commandButton(int controlId, const ButtonContext& buttons) {
     auto* button = new PictureButton(controlId, buttons, this);
-    // The picture carries the caption; keyboard and screen-reader users get it as the name.
-    button->setAccessibleName(caption);
     button->setFocusPolicy(Qt::StrongFocus);
     button->installEventFilter(this);
     return button;
@@ -179,7 +215,7 @@ void V1Screen::markUnsent(const std::vector<FieldDifference>& unsent) {
         font.setBold(marked);
         font.setItalic(marked);
         list->setFont(font);
-        list->setAccessibleDescription(marked ? QStringLiteral("not sent") : QString());
+        list->setAccessibleDescription(marked ? tr("not sent") : QString());
     }
 }
 
@@ -190,7 +226,8 @@ void V1Screen::setBecShown(bool shown) {
 
 void V1Screen::showStatus(const std::string& text) {
     m_status->hide();
-    m_status->setText(QString::fromStdString(text));
+    m_statusSource = text;
+    m_status->setText(coreText("Messages", text));
     m_status->show();
     m_status->repaint();
 }

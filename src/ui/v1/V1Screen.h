@@ -8,6 +8,7 @@
 
 #include <QWidget>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -70,19 +71,27 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // Every caption, list entry and name in the language in use.
+    void retranslate();
+
     // V1ScreenView
     void showValues(const V1Settings& values) override;
     V1Settings selections() const override;
     void setBecShown(bool shown) override;
     void showStatus(const std::string& text) override;
 
-    PictureButton* commandButton(int controlId, const QString& caption, const ButtonContext& buttons);
+    PictureButton* commandButton(int controlId, const ButtonContext& buttons);
 
     SkinPicture m_background;
     std::vector<std::pair<std::uint32_t V1Settings::*, QComboBox*>> m_lists;
     V1Settings m_lastShown; // what the lists were last told to show
+    std::vector<std::pair<std::uint32_t V1Settings::*, QLabel*>> m_labels;
+    QLabel* m_connectionCaption = nullptr;
+    QLabel* m_groupCaption = nullptr;
+    std::string m_statusSource; // the status in English
     QLabel* m_becLabel = nullptr;
     QComboBox* m_becList = nullptr;
     QLineEdit* m_status = nullptr;

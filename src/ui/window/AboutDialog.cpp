@@ -11,7 +11,7 @@
 namespace tunerhub {
 
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("About Tuner Hub"));
+    setWindowTitle(tr("About Tuner Hub"));
     setFixedSize(du(235), du(55));
     setModal(true);
 
@@ -20,11 +20,10 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     icon->setPixmap(
         PictureLibrary::programIcon().scaled(du(20), du(20), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 
-    auto* text =
-        new QLabel(QStringLiteral("Tuner Hub Version ") + QString::fromLatin1(kProgramVersion), this);
+    auto* text = new QLabel(tr("Tuner Hub Version %1").arg(QString::fromLatin1(kProgramVersion)), this);
     text->setGeometry(duRect(40, 25, 130, 10));
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setGeometry(duRect(178, 7, 50, 14));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

@@ -14,6 +14,7 @@ void MainWindow::makeButtonsKeyboardReachable() {
         {ButtonId::Firmware, "FIRMWARE"}, {ButtonId::General, "GENERAL"}, {ButtonId::Throttle, "THROTTLE"},
         {ButtonId::Brake, "BRAKE"},       {ButtonId::Boost, "BOOST"},     {ButtonId::Turbo, "TURBO"},
         {ButtonId::Data, "DATA"},         {ButtonId::Apply, "APPLY"},     {ButtonId::Default, "DEFAULT"},
+        {ButtonId::English, "ENGLISH"},   {ButtonId::Chinese, "CHINESE"},
     };
     PictureButton* previous = nullptr;
     for (const auto& [id, caption] : captions) {

@@ -12,17 +12,16 @@ namespace tunerhub {
 
 CompareDialog::CompareDialog(const QString& fileName, const std::vector<Row>& rows, QWidget* parent)
     : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Compare with %1").arg(QFileInfo(fileName).fileName()));
+    setWindowTitle(tr("Compare with %1").arg(QFileInfo(fileName).fileName()));
     auto* layout = new QVBoxLayout(this);
-    auto* summary = new QLabel(rows.empty() ? QStringLiteral("The file, the pages and the controller agree.")
+    auto* summary = new QLabel(rows.empty() ? tr("The file, the pages and the controller agree.")
                                             : QStringLiteral("%1 fields differ.").arg(rows.size()),
                                this);
     layout->addWidget(summary);
 
     m_table = new QTableWidget(static_cast<int>(rows.size()), 4, this);
-    m_table->setHorizontalHeaderLabels({QStringLiteral("Setting"), QStringLiteral("File"),
-                                        QStringLiteral("Pages"), QStringLiteral("Controller")});
-    m_table->setAccessibleName(QStringLiteral("Differences"));
+    m_table->setHorizontalHeaderLabels({tr("Setting"), tr("File"), tr("Pages"), tr("Controller")});
+    m_table->setAccessibleName(tr("Differences"));
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->verticalHeader()->hide();
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
@@ -36,7 +35,7 @@ CompareDialog::CompareDialog(const QString& fileName, const std::vector<Row>& ro
     layout->addWidget(m_table);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    QPushButton* load = buttons->addButton(QStringLiteral("Load into pages"), QDialogButtonBox::AcceptRole);
+    QPushButton* load = buttons->addButton(tr("Load into pages"), QDialogButtonBox::AcceptRole);
     connect(load, &QPushButton::clicked, this, &CompareDialog::loadRequested);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -78,7 +78,7 @@ void MainWindow::showComparison(const QString& fileName, const SettingsFileConte
     auto* dialog = new CompareDialog(fileName, compareRows(file), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &CompareDialog::loadRequested, this, [this, contents] {
-        if (mayDropUnsent(QStringLiteral("The file replaces them on the pages.")))
+        if (mayDropUnsent(tr("The file replaces them on the pages.")))
             loadIntoPages(contents);
     });
     dialog->show();

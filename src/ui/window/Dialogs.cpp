@@ -3,10 +3,12 @@
 #include "ui/window/MainWindow.h"
 
 #include "ui/firmware/FirmwareFileDialog.h"
+#include "ui/kit/CoreText.h"
 #include "ui/window/AboutDialog.h"
 #include "ui/window/HelpGuide.h"
 #include "ui/window/LastSettingsFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -18,8 +20,7 @@ namespace tunerhub {
 MessageAnswer MainWindow::messageBox(const std::string& text, const std::string& caption, MessageIcon icon,
                                      MessageButtons buttons) {
     QMessageBox box(icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon,
-                    QString::fromStdString(caption), QString::fromStdString(text), QMessageBox::NoButton,
-                    this);
+                    coreText("Messages", caption), coreText("Messages", text), QMessageBox::NoButton, this);
     switch (buttons) {
     case MessageButtons::Ok:
         box.setStandardButtons(QMessageBox::Ok);
@@ -60,7 +61,7 @@ std::optional<QString> MainWindow::chooseSettingsFile(bool forSaving) {
     // The import also takes the readable copy an export leaves beside each file.
     const QStringList filters{forSaving ? QStringLiteral("(*.DATA) (*.DATA)")
                                         : QStringLiteral("(*.DATA *.json) (*.DATA *.json)"),
-                              QStringLiteral("All File (*.*) (*)")};
+                              QCoreApplication::translate("FileDialogs", "All File (*.*) (*)")};
     QFileDialog dialog(this);
     dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

@@ -99,13 +99,15 @@ void MainWindow::showSoftwareVersion() {
 
 void MainWindow::showV1Screen() {
     v1Screen()->show();
+    // The language tabs stay reachable over the screen's empty right edge.
+    m_buttons[ButtonId::English]->raise();
+    m_buttons[ButtonId::Chinese]->raise();
     m_v1Screen->update();
 }
 
 void MainWindow::hideV1Screens() {
     if (m_v1Screen)
         m_v1Screen->hide();
-    m_secondV1Screen->hide();
 }
 
 } // namespace tunerhub

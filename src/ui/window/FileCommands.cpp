@@ -24,8 +24,8 @@
 namespace tunerhub {
 namespace {
 
-const std::string kSaveAsCaption = "Save as...";
-const QString kSendingStatus = QStringLiteral("Esc Sending......");
+const std::string kSaveAsCaption = QT_TRANSLATE_NOOP("Messages", "Save as...");
+const QString kSendingStatus = QStringLiteral(QT_TRANSLATE_NOOP("Messages", "Esc Sending......"));
 
 std::filesystem::path localPath(const QString& path) {
     return std::filesystem::path(QFile::encodeName(path).toStdString());
@@ -38,8 +38,7 @@ void MainWindow::onResetDefault() {
     if (isBusy())
         return;
     const DeviceKind kind = connection.deviceKind;
-    const QString replaced =
-        QStringLiteral("Reset Default replaces them with the factory settings and sends those.");
+    const QString replaced = tr("Reset Default replaces them with the factory settings and sends those.");
     if (kind == DeviceKind::Current) {
         const std::uint32_t current = m_state.pages.currentPage;
         // Only once a page has been chosen; page and command numbers run from 1 to 9.
@@ -119,7 +118,7 @@ void MainWindow::onExportEscData() {
 void MainWindow::onImportEscData() {
     if (isBusy() || m_state.connection.deviceKind != DeviceKind::Current)
         return;
-    if (!mayDropUnsent(QStringLiteral("The imported file replaces them on the pages.")))
+    if (!mayDropUnsent(tr("The imported file replaces them on the pages.")))
         return;
     const std::optional<QString> chosen = chooseSettingsFile(false);
     if (!chosen)

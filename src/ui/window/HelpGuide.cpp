@@ -7,7 +7,7 @@
 namespace tunerhub {
 
 QString HelpGuide::guideText() {
-    return QStringLiteral(R"(
+    return tr(R"(
 <h2>Tuner Hub</h2>
 <p>Tuner Hub reads and changes the settings of your speed controller (ESC) through the USB
 programming adaptor.</p>
@@ -54,7 +54,7 @@ real one. Choose DemoMode again to unplug it. Your real adaptor is used whenever
 }
 
 HelpGuide::HelpGuide(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Tuner Hub help"));
+    setWindowTitle(tr("Tuner Hub help"));
     resize(560, 520);
     auto* layout = new QVBoxLayout(this);
     auto* text = new QTextBrowser(this);

@@ -55,8 +55,8 @@ const QString kBack = QStringLiteral("Back.bmp");
 } // namespace
 
 MainWindow::MainWindow(HidDeviceLibrary& hidLibrary, const SkinLibrary& skins, Clock* clock, QWidget* parent)
-    : QMainWindow(parent), m_hidLibrary(hidLibrary), m_session(std::make_unique<Session>(hidLibrary, *this)),
-      m_state(m_session->state()),
+    : QMainWindow(parent), m_language(LanguageSwitch::stored()), m_hidLibrary(hidLibrary),
+      m_session(std::make_unique<Session>(hidLibrary, *this)), m_state(m_session->state()),
       m_skins(skins), m_buttonContext{m_state.pages, [this] { return isBusy(); },
                                       [this](bool escLamp) {
                                           return lampOn(m_state.connection, escLamp ? Lamp::Esc : Lamp::Usb);
@@ -118,7 +118,7 @@ void MainWindow::createPages() {
     for (SettingsPageWidget* settingsPage : m_settingsPages)
         connect(settingsPage, &SettingsPageWidget::presetChosen, this,
                 [this, settingsPage](std::uint32_t profile) {
-                    if (!mayDropUnsent(QStringLiteral("The preset replaces them and is sent at once."))) {
+                    if (!mayDropUnsent(tr("The preset replaces them and is sent at once."))) {
                         // The profile box goes back to the preset the pages show.
                         m_state.settings.profile = m_state.settings.appliedProfile;
                         settingsPage->showSettings();
@@ -157,10 +157,6 @@ void MainWindow::initialise() {
 
     // The V1 screen itself is made when first shown or used.
     V1ScreenModel::enterStartUp(m_state, *this);
-    // The second V1 screen has no device state that shows it; it is kept as an empty, hidden child.
-    m_secondV1Screen = new QWidget(m_client);
-    m_secondV1Screen->setGeometry(duRect(kMainWindowLayout.secondV1Screen));
-    m_secondV1Screen->hide();
 
     // The factory settings, the start-up state, the adaptor listed now and the reconnect timer.
     m_session->start();
@@ -199,8 +195,8 @@ void MainWindow::closeForMissingSkin(const QString& fileName) {
         return;
     m_closing = true;
     const QString message =
-        QStringLiteral("The skin file \"%1\" was found neither in the current folder (%2) "
-                       "nor in the program's skin folders (%3).")
+        tr("The skin file \"%1\" was found neither in the current folder (%2) "
+           "nor in the program's skin folders (%3).")
             .arg(fileName, QDir::currentPath(), m_skins.fallbackFolders().join(QStringLiteral(", ")));
     std::fprintf(stderr, "%s\n", qPrintable(message));
     // Closing from inside a handler: leave it to the event loop so the current step can finish.

@@ -5,6 +5,7 @@
 #include "core/model/FirmwareKind.h"
 #include "core/pending/ControllerSetUp.h"
 #include "core/pending/SetUpDifference.h"
+#include "ui/kit/Language.h"
 #include "ui/kit/PictureButton.h"
 #include "ui/window/CompareDialog.h"
 
@@ -18,6 +19,7 @@
 #include <memory>
 
 class QAction;
+class QMenu;
 class QLabel;
 
 namespace tunerhub {
@@ -74,6 +76,9 @@ public:
         QAction* demoMode = nullptr;
         QAction* help = nullptr;
         QAction* about = nullptr; // "&About Tuner Hub..."
+        QMenu* file = nullptr;
+        QMenu* device = nullptr;
+        QMenu* helpMenu = nullptr;
     };
     const Menu& menu() const { return m_menu; }
 
@@ -111,6 +116,9 @@ public:
     std::vector<FieldDifference> unsentChanges() const;
     // The marks of what is not sent, anew.
     void refreshUnsentMarks();
+    // The ENGLISH and CHINESE tabs: the window speaks `language` at once, and from the next start on.
+    void chooseLanguage(Language language);
+    Language language() const { return m_language.current(); }
 
     // The busy rule of the page buttons and commands.
     bool isBusy() const;
@@ -156,6 +164,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     enum class UnsentAnswer { Send, Discard, Cancel };
@@ -181,6 +190,8 @@ private:
 
     void stopTimers();
     void buildMenu();
+    // The menu's and the window's own texts in the language in use.
+    void retranslate();
     void buildControls();
     void makeButtonsKeyboardReachable();
     void createPages();
@@ -212,6 +223,7 @@ private:
     // The settings-file dialogs; both open in the folder last used by either.
     std::optional<QString> chooseSettingsFile(bool forSaving);
 
+    LanguageSwitch m_language; // first: every text below is made in its language
     HidDeviceLibrary& m_hidLibrary;
     // The state, the link and the engine; made first, started once the window is built.
     std::unique_ptr<Session> m_session;
@@ -231,7 +243,6 @@ private:
     std::unique_ptr<CurveEditors> m_curveEditors;
     ProgressWindow* m_progress = nullptr;
     V1Screen* m_v1Screen = nullptr;
-    QWidget* m_secondV1Screen = nullptr;
 
     QImage m_homeBackground;
     QString m_homeBackgroundFile;

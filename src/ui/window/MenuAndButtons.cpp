@@ -1,13 +1,17 @@
-// The window's fixed layout: the menu, the picture buttons at their places and the lamp captions.
+// The window's fixed layout: the menu, the picture buttons at their places and the lamp captions,
+// and the language tabs.
 
 #include "ui/window/MainWindow.h"
 
+#include "core/appstate/AppState.h"
 #include "core/layout/ButtonPictures.h"
 #include "core/layout/WindowLayouts.h"
 #include "ui/kit/DialogUnits.h"
 #include "ui/kit/SkinLabel.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QMenuBar>
 
@@ -16,41 +20,93 @@ namespace tunerhub {
 void MainWindow::buildMenu() {
     QMenuBar* bar = menuBar();
 
-    QMenu* file = bar->addMenu(QStringLiteral("File"));
-    m_menu.importSettings = file->addAction(QStringLiteral("Import ESC Data"));
-    m_menu.exportSettings = file->addAction(QStringLiteral("Export Esc Data"));
+    m_menu.file = bar->addMenu(QString());
+    m_menu.importSettings = m_menu.file->addAction(QString());
+    m_menu.exportSettings = m_menu.file->addAction(QString());
     // Keyboard users reach the settings files without the menu bar too.
     m_menu.importSettings->setShortcut(QKeySequence::Open);
     m_menu.exportSettings->setShortcut(QKeySequence::Save);
     connect(m_menu.importSettings, &QAction::triggered, this, &MainWindow::onImportEscData);
     connect(m_menu.exportSettings, &QAction::triggered, this, &MainWindow::onExportEscData);
-    m_menu.compareWithFile = file->addAction(QStringLiteral("Compare with File..."));
+    m_menu.compareWithFile = m_menu.file->addAction(QString());
     connect(m_menu.compareWithFile, &QAction::triggered, this, &MainWindow::onCompareWithFile);
-    m_menu.setUpHistory = file->addAction(QStringLiteral("Set-up History..."));
+    m_menu.setUpHistory = m_menu.file->addAction(QString());
     connect(m_menu.setUpHistory, &QAction::triggered, this, &MainWindow::onSetUpHistory);
-    file->addSeparator();
-    m_menu.exit = file->addAction(QStringLiteral("E&xit"));
+    m_menu.file->addSeparator();
+    m_menu.exit = m_menu.file->addAction(QString());
     connect(m_menu.exit, &QAction::triggered, this, &QWidget::close);
 
-    QMenu* device = bar->addMenu(QStringLiteral("Device"));
-    m_menu.resetDefault = device->addAction(QStringLiteral("Reset Default"));
+    m_menu.device = bar->addMenu(QString());
+    m_menu.resetDefault = m_menu.device->addAction(QString());
     connect(m_menu.resetDefault, &QAction::triggered, this, &MainWindow::onResetDefault);
-    m_menu.escSpeedController = device->addAction(QStringLiteral("ESC Speed Controller"));
-    m_menu.lcdProgramBox = device->addAction(QStringLiteral("LCD Program Box"));
+    m_menu.escSpeedController = m_menu.device->addAction(QString());
+    m_menu.lcdProgramBox = m_menu.device->addAction(QString());
     connect(m_menu.escSpeedController, &QAction::triggered, this, &MainWindow::onEscSpeedController);
     connect(m_menu.lcdProgramBox, &QAction::triggered, this, &MainWindow::onLcdProgramBox);
 
-    m_menu.demoMode = bar->addAction(QStringLiteral("DemoMode"));
+    m_menu.demoMode = bar->addAction(QString());
     m_menu.demoMode->setCheckable(true);
     connect(m_menu.demoMode, &QAction::triggered, this, &MainWindow::toggleDemoMode);
 
-    QMenu* help = bar->addMenu(QStringLiteral("Help"));
-    m_menu.help = help->addAction(QStringLiteral("help"));
+    m_menu.helpMenu = bar->addMenu(QString());
+    m_menu.help = m_menu.helpMenu->addAction(QString());
     connect(m_menu.help, &QAction::triggered, this, &MainWindow::showHelp);
     // The desktop gives no system menu to add to; the about item sits under Help instead.
-    help->addSeparator();
-    m_menu.about = help->addAction(QStringLiteral("&About Tuner Hub..."));
+    m_menu.helpMenu->addSeparator();
+    m_menu.about = m_menu.helpMenu->addAction(QString());
     connect(m_menu.about, &QAction::triggered, this, &MainWindow::showAbout);
+    retranslate();
+}
+
+void MainWindow::retranslate() {
+    m_menu.file->setTitle(tr("File"));
+    m_menu.importSettings->setText(tr("Import ESC Data"));
+    m_menu.exportSettings->setText(tr("Export Esc Data"));
+    m_menu.compareWithFile->setText(tr("Compare with File..."));
+    m_menu.setUpHistory->setText(tr("Set-up History..."));
+    m_menu.exit->setText(tr("E&xit"));
+    m_menu.device->setTitle(tr("Device"));
+    m_menu.resetDefault->setText(tr("Reset Default"));
+    m_menu.escSpeedController->setText(tr("ESC Speed Controller"));
+    m_menu.lcdProgramBox->setText(tr("LCD Program Box"));
+    m_menu.demoMode->setText(tr("DemoMode"));
+    m_menu.helpMenu->setTitle(tr("Help"));
+    m_menu.help->setText(tr("help"));
+    m_menu.about->setText(tr("&About Tuner Hub..."));
+
+    const std::pair<int, const char*> captions[] = {
+        {ButtonId::Firmware, QT_TR_NOOP("FIRMWARE")}, {ButtonId::General, QT_TR_NOOP("GENERAL")},
+        {ButtonId::Throttle, QT_TR_NOOP("THROTTLE")}, {ButtonId::Brake, QT_TR_NOOP("BRAKE")},
+        {ButtonId::Boost, QT_TR_NOOP("BOOST")},       {ButtonId::Turbo, QT_TR_NOOP("TURBO")},
+        {ButtonId::Data, QT_TR_NOOP("DATA")},         {ButtonId::Apply, QT_TR_NOOP("APPLY")},
+        {ButtonId::Default, QT_TR_NOOP("DEFAULT")},   {ButtonId::English, QT_TR_NOOP("ENGLISH")},
+        {ButtonId::Chinese, QT_TR_NOOP("CHINESE")},
+    };
+    for (const auto& [id, caption] : captions)
+        m_buttons.at(id)->setAccessibleName(tr(caption));
+    // The tab of the language in use is the current one; both redraw with the captions.
+    m_buttons.at(ButtonId::English)->setChecked(language() == Language::English);
+    m_buttons.at(ButtonId::Chinese)->setChecked(language() == Language::Chinese);
+    for (auto& [id, button] : m_buttons)
+        button->update();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange && m_menu.file != nullptr) {
+        retranslate();
+        refreshUnsentMarks();
+        // The backgrounds with drawn captions in the language now in use.
+        m_state.connection.skinReloadPending = true;
+        reloadSkin();
+    }
+    QMainWindow::changeEvent(event);
+}
+
+void MainWindow::chooseLanguage(Language language) {
+    m_language.choose(language);
+    // Every widget shows its texts anew now, not at the next turn of the event loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    retranslate();
 }
 
 void MainWindow::buildControls() {
@@ -60,10 +116,13 @@ void MainWindow::buildControls() {
         button->hide();
         m_buttons[place.id] = button;
     }
-    // The language tabs are pictures only: there is no language switch.
-    for (int id : {ButtonId::English, ButtonId::Chinese}) {
-        m_buttons[id]->setEnabled(false);
+    // The language tabs: the mouse and the keyboard (Tab, then Space) switch the language.
+    for (const auto& [id, language] :
+         {std::pair{ButtonId::English, Language::English}, std::pair{ButtonId::Chinese, Language::Chinese}}) {
+        m_buttons[id]->setCheckable(true);
         m_buttons[id]->show();
+        connect(m_buttons[id], &QAbstractButton::clicked, this,
+                [this, language] { chooseLanguage(language); });
     }
     m_buttons[ButtonId::EscLamp]->show();
     m_buttons[ButtonId::UsbLamp]->show();

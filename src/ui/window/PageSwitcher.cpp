@@ -64,7 +64,6 @@ void MainWindow::updatePageView(std::uint32_t pageNumber) {
                   ButtonId::Data, ButtonId::Brake, ButtonId::Boost, ButtonId::Firmware})
                 m_buttons[id]->hide();
             showV1Screen();
-            m_secondV1Screen->hide();
             return;
         }
         if (connection.deviceKind == DeviceKind::Current) {
@@ -82,7 +81,6 @@ void MainWindow::updatePageView(std::uint32_t pageNumber) {
             showPage(pageNumber, true);
             if (pages.previousPage != pageNumber)
                 showPage(pages.previousPage, false);
-            m_secondV1Screen->hide();
             if (m_v1Screen)
                 m_v1Screen->hide();
             redrawPreviousPageButton();

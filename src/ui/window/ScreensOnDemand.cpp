@@ -31,7 +31,6 @@ V1Screen* MainWindow::v1Screen() {
     m_v1Screen = new V1Screen(m_state, *m_engine, *this, *m_serial, m_skins, m_buttonContext, m_client);
     m_v1Screen->move(duRect(kMainWindowLayout.v1Screen).topLeft());
     m_v1Screen->hide();
-    m_v1Screen->stackUnder(m_secondV1Screen);
     connect(m_v1Screen, &V1Screen::updateFirmwareRequested, this, &MainWindow::onUpdateClicked);
     connect(m_v1Screen, &V1Screen::selectionsChanged, this, &MainWindow::refreshUnsentMarks);
     return m_v1Screen;

@@ -73,7 +73,7 @@ void MainWindow::onSetUpHistory() {
     });
     connect(dialog, &SetUpHistoryDialog::loadRequested, this, [this, kept](int entry) {
         if (entry >= 0 && static_cast<std::size_t>(entry) < kept.size() &&
-            mayDropUnsent(QStringLiteral("The kept set-up replaces them on the pages.")))
+            mayDropUnsent(tr("The kept set-up replaces them on the pages.")))
             loadIntoPages(kept[static_cast<std::size_t>(entry)].second);
     });
     dialog->show();

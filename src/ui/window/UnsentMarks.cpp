@@ -7,6 +7,7 @@
 #include "core/appstate/AppState.h"
 #include "core/layout/ButtonPictures.h"
 #include "core/pending/ControllerCopy.h"
+#include "ui/kit/CoreText.h"
 #include "ui/pages/SettingsPageWidget.h"
 #include "ui/v1/V1Screen.h"
 #include "ui/window/CurveEditors.h"
@@ -32,15 +33,16 @@ void MainWindow::refreshUnsentMarks() {
     const std::vector<FieldDifference> unsent = unsentChanges();
     for (std::uint32_t number = Page::General; number <= Page::Data; ++number) {
         const bool holds = settingsPage(number)->markUnsent(unsent);
-        m_buttons[buttonOfPage(number)]->setUnsentMark(holds, QStringLiteral("holds changes not sent"));
+        m_buttons[buttonOfPage(number)]->setUnsentMark(holds, tr("holds changes not sent"));
     }
     m_curveEditors->markUnsent(unsent);
     if (m_v1Screen) {
         m_v1Screen->markUnsent(unsent);
-        m_v1Screen->sendButton()->setUnsentMark(!unsent.empty(), QStringLiteral("changes not sent"));
+        m_v1Screen->sendButton()->setUnsentMark(!unsent.empty(), tr("changes not sent"));
     }
-    m_buttons[ButtonId::Apply]->setUnsentMark(
-        !unsent.empty(), QString::fromStdString(unsentChangesText(unsent.size()) + " Press to send them."));
+    m_buttons[ButtonId::Apply]->setUnsentMark(!unsent.empty(),
+                                              coreText("Messages", unsentChangesText(unsent.size())) +
+                                                  QLatin1Char(' ') + tr("Press to send them."));
     setWindowModified(!unsent.empty());
 }
 

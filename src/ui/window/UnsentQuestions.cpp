@@ -9,6 +9,7 @@
 #include "core/engine/TransferFailureText.h"
 #include "core/pending/ControllerCopy.h"
 #include "core/state/AppConstants.h"
+#include "ui/kit/CoreText.h"
 #include "ui/v1/V1Screen.h"
 
 #include <QMessageBox>
@@ -24,10 +25,10 @@ MainWindow::UnsentAnswer MainWindow::askAboutUnsent(bool sendOffered, const QStr
     // Sending needs a controller that answers now.
     sendOffered = sendOffered && m_state.connection.escState != 0 && !isBusy();
     QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kApplicationTitle),
-                    QString::fromStdString(unsentChangesText(count)), QMessageBox::NoButton, this);
+                    coreText("Messages", unsentChangesText(count)), QMessageBox::NoButton, this);
     box.setInformativeText(consequence);
     if (sendOffered)
-        box.addButton(QMessageBox::Save)->setText(QStringLiteral("Send"));
+        box.addButton(QMessageBox::Save)->setText(tr("Send"));
     box.addButton(QMessageBox::Discard);
     box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(sendOffered ? QMessageBox::Save : QMessageBox::Cancel);
@@ -67,13 +68,13 @@ void MainWindow::afterSendEnded(const OperationResult& result) {
 bool MainWindow::mayClose() {
     if (const std::optional<Operation> running = m_engine->operation()) {
         QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kApplicationTitle),
-                        QString::fromStdString(closingDuringText(*running)), QMessageBox::NoButton, this);
-        box.addButton(QMessageBox::Close)->setText(QStringLiteral("Close anyway"));
+                        coreText("Messages", closingDuringText(*running)), QMessageBox::NoButton, this);
+        box.addButton(QMessageBox::Close)->setText(tr("Close anyway"));
         box.addButton(QMessageBox::Cancel);
         box.setDefaultButton(QMessageBox::Cancel);
         return box.exec() == QMessageBox::Close;
     }
-    switch (askAboutUnsent(true, QStringLiteral("Closing the program loses them."))) {
+    switch (askAboutUnsent(true, tr("Closing the program loses them."))) {
     case UnsentAnswer::Send:
         sendThen([this] { close(); });
         return false;
@@ -86,8 +87,8 @@ bool MainWindow::mayClose() {
 }
 
 bool MainWindow::mayUnplugDemo() {
-    switch (askAboutUnsent(true, QStringLiteral("Unplugging the demo adaptor loses them: the controller is "
-                                                "read again when it is plugged back in."))) {
+    switch (askAboutUnsent(true, tr("Unplugging the demo adaptor loses them: the controller is "
+                                    "read again when it is plugged back in."))) {
     case UnsentAnswer::Send:
         sendThen([this] {
             if (demoModeOn())

@@ -8,6 +8,7 @@
 #include "core/engine/TransferEngine.h"
 #include "core/files/SetUpHistory.h"
 #include "core/files/SettingsBackup.h"
+#include "core/state/Translatable.h"
 #include "ui/firmware/FirmwarePage.h"
 
 #include <cstdio>
@@ -28,11 +29,15 @@ bool MainWindow::backUpBeforeUpdate() {
         writeSettingsBackup(backupFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")), contents,
                             firmwarePage()->softwareText().toStdString(), std::time(nullptr));
     if (backup.ok()) {
-        messageBox("The controller's settings were saved before the update:\n" + backup.dataPath.string(),
+        messageBox(fillIn(QT_TRANSLATE_NOOP("Messages",
+                                            "The controller's settings were saved before the update:\n%1"),
+                          {backup.dataPath.string()}),
                    kApplicationTitle, MessageIcon::None, MessageButtons::Ok);
         return true;
     }
-    return messageBox(backup.error + "\n\nUpdate the firmware without a backup of the settings?",
+    return messageBox(fillIn(QT_TRANSLATE_NOOP("Messages",
+                                               "%1\n\nUpdate the firmware without a backup of the settings?"),
+                             {backup.error}),
                       kApplicationTitle, MessageIcon::Warning, MessageButtons::YesNo) == MessageAnswer::Yes;
 }
 

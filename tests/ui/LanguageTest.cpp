@@ -1,0 +1,298 @@
+// The ENGLISH and CHINESE tabs: every page in Chinese and back in English, at once, with the
+// controller's values and unsent choices kept, the choice kept for the next start.
+
+#include "ui/kit/Language.h"
+#include "core/engine/TransferFailureText.h"
+#include "core/files/SettingsExport.h"
+#include "core/files/SettingsFile.h"
+#include "core/layout/ButtonPictures.h"
+#include "core/model/ParameterTable.h"
+#include "core/sim/SimCurrentController.h"
+#include "core/sim/SimV1Controller.h"
+#include "core/state/PageState.h"
+#include "ui/firmware/FirmwarePage.h"
+#include "ui/kit/CoreText.h"
+#include "ui/pages/SettingsPageWidget.h"
+#include "ui/support/WindowRig.h"
+#include "ui/v1/V1Screen.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTest>
+
+#include <filesystem>
+#include <map>
+
+using namespace tunerhub;
+using namespace tunerhub::test;
+
+namespace {
+
+// Every text a user reads or hears, by where it is: captions, value boxes, list entries, help,
+// menus and the names screen readers say.
+std::map<QString, QString> shownTexts(MainWindow& window) {
+    std::map<QString, QString> texts;
+    int n = 0;
+    auto keep = [&](const QString& where, const QString& text) {
+        if (!text.trimmed().isEmpty())
+            texts[where + QString::number(n++)] = text;
+    };
+    for (QAction* action : window.menuBar()->actions()) {
+        keep(QStringLiteral("menu"), action->text());
+        if (action->menu())
+            for (QAction* item : action->menu()->actions())
+                keep(QStringLiteral("menu item"), item->text());
+    }
+    // The hardware box names the hardware as the controller calls it, in every language.
+    const QString hardware = window.firmwarePage()->hardwareText();
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        keep(QStringLiteral("name of ") + widget->metaObject()->className(), widget->accessibleName());
+        keep(QStringLiteral("description of ") + widget->metaObject()->className(),
+             widget->accessibleDescription());
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            keep(QStringLiteral("label"), label->text());
+        else if (auto* box = qobject_cast<QLineEdit*>(widget); box && box->text() != hardware)
+            keep(QStringLiteral("box"), box->text());
+        else if (auto* list = qobject_cast<QListWidget*>(widget))
+            for (int i = 0; i < list->count(); ++i)
+                keep(QStringLiteral("list"), list->item(i)->text());
+        else if (auto* combo = qobject_cast<QComboBox*>(widget))
+            for (int i = 0; i < combo->count(); ++i)
+                keep(QStringLiteral("choice"), combo->itemText(i));
+    }
+    return texts;
+}
+
+// English left in a Chinese text: a word of two or more letters that is not a unit, a number's
+// suffix or a name kept in every language.
+QString englishLeftIn(const QString& text) {
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
+    static const QStringList kept{QStringLiteral("ESC"),   QStringLiteral("USB"), QStringLiteral("LCD"),
+                                  QStringLiteral("BEC"),   QStringLiteral("rpm"), QStringLiteral("deg"),
+                                  QStringLiteral("Cell"),  QStringLiteral("LED"), QStringLiteral("EXP"),
+                                  QStringLiteral("Tuner"), QStringLiteral("Hub")};
+    for (const QRegularExpressionMatch& match : word.globalMatch(text))
+        if (!kept.contains(match.captured(), Qt::CaseInsensitive))
+            return match.captured();
+    return {};
+}
+
+// Opens every page and every option list, so each text has been made.
+void openEverything(WindowRig& rig) {
+    MainWindow& window = rig.window();
+    QTest::mouseClick(window.button(ButtonId::Firmware), Qt::LeftButton);
+    for (std::uint32_t number = Page::General; number <= Page::Data; ++number) {
+        QTest::mouseClick(window.button(buttonOfPage(number)), Qt::LeftButton);
+        SettingsPageWidget* page = window.settingsPage(number);
+        if (page->page() == SettingsPage::Data)
+            continue;
+        for (const FieldDescriptor& field : parameterOrder())
+            if (page->valueBox(field.field) == nullptr)
+                continue;
+            else
+                page->optionList(field.field);
+    }
+    window.v1Screen();
+    for (CurveId curve : {CurveId::Throttle, CurveId::Brake, CurveId::Boost})
+        window.curveEditor(curve);
+    rig.advance(10);
+}
+
+} // namespace
+
+class LanguageTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+        QCoreApplication::setOrganizationName(QStringLiteral("TunerHubLanguageTest"));
+        QSettings().setValue(QStringLiteral("window/language"), QStringLiteral("en"));
+    }
+
+    void chineseEverywhereAndEnglishBack() {
+        WindowRig rig;
+        rig.bus().adaptor().attach(std::make_unique<SimCurrentController>());
+        rig.plugAdaptor();
+        QVERIFY(rig.waitForRead());
+        MainWindow& window = rig.window();
+        openEverything(rig);
+        // An unsent choice: picked in the list, never applied.
+        QTest::mouseClick(window.button(ButtonId::Brake), Qt::LeftButton);
+        SettingsPageWidget* brake = window.settingsPage(Page::Brake);
+        rig.activate();
+        QTest::mouseClick(brake->valueBox(&EscSettings::dragBrake), Qt::LeftButton);
+        QListWidget* drag = brake->optionList(&EscSettings::dragBrake);
+        QVERIFY(drag->isVisible());
+        QListWidgetItem* last = drag->item(drag->count() - 1);
+        drag->scrollToItem(last);
+        QTest::mouseClick(drag->viewport(), Qt::LeftButton, {}, drag->visualItemRect(last).center());
+        QCOMPARE(brake->valueText(&EscSettings::dragBrake), QStringLiteral("100%"));
+        const std::uint32_t unsent = window.state().settings.dragBrake;
+        const std::map<QString, QString> english = shownTexts(window);
+
+        // The keyboard: Tab reaches the tab, Space presses it.
+        PictureButton* chinese = window.button(ButtonId::Chinese);
+        QCOMPARE(chinese->focusPolicy(), Qt::TabFocus);
+        chinese->setFocus();
+        QTest::keyClick(chinese, Qt::Key_Space);
+        QCOMPARE(window.language(), Language::Chinese);
+        QVERIFY(chinese->isChecked());
+        QVERIFY(!window.button(ButtonId::English)->isChecked());
+        // The marker moves to the tab of the language in use.
+        chinese->repaint();
+        window.button(ButtonId::English)->repaint();
+        QCOMPARE(chinese->shownPicture(), languageTabPicture(ButtonId::Chinese, true));
+        QCOMPARE(window.button(ButtonId::English)->shownPicture(),
+                 languageTabPicture(ButtonId::English, true));
+
+        openEverything(rig);
+        QStringList untranslated;
+        for (const auto& [where, text] : shownTexts(window))
+            if (!englishLeftIn(text).isEmpty())
+                untranslated << QStringLiteral("%1: \"%2\"").arg(where, text);
+        QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1Char('\n'))));
+        // Nothing re-read, nothing lost: the unsent choice is still chosen.
+        QCOMPARE(brake->optionList(&EscSettings::dragBrake)->currentRow(), 100);
+        QCOMPARE(window.state().settings.dragBrake, unsent);
+        QCOMPARE(brake->valueText(&EscSettings::dragBrake), QStringLiteral("100%"));
+
+        // The mouse: a click on ENGLISH brings every English text back.
+        QTest::mouseClick(window.button(ButtonId::English), Qt::LeftButton);
+        QCOMPARE(window.language(), Language::English);
+        openEverything(rig);
+        QTest::mouseClick(window.button(ButtonId::Brake), Qt::LeftButton);
+        const std::map<QString, QString> back = shownTexts(window);
+        for (const auto& [where, text] : english) {
+            const auto found = back.find(where);
+            QVERIFY2(found != back.end() && found->second == text,
+                     qPrintable(where + QStringLiteral(": ") + text));
+        }
+    }
+
+    void theTabsStayReachableOverTheV1Screen() {
+        WindowRig rig;
+        rig.bus().adaptor().attach(std::make_unique<SimV1Controller>(11, 18));
+        rig.plugAdaptor();
+        MainWindow& window = rig.window();
+        QVERIFY(rig.runUntil([&] { return window.v1Screen()->isVisible(); }));
+        PictureButton* chinese = window.button(ButtonId::Chinese);
+        QCOMPARE(window.clientArea()->childAt(chinese->geometry().center()), chinese);
+        QTest::mouseClick(chinese, Qt::LeftButton);
+        QCOMPARE(window.language(), Language::Chinese);
+        QCOMPARE(window.v1Screen()->list(&V1Settings::v1MotorTiming)->accessibleName(),
+                 QStringLiteral("电机进角"));
+        window.chooseLanguage(Language::English);
+        QCOMPARE(window.v1Screen()->list(&V1Settings::v1MotorTiming)->accessibleName(),
+                 QStringLiteral("Motor Timing"));
+    }
+
+    void theChoiceIsKeptAndTheFirstStartFollowsTheSystem() {
+        {
+            WindowRig rig;
+            rig.window().chooseLanguage(Language::Chinese);
+        }
+        QCOMPARE(LanguageSwitch::stored(), Language::Chinese);
+        {
+            WindowRig rig;
+            QCOMPARE(rig.window().language(), Language::Chinese);
+            QVERIFY(rig.window().button(ButtonId::Chinese)->isChecked());
+            rig.window().chooseLanguage(Language::English);
+        }
+        QCOMPARE(LanguageSwitch::stored(), Language::English);
+
+        const std::pair<const char*, Language> locales[] = {
+            {"zh_CN", Language::Chinese}, {"zh_TW", Language::Chinese}, {"zh_HK", Language::Chinese},
+            {"en_US", Language::English}, {"de_DE", Language::English}, {"ja_JP", Language::English}};
+        for (const auto& [name, language] : locales)
+            QCOMPARE(LanguageSwitch::forLocale(QLocale(QString::fromLatin1(name))), language);
+    }
+
+    void theCoreMessagesAreTranslatedWithWhatTheyWereFilledWith() {
+        LanguageSwitch language(Language::Chinese);
+        // Every cut-off: each operation, cause and generation, with the part reached filled in.
+        for (const Operation operation :
+             {Operation::Send, Operation::SendV1, Operation::UpdateController, Operation::UpdateLcdBox})
+            for (const FailureReason why :
+                 {FailureReason::Unplugged, FailureReason::NoUsableReply, FailureReason::Refused})
+                for (const bool firstGeneration : {false, true}) {
+                    const std::string english = cutOffText({operation, why, 42, firstGeneration});
+                    const QString cutOff = coreText("Messages", english);
+                    QVERIFY2(englishLeftIn(cutOff).isEmpty(), english.c_str());
+                    if (operation == Operation::UpdateController || operation == Operation::UpdateLcdBox)
+                        QVERIFY2(cutOff.contains(QStringLiteral("42%")), qPrintable(cutOff));
+                }
+        const QString apply = coreText("Messages", cutOffText({Operation::Send, FailureReason::Unplugged}));
+        QVERIFY2(apply.contains(QStringLiteral("“应用”")) && apply.contains(QStringLiteral("设置和曲线")),
+                 qPrintable(apply));
+
+        const std::vector<CurveId> curves{CurveId::Brake, CurveId::Throttle};
+        const QString reset = coreText("Messages", curvesResetText(curves));
+        QVERIFY2(reset.contains(QStringLiteral("刹车")) && reset.contains(QStringLiteral("油门")),
+                 qPrintable(reset));
+        QVERIFY2(englishLeftIn(reset).isEmpty(), qPrintable(reset));
+        const QString restarts = coreText("Messages", readRestartsText());
+        QVERIFY2(englishLeftIn(restarts).isEmpty(), qPrintable(restarts));
+
+        // The export's question names the files as they are.
+        const std::vector<std::filesystem::path> both{"/tmp/race.DATA", "/tmp/race.json"};
+        QCOMPARE(coreText("Messages", replaceQuestion(both)),
+                 QStringLiteral("race.DATA 和 race.json 已存在。要覆盖它们吗？"));
+        QCOMPARE(coreText("Messages", replaceQuestion({both[1]})),
+                 QStringLiteral("race.json 已存在。要覆盖它吗？"));
+        // An import refused with the reader's own words: the template with most text of its own
+        // wins over the one that fits any "name: reason".
+        const std::string v1 = std::string(kImportErrorText) + "\n\nold.json: it holds a first-generation "
+                                                               "controller's settings, which the connected "
+                                                               "controller does not take.";
+        QCOMPARE(
+            coreText("Messages", v1),
+            QStringLiteral("导入文件出错！\n\nold.json：其中是第一代电调的设置，当前连接的电调不能使用。"));
+        QCOMPARE(coreText("Messages", std::string(kImportErrorText) + "\n\nx.json: line 3: no value"),
+                 QStringLiteral("导入文件出错！\n\nx.json：line 3: no value"));
+        // A text the translation does not know is shown as it is.
+        QCOMPARE(coreText("Messages", std::string("No such text 1")), QStringLiteral("No such text 1"));
+    }
+
+    // Typing in an open list searches what the list shows: in Chinese, digits still reach an
+    // option, a Latin letter finds none among Chinese options, and a Chinese character does.
+    void typingSearchesTheShownOptions() {
+        WindowRig rig;
+        rig.bus().adaptor().attach(std::make_unique<SimCurrentController>());
+        rig.plugAdaptor();
+        QVERIFY(rig.waitForRead());
+        MainWindow& window = rig.window();
+        window.chooseLanguage(Language::Chinese);
+        QTest::mouseClick(window.button(ButtonId::Turbo), Qt::LeftButton);
+        SettingsPageWidget* page = window.settingsPage(Page::Turbo);
+        rig.activate();
+        QLineEdit* box = page->valueBox(&EscSettings::turboDelay);
+        QListWidget* list = page->optionList(&EscSettings::turboDelay);
+        QTest::mouseClick(box, Qt::LeftButton);
+        QVERIFY(list->isVisible());
+        QTest::keyClicks(box, QStringLiteral("0.1"));
+        QCOMPARE(list->currentItem()->text(), QStringLiteral("0.1S"));
+        QTest::keyClicks(box, QStringLiteral("i"));
+        QCOMPARE(list->currentItem()->text(), QStringLiteral("0.1S"));
+        QKeyEvent chinese(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("立"));
+        QApplication::sendEvent(box, &chinese);
+        QCOMPARE(list->currentItem()->text(), QStringLiteral("立即"));
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(page->valueText(&EscSettings::turboDelay), QStringLiteral("立即"));
+    }
+
+private:
+    QTemporaryDir m_settings;
+};
+
+QTEST_MAIN(LanguageTest)
+#include "LanguageTest.moc"
