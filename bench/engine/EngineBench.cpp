@@ -87,13 +87,11 @@ bool readFinished(EngineRig& rig) {
 void connectCurrent(EngineRig& rig) {
     rig.attachCurrentController();
     rig.connectAndRead();
-    rig.betweenTicks();
 }
 
 void connectV1(EngineRig& rig) {
     rig.attachV1Controller(10, 12);
     rig.runUntil([&] { return readFinished(rig); });
-    rig.betweenTicks();
 }
 
 // A record image of `records` records of `recordSize` bytes each, length fields included, as

@@ -7,6 +7,7 @@
 #include "core/engine/TransferEngine.h"
 #include "support/EngineFuzzHost.h"
 #include "support/ManualScheduler.h"
+#include "support/SessionRigAccess.h"
 
 #include <cstdint>
 
@@ -42,9 +43,9 @@ struct EngineFuzzWorld {
     EngineFuzzHost host{scheduler};
     HidDeviceLibrary library;
     Session session{library, host};
-    AppState& state = session.state();
-    HidLink& link = session.link();
-    TransferEngine& engine = session.engine();
+    AppState& state = SessionRigAccess::state(session);
+    HidLink& link = SessionRigAccess::link(session);
+    TransferEngine& engine = SessionRigAccess::engine(session);
 };
 
 } // namespace tunerhub

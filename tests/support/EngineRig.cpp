@@ -2,7 +2,6 @@
 
 #include "core/model/SettingsModel.h"
 #include "core/state/AppConstants.h"
-#include "core/state/StartUpState.h"
 
 #include <algorithm>
 
@@ -18,6 +17,7 @@ EngineRig::EngineRig() {
     });
     library.addTransport(bus);
     host.watch(state);
+    session.setBackupFolder(backups.path());
 }
 
 void EngineRig::startUp() {

@@ -11,6 +11,8 @@
 #include "core/sim/SimulatedBus.h"
 #include "support/ManualScheduler.h"
 #include "support/ScheduledHost.h"
+#include "support/SessionRigAccess.h"
+#include "support/TempFolder.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -45,10 +47,6 @@ public:
     bool runUntil(const std::function<bool()>& done, std::uint64_t limitMs = 60000);
     // Runs until the connection is up and the attached controller's first read has ended.
     bool connectAndRead(std::uint64_t limitMs = 10000);
-    // Lets time pass without reaching the next tick, as when the user clicks between two ticks
-    // and the replies to the last one have arrived.
-    void betweenTicks() { scheduler.advance(kBetweenTicksMs); }
-    static constexpr std::uint64_t kBetweenTicksMs = 40;
     // Fires timers until the next transfer tick has run.
     void nextTransferTick();
     // Transfer ticks the engine has run.
@@ -70,14 +68,16 @@ public:
 
     ConnectionState& connection() { return state.connection; }
 
+    // Where the session keeps the set-up history and update backups.
+    TempFolder backups;
     ManualScheduler scheduler;
     ScheduledHost host{scheduler};
     SimulatedBus bus{[this] { return scheduler.nowMs(); }};
     HidDeviceLibrary library;
     Session session{library, host};
-    AppState& state = session.state();
-    HidLink& link = session.link();
-    TransferEngine& engine = session.engine();
+    AppState& state = SessionRigAccess::state(session);
+    HidLink& link = SessionRigAccess::link(session);
+    TransferEngine& engine = SessionRigAccess::engine(session);
 
 private:
     std::uint32_t m_highestProgress = 0;

@@ -1,9 +1,9 @@
 #include "support/RecordingHost.h"
 
 #include "core/engine/ResultMessage.h"
-#include "core/state/PageState.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tunerhub {
 namespace {
@@ -37,9 +37,11 @@ void RecordingHost::stopTimer(TimerId id) {
 }
 void RecordingHost::sleepMs(int ms) {
     record(call("sleepMs", std::to_string(ms)));
+    m_nowMs += static_cast<std::uint64_t>(ms);
 }
 void RecordingHost::busyWaitMs(int ms) {
     record(call("busyWaitMs", std::to_string(ms)));
+    m_nowMs += static_cast<std::uint64_t>(ms);
 }
 
 MessageAnswer RecordingHost::messageBox(const std::string& text, const std::string& caption, MessageIcon,
@@ -49,35 +51,28 @@ MessageAnswer RecordingHost::messageBox(const std::string& text, const std::stri
 }
 
 void RecordingHost::changed(Changes what) {
-    const std::string unknown = "?";
-    if (what.has(Change::Settings) || what.has(Change::RunLog))
-        record(what.has(Change::RunLog) ? "showSettingsOnPages(data)" : "showSettingsOnPages");
-    if (what.has(Change::Skin))
-        record("reloadSkin");
-    if (what.has(Change::PageView))
-        record(call("updatePageView", std::to_string(Page::RefreshOnly)));
-    if (what.has(Change::Indicators))
-        record(call("showIndicators", !m_state ? unknown : m_state->view.indicatorsShown ? "true" : "false"));
-    if (what.has(Change::Lamps))
-        record("repaintLamps");
-    if (what.has(Change::Window))
-        record("repaintWindow");
-    if (what.has(Change::Controls))
-        record("refreshControls");
-    if (what.has(Change::CommandButtons))
-        record("repaintCommandButtons");
-    if (what.has(Change::Progress))
-        recordProgress();
-    if (what.has(Change::Software))
-        record(call("setSoftwareText", m_state ? m_state->view.softwareText : unknown));
-    if (what.has(Change::V1Screen))
-        record(!m_state ? "showV1Screen(?)" : m_state->view.v1ScreenShown ? "showV1Screen" : "hideV1Screens");
-    if (what.has(Change::V1Settings))
-        record("showV1Settings");
-    if (what.has(Change::V1Status))
-        record(call("setV1Status", m_state ? m_state->view.v1Status : unknown));
-    if (what.has(Change::Attention))
-        record("beep");
+    // Each fact by its name, in the order the enum lists them.
+    static constexpr std::pair<Change, const char*> kNames[] = {
+        {Change::Connection, "Connection"},
+        {Change::Operation, "Operation"},
+        {Change::Progress, "Progress"},
+        {Change::SetUp, "SetUp"},
+        {Change::RunLog, "RunLog"},
+        {Change::Edit, "Edit"},
+        {Change::ControllerCopy, "ControllerCopy"},
+        {Change::ControllerVersion, "ControllerVersion"},
+        {Change::V1Values, "V1Values"},
+        {Change::V1Status, "V1Status"},
+        {Change::Outcome, "Outcome"},
+    };
+    for (const auto& [change, name] : kNames) {
+        if (!what.has(change))
+            continue;
+        if (change == Change::Progress)
+            recordProgress();
+        else
+            record(call("told", name));
+    }
 }
 
 // The progress window's changes as the calls that would make them: a new caption or percentage,

@@ -11,9 +11,9 @@ namespace tunerhub {
 
 // An EngineHost, and the clock it gives, that writes down every call as a short event, e.g.
 // "startTimer(106,100)", "messageBox(Import file error!|Import)", "finished(Send,done)", and each
-// change by the window's part it redraws: "refreshControls", "showSettingsOnPages(data)",
-// "showIndicators(true)", "setV1Status(Send Ok)", "beep". Changes that name state read it from the
-// state watched. Message boxes are answered as configured.
+// fact it is told as "told(Connection)"; progress is written as the calls that would show it,
+// from the state watched. Message boxes are answered as configured. Its own clock moves only
+// with the waits.
 class RecordingHost : public EngineHost, public Clock {
 public:
     const std::vector<std::string>& events() const { return m_events; }
@@ -47,6 +47,7 @@ public:
     void stopTimer(TimerId id) override;
     void sleepMs(int ms) override;
     void busyWaitMs(int ms) override;
+    std::uint64_t nowMs() const override { return m_nowMs; }
 
 protected:
     void record(std::string event) { m_events.push_back(std::move(event)); }
@@ -61,6 +62,7 @@ private:
     std::vector<OperationResult> m_results;
     Tick m_tick;
     ViewState m_shownProgress; // the progress window as last recorded
+    std::uint64_t m_nowMs = 0;
 };
 
 } // namespace tunerhub

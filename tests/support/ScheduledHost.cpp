@@ -38,7 +38,11 @@ MessageAnswer ScheduledHost::messageBox(const std::string& text, const std::stri
 
 void ScheduledHost::changed(Changes what) {
     RecordingHost::changed(what);
-    if (!what.has(Change::Progress) || watched() == nullptr)
+    if (watched() == nullptr)
+        return;
+    if (what.has(Change::V1Status))
+        m_v1Statuses.push_back(watched()->view.v1Status);
+    if (!what.has(Change::Progress))
         return;
     const ViewState& view = watched()->view;
     if (m_captions.empty() || view.progressCaption != m_captions.back())

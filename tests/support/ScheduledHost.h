@@ -38,6 +38,8 @@ public:
     const ProgressWindow& progress() const { return m_progress; }
     // Every caption the progress window had, in order.
     const std::vector<std::string>& progressCaptions() const { return m_captions; }
+    // Every text the first-generation controller's status line was given, in order.
+    const std::vector<std::string>& v1Statuses() const { return m_v1Statuses; }
 
     // The tick the session sets runs when the test's scheduler fires and calls tick().
     void setTick(Tick tick) override { m_tick = std::move(tick); }
@@ -49,6 +51,7 @@ public:
     void stopTimer(TimerId id) override;
     void sleepMs(int ms) override;
     void busyWaitMs(int ms) override;
+    std::uint64_t nowMs() const override { return m_scheduler.nowMs(); }
     MessageAnswer messageBox(const std::string& text, const std::string& caption, MessageIcon icon,
                              MessageButtons buttons) override;
     void changed(Changes what) override;
@@ -61,6 +64,7 @@ private:
     std::vector<Box> m_boxes;
     ProgressWindow m_progress;
     std::vector<std::string> m_captions;
+    std::vector<std::string> m_v1Statuses;
 };
 
 } // namespace tunerhub

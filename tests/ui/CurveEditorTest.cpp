@@ -25,7 +25,8 @@ using Points = std::vector<CurvePoint>;
 // One editor over a page of its own, as the main window builds it, with the model initialised.
 struct EditorRig {
     explicit EditorRig(CurveKind kind, std::uint32_t boostTiming = 64)
-        : skins(QStringList{QStringLiteral(TUNERHUB_SKIN_SOURCE)}), buttons{state.pages, [] { return true; },
+        : skins(QStringList{QStringLiteral(TUNERHUB_SKIN_SOURCE)}), buttons{state.pages, activeCommand,
+                                                                            [] { return true; },
                                                                             [](bool) { return false; }} {
         state.settings.boostTiming = boostTiming;
         page.resize(790, 446);
@@ -106,6 +107,7 @@ struct EditorRig {
     QString text(int controlId) { return editor->label(controlId)->text(); }
 
     AppState state;
+    std::uint32_t activeCommand = Command::None;
     SkinLibrary skins;
     ButtonContext buttons;
     QWidget page;

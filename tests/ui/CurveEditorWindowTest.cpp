@@ -160,7 +160,7 @@ private slots:
         QVERIFY(!window.page(Page::Brake)->isVisible());
         QCOMPARE(rig.state().pages.currentPage, Page::Throttle);
         click(window, ButtonId::Apply);
-        QCOMPARE(rig.state().pages.activeCommand, Command::None);
+        QCOMPARE(rig.window().activeCommand(), Command::None);
         QCOMPARE(rig.state().connection.transferBusy, false);
 
         // Shape it with the mouse: two points, one dragged past the other.
@@ -179,7 +179,7 @@ private slots:
         QCOMPARE(rig.state().pages.curveEditorOpen, std::uint8_t{0});
 
         click(window, ButtonId::Apply);
-        QCOMPARE(rig.state().pages.activeCommand, Command::Apply);
+        QCOMPARE(rig.window().activeCommand(), Command::Apply);
         QVERIFY(rig.waitUntilIdle());
 
         // The controller took the block (its checksum fitted) and holds the editor's points and table.
@@ -464,7 +464,7 @@ private slots:
         CurveData& data = rig.state().throttleCurve.data();
         data.pointX[1] = 30, data.pointY[1] = 70, data.pointX[2] = 100, data.pointY[2] = 100;
         rig.state().throttleCurve.loadCurve();
-        window.changed(Change::Controls);
+        window.changed(Change::SetUp);
         QCOMPARE(editor.countReadout()->text(), QStringLiteral("total: 03"));
         QCOMPARE(editor.graph()->accessibleDescription(),
                  QStringLiteral("3 points: (0, 0), (30, 70), (100, 100). Point 2 is selected."));

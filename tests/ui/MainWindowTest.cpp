@@ -1,9 +1,11 @@
+#include "core/engine/Session.h"
 #include "core/layout/ButtonPictures.h"
 #include "core/sim/SimCurrentController.h"
 #include "ui/firmware/FirmwarePage.h"
 #include "ui/firmware/ProgressWindow.h"
 #include "ui/pages/SettingsPageWidget.h"
 #include "ui/support/ModalAnswerer.h"
+#include "ui/support/ModalDriver.h"
 #include "ui/support/WindowRig.h"
 
 #include <QAction>
@@ -77,7 +79,7 @@ private slots:
         for (int id : {ButtonId::General, ButtonId::Firmware, ButtonId::Apply, ButtonId::Default})
             click(window, id);
         QCOMPARE(rig.state().pages.currentPage, Page::NoneChosen);
-        QCOMPARE(rig.state().pages.activeCommand, Command::None);
+        QCOMPARE(rig.window().activeCommand(), Command::None);
         QCOMPARE(picture(window, ButtonId::General), 141);
         QVERIFY(visiblePages(window).empty());
         QVERIFY(rig.bus().adaptor().log().messages.empty());
@@ -117,15 +119,14 @@ private slots:
                  QStringLiteral("%1degree celsius").arg(controller.settings().maxEscTemperature));
 
         // APPLY stays highlighted while the send runs; the controller ends up with the record.
-        rig.state().settings.punchRate1 = 21;
-        rig.state().settings.turboTiming = 25;
-        window.changed(Change::Settings); // APPLY collects what the pages show
+        window.session().choose(&EscSettings::punchRate1, 21);
+        window.session().choose(&EscSettings::turboTiming, 25);
         click(window, ButtonId::Apply);
-        QCOMPARE(rig.state().pages.activeCommand, Command::Apply);
+        QCOMPARE(rig.window().activeCommand(), Command::Apply);
         QCOMPARE(picture(window, ButtonId::Apply), 167);
         QVERIFY(window.progressWindow()->isVisible());
         QVERIFY(rig.waitUntilIdle());
-        QCOMPARE(rig.state().pages.activeCommand, Command::None);
+        QCOMPARE(rig.window().activeCommand(), Command::None);
         QCOMPARE(picture(window, ButtonId::Apply), 134);
         QCOMPARE(controller.settings().punchRate1, 21u);
         QCOMPARE(controller.settings().turboTiming, 25u);
@@ -150,8 +151,12 @@ private slots:
         QCOMPARE(visiblePages(window), std::vector<std::uint32_t>{Page::Brake});
         QCOMPARE(picture(window, ButtonId::Brake), 170);
 
-        rig.state().settings.dragBrake = 55;
+        // DEFAULT replaces a choice not sent only once the racer lets it go.
+        window.session().choose(&EscSettings::dragBrake, 55);
+        ModalDriver driver;
+        driver.answer(QMessageBox::Discard);
         click(window, ButtonId::Default);
+        QVERIFY2(driver.allAnswered(), qPrintable(driver.report()));
         QCOMPARE(picture(window, ButtonId::Default), 172);
         QCOMPARE(picture(window, ButtonId::Apply), 134);
         QVERIFY(rig.waitUntilIdle());

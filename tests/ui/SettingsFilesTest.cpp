@@ -1,6 +1,7 @@
 // The whole-settings menu commands through the main window on the simulator: export, import and
 // Reset Default, the dialogs they open and what reaches the controller and the files.
 
+#include "core/engine/Session.h"
 #include "core/files/SettingsFile.h"
 #include "core/files/SettingsJson.h"
 #include "core/files/V1SettingsJson.h"
@@ -570,9 +571,7 @@ private slots:
 
         // While APPLY's send runs, none of the three does anything.
         QTest::mouseClick(window.button(ButtonId::General), Qt::LeftButton);
-        rig.state().settings.punchRate1 = 3;
-        window.changed(Change::Settings |
-                       Change::RunLog); // the pages show the changed record, so APPLY collects it
+        window.session().choose(&EscSettings::punchRate1, 3);
         QTest::mouseClick(window.button(ButtonId::Apply), Qt::LeftButton);
         QVERIFY(window.isBusy());
         for (QAction* command :

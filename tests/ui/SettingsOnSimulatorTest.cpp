@@ -158,7 +158,7 @@ private slots:
 
         QVERIFY(tabTo(window.button(ButtonId::Apply)));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-        QCOMPARE(rig.state().pages.activeCommand, Command::Apply);
+        QCOMPARE(rig.window().activeCommand(), Command::Apply);
         QVERIFY(rig.waitUntilIdle());
         QCOMPARE(controller.settings().punchRate2, 15u);
     }

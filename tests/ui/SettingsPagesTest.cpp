@@ -1,8 +1,12 @@
 #include "ui/pages/SettingsPages.h"
 #include "core/appstate/AppState.h"
+#include "core/device/HidDeviceLibrary.h"
+#include "core/engine/Session.h"
 #include "core/layout/PageLayouts.h"
 #include "core/model/PresetProfiles.h"
 #include "core/model/SettingsModel.h"
+#include "support/RecordingHost.h"
+#include "support/SessionRigAccess.h"
 #include "ui/kit/SkinLibrary.h"
 #include "ui/pages/SettingsPageWidget.h"
 
@@ -31,29 +35,30 @@ QString help(Field field) {
     return QString::fromUtf8(describe(field).helpText).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
-// One page on its own, shown in an active window so clicks and keys move the focus.
+// One page on its own over a session of its own (no adaptor), shown in an active window so clicks
+// and keys move the focus.
 class PageRig {
 public:
     explicit PageRig(SettingsPage page) : m_skins(QStringList{QStringLiteral(TUNERHUB_SKIN_SOURCE)}) {
-        // The record as a session starts it.
-        m_state.settings = factoryDefaults();
-        m_state.settingDefaults = factoryDefaults();
-        m_state.boostCurve.initialise();
-        m_state.brakeCurve.initialise();
-        m_state.throttleCurve.initialise();
-        m_host.resize(800, 460);
-        m_page = createSettingsPage(page, m_state, m_skins, &m_host);
+        // The edit as a session starts it.
+        m_session.start();
+        m_window.resize(800, 460);
+        m_page = createSettingsPage(
+            page, m_session, [this] { return m_browsing; }, m_skins, &m_window);
         m_page->move(0, 0);
-        m_host.show();
-        m_host.activateWindow();
-        QApplication::setActiveWindow(&m_host);
-        if (!QTest::qWaitForWindowActive(&m_host))
+        m_window.show();
+        m_window.activateWindow();
+        QApplication::setActiveWindow(&m_window);
+        if (!QTest::qWaitForWindowActive(&m_window))
             qWarning("the page's window did not become active");
     }
 
-    AppState& state() { return m_state; }
-    EscSettings& settings() { return m_state.settings; }
+    Session& session() { return m_session; }
+    AppState& state() { return SessionRigAccess::state(m_session); }
+    EscSettings& settings() { return state().settings; }
     SettingsPageWidget& page() { return *m_page; }
+    // A page button was used since the start.
+    void browse() { m_browsing = true; }
 
     void clickBox(Field field) { QTest::mouseClick(m_page->valueBox(field), Qt::LeftButton); }
 
@@ -85,9 +90,12 @@ public:
     }
 
 private:
+    HidDeviceLibrary m_library;
+    RecordingHost m_host;
+    Session m_session{m_library, m_host};
+    bool m_browsing = false;
     SkinLibrary m_skins;
-    AppState m_state;
-    QWidget m_host;
+    QWidget m_window;
     SettingsPageWidget* m_page = nullptr;
 };
 
@@ -144,8 +152,8 @@ private slots:
 
     // The page pattern on every field of every page: a click opens the field's list beside its
     // box with the current option selected and the help shown, closing any other list; a choice
-    // shows its text, closes the list and reaches the record at once or at the next collect, as
-    // the field's descriptor says. Curve fields open editors and are tested on their own.
+    // shows its text, closes the list and reaches the edit at once (a preset is the session's to
+    // apply). Curve fields open editors and are tested on their own.
     void everyFieldFollowsThePagePattern() {
         for (SettingsPage which : kAllPages) {
             if (which == SettingsPage::Data)
@@ -179,11 +187,9 @@ private slots:
                 rig.chooseEntry(field, chosen);
                 QVERIFY2(rig.openLists().empty(), descriptor.name);
                 QCOMPARE(rig.page().valueText(field), list->item(chosen)->text());
-                if (descriptor.choice == ChoiceEffect::WaitsForCollect) {
+                if (field == &EscSettings::profile)
                     QVERIFY2(rig.settings() == before, descriptor.name);
-                    rig.page().collectSettings();
-                }
-                if (field != &EscSettings::boostEndRpm) // the range rule may lift the end speed
+                else if (field != &EscSettings::boostEndRpm) // the range rule may lift the end speed
                     QCOMPARE(rig.settings().*field, std::uint32_t(chosen));
                 previous = field;
             }
@@ -235,9 +241,10 @@ private slots:
         const Field field = pageLayout(rig.page().page()).fields[std::size_t(fieldIndex)].field;
         rig.settings().*field = value;
         rig.page().showSettings();
-        QCOMPARE(rig.settings().*field, stored);
         QCOMPARE(rig.page().valueText(field), text);
         QCOMPARE(rig.page().optionList(field)->currentRow(), int(stored));
+        // The page only shows: the edit takes values within their options from the session.
+        QCOMPARE(rig.settings().*field, std::uint32_t(value));
         // Showing a custom curve type never opens its editor.
         QCOMPARE(rig.state().pages.curveEditorOpen, std::uint8_t{0});
     }
@@ -245,24 +252,28 @@ private slots:
     void generalProfileChoiceAsksForThePresetAtOnce() {
         PageRig rig(SettingsPage::General);
         QSignalSpy chosen(&rig.page(), &SettingsPageWidget::presetChosen);
-        // A pending choice in another list is collected with the profile.
+        // A choice in another list reaches the edit at once; only its own box shows it.
         rig.choose(&EscSettings::cutoffVoltage, 7);
         QCOMPARE(rig.page().valueText(&EscSettings::cutoffVoltage), QStringLiteral("3.5v"));
-        QCOMPARE(rig.settings().cutoffVoltage, 1u);
+        QCOMPARE(rig.settings().cutoffVoltage, 7u);
 
+        // The profile is the session's to apply: the page asks for it and writes nothing.
         rig.choose(&EscSettings::profile, 8);
         QCOMPARE(chosen.count(), 1);
         QCOMPARE(chosen.front().front().value<std::uint32_t>(), 8u);
-        QCOMPARE(rig.settings().profile, 8u);
-        QCOMPARE(rig.settings().cutoffVoltage, 7u);
+        QCOMPARE(rig.settings().profile, 0u);
         QCOMPARE(rig.page().valueText(&EscSettings::profile), QStringLiteral("Crawler"));
-        // The preset's values are the session's to apply; the page shows them once told to.
-        applyProfile(rig.settings());
+        // The edit takes the preset at once; the boxes show it only once told to.
+        rig.session().applyPreset(8);
+        QCOMPARE(rig.settings().profile, 8u);
+        QCOMPARE(rig.settings().runningMode, 2u);
+        QCOMPARE(rig.page().valueText(&EscSettings::runningMode), QStringLiteral("Forward/Brake(*)"));
         rig.page().showSettings();
         QCOMPARE(rig.page().valueText(&EscSettings::runningMode), QStringLiteral("Forward/Reverse"));
 
         // Defaults bring the profile back to "Modify" as well.
-        rig.page().loadDefaults();
+        rig.session().sendDefaults();
+        rig.page().showDefaults();
         QCOMPARE(rig.settings().profile, 0u);
         QCOMPARE(rig.page().valueText(&EscSettings::profile), QStringLiteral("Modify"));
         QCOMPARE(rig.settings().runningMode, 0u);
@@ -307,7 +318,8 @@ private slots:
         // Defaults: linear slope, no timing, four boxes greyed.
         rig.settings().boostSlope = 1;
         rig.page().showSettings();
-        rig.page().loadDefaults();
+        rig.session().sendDefaults();
+        rig.page().showDefaults();
         QCOMPARE(rig.settings().boostSlope, 0u);
         QCOMPARE(rig.page().valueText(&EscSettings::boostSlope), QStringLiteral("Linear(*)"));
         QVERIFY(!rig.page().valueBox(&EscSettings::boostEndRpm)->isEnabled());
@@ -337,19 +349,18 @@ private slots:
         QVERIFY(enabled(&EscSettings::turboDelay) && !enabled(&EscSettings::turboStartRpm));
         QVERIFY(enabled(&EscSettings::turboSlopeOff));
 
-        // A pending delay is collected by the next timing choice ...
+        // A delay reaches the edit at once and stays through the next timing choice and any
+        // showing of the edit.
         rig.choose(&EscSettings::turboDelay, 10); // "0.5S"
-        QCOMPARE(rig.settings().turboDelay, 6u);
-        rig.choose(&EscSettings::turboTiming, 6);
         QCOMPARE(rig.settings().turboDelay, 10u);
-        // ... and discarded when the record is shown first.
-        rig.choose(&EscSettings::turboDelay, 2);
+        rig.choose(&EscSettings::turboTiming, 6);
         rig.page().showSettings();
         QCOMPARE(rig.settings().turboDelay, 10u);
         QCOMPARE(rig.page().valueText(&EscSettings::turboDelay), QStringLiteral("0.5S"));
 
         // After defaults all five follow the timing alone, the start speed included.
-        rig.page().loadDefaults();
+        rig.session().sendDefaults();
+        rig.page().showDefaults();
         for (Field field : all)
             QVERIFY(enabled(field));
     }
@@ -372,7 +383,7 @@ private slots:
         // Focus shows the box's help; a background click changes nothing.
         rig.clickBox(&EscSettings::maxMotorRpm);
         QCOMPARE(rig.page().helpBox()->toPlainText(), help(&EscSettings::maxMotorRpm));
-        rig.page().loadDefaults();
+        rig.page().showDefaults();
         rig.page().collectSettings();
         QCOMPARE(rig.settings().maxMotorRpm, 255u);
     }
@@ -426,7 +437,7 @@ private slots:
         // restore that the editor's close runs brings the controls back at once.
         editorState() = CurveEditorState::JustClosed;
         rig.state().pages.curveEditorOpen = 0;
-        rig.state().pages.pageButtonPressed = true;
+        rig.browse();
         rig.page().repaint();
         QCOMPARE(editorState(), CurveEditorState::JustClosed);
         QVERIFY(!rig.page().valueBox(type)->isVisible());
@@ -438,12 +449,11 @@ private slots:
         QVERIFY(rig.page().helpBox()->isVisible());
         QCOMPARE(rig.settings().*type, 1u);
 
-        // Linear resets the stored curve and the type, in the record and the defaults.
+        // Linear resets the stored curve and the type.
         CurveData& data = rig.state().curve(id).data();
         data.pointY[1] = 77;
         rig.choose(type, 0);
         QCOMPARE(rig.settings().*type, 0u);
-        QCOMPARE(rig.state().settingDefaults.*type, 0u);
         AppState fresh;
         fresh.curve(id).initialise();
         fresh.settings.boostTiming = rig.settings().boostTiming;

@@ -1,3 +1,4 @@
+#include "core/engine/Session.h"
 #include "core/files/SettingsFile.h"
 #include "core/layout/ButtonPictures.h"
 #include "core/model/PresetProfiles.h"
@@ -106,7 +107,7 @@ private slots:
             QVERIFY(editor.model().insertAfterSelected());
             QVERIFY(editor.model().moveSelectedBy(0, 20));
             QTest::mouseClick(editor.button(ButtonId::Ok), Qt::LeftButton);
-            QVERIFY(window.unsentChanges().size() >= 1);
+            QVERIFY(window.session().unsent().size() >= 1);
             // The editor says so the next time it opens.
             QVERIFY(choose(*window.settingsPage(page), field, custom));
             QVERIFY(editor.unsentNote()->isVisible());
@@ -129,7 +130,7 @@ private slots:
             readSettingsFile((rig.backupFolder() + "/" + history.front()).toStdString());
         QVERIFY(kept.ok());
         QCOMPARE(kept.contents->settings.*field, before.*field);
-        QVERIFY(window.unsentChanges().empty());
+        QVERIFY(window.session().unsent().empty());
         QCOMPARE(controller.settings().*field, rig.state().settings.*field);
         if (edit == Edit::Curve) {
             QCOMPARE(controller.curve(CurveId::Brake).pointY, rig.state().brakeCurve.data().pointY);

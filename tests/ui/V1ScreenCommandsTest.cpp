@@ -87,7 +87,8 @@ private slots:
         rig.screenshot(QStringLiteral("v1-screen-bec"));
     }
 
-    void backgroundClickDropsAChoiceNotYetSent() {
+    // A click on the background is a misclick: the choice stays, and so do its marks.
+    void backgroundClickKeepsAChoiceNotYetSentAndItsMarks() {
         WindowRig rig;
         auto& esc = connectV1(rig, 10, 14);
         esc.settings().v1MotorTiming = 3;
@@ -100,10 +101,21 @@ private slots:
         QCOMPARE(timing->currentText(), QStringLiteral("Very High"));
 
         QTest::mouseClick(&screen, Qt::LeftButton, {}, QPoint(20, 20));
-        QCOMPARE(timing->currentText(), QStringLiteral("High"));
         QCOMPARE(QApplication::focusWidget(), screen.usbLamp());
+        QCOMPARE(timing->currentText(), QStringLiteral("Very High"));
+        QCOMPARE(rig.state().v1.v1MotorTiming, 4u);
+        // What is shown and what the controller holds still differ, and the marks say so.
+        QVERIFY(timing->font().bold() && timing->font().italic());
+        QVERIFY(screen.sendButton()->unsentMark());
+        QVERIFY(rig.window().isWindowModified());
         // Nothing went to the controller.
         QCOMPARE(esc.settings().v1MotorTiming, 3u);
+
+        // Choosing the controller's value again leaves nothing to mark.
+        timing->setCurrentIndex(3);
+        QVERIFY(!timing->font().bold());
+        QVERIFY(!screen.sendButton()->unsentMark());
+        QVERIFY(!rig.window().isWindowModified());
     }
 
     void resetDefaultWithAV1ControllerSendsTheDefaults() {
@@ -117,11 +129,8 @@ private slots:
         StatusRecorder statuses(screen);
         const std::size_t before = rig.bus().adaptor().log().messages.size();
 
-        // What the main window's Reset Default runs for a first-generation controller.
-        screen.loadV1Defaults();
-        QCOMPARE(screen.status(), QStringLiteral("Default Ok"));
-        QVERIFY(waitForQuietLine(rig));
-        screen.startSending();
+        // The main window's Reset Default, for a first-generation controller.
+        rig.window().menu().resetDefault->trigger();
         QCOMPARE(runUntilStatus(rig, QStringLiteral("Send Ok")), QStringLiteral("Send Ok"));
 
         QCOMPARE(statuses.texts(),
@@ -142,7 +151,6 @@ private slots:
         V1Screen& screen = *rig.window().v1Screen();
         rig.bus().adaptor().faults().dropSettingsAcks = true;
         screen.list(&V1Settings::v1RunningMode)->setCurrentIndex(2);
-        QVERIFY(waitForQuietLine(rig));
         const std::size_t before = rig.bus().adaptor().log().messages.size();
         QStringList messages;
         QString statusWhileShown;
@@ -203,7 +211,6 @@ private slots:
         };
         const bool free = blocker == Blocker::None;
 
-        QVERIFY(waitForQuietLine(rig));
         std::size_t before = log.messages.size();
         block();
         QTest::mouseClick(screen.readButton(), Qt::LeftButton);
@@ -216,7 +223,6 @@ private slots:
         }
         QCOMPARE(messagesStartingWith(log, 0xD8, before) > 0, free);
 
-        QVERIFY(waitForQuietLine(rig));
         before = log.messages.size();
         block();
         QTest::mouseClick(screen.sendButton(), Qt::LeftButton);
@@ -339,7 +345,6 @@ private slots:
                 ModalAnswerer::chooseFile(modal, path);
             }
         });
-        QVERIFY(waitForQuietLine(rig));
         QTest::mouseClick(screen.updateButton(), Qt::LeftButton);
         QVERIFY(rig.runUntil([&] { return !messages.isEmpty(); }, 20000));
 
@@ -387,7 +392,6 @@ private slots:
 
         // Space presses the focused Read Settings; Enter the focused Send Settings.
         screen.readButton()->setFocus();
-        QVERIFY(waitForQuietLine(rig));
         QTest::keyClick(screen.readButton(), Qt::Key_Space);
         QCOMPARE(screen.status(), QStringLiteral("Esc Reading......"));
         QCOMPARE(runUntilStatus(rig, QStringLiteral("Read Ok")), QStringLiteral("Read Ok"));
@@ -395,7 +399,6 @@ private slots:
         rotation->setFocus();
         QTest::keyClick(rotation, Qt::Key_Down);
         screen.sendButton()->setFocus();
-        QVERIFY(waitForQuietLine(rig));
         QTest::keyClick(screen.sendButton(), Qt::Key_Return);
         QCOMPARE(runUntilStatus(rig, QStringLiteral("Send Ok")), QStringLiteral("Send Ok"));
         QVERIFY(rig.window().isVisible());

@@ -3,6 +3,7 @@
 #include "core/sim/SimV1Controller.h"
 #include "support/V1Fixtures.h"
 #include "ui/kit/PictureButton.h"
+#include "ui/support/ModalDriver.h"
 #include "ui/support/V1ScreenSupport.h"
 #include "ui/support/WindowRig.h"
 
@@ -77,7 +78,6 @@ private slots:
 
         for (const auto& [field, index] : kChoices)
             screen.list(field)->setCurrentIndex(index);
-        QVERIFY(waitForQuietLine(rig));
         const std::size_t before = rig.bus().adaptor().log().messages.size();
         QTest::mouseClick(screen.sendButton(), Qt::LeftButton);
         QCOMPARE(screen.status(), QStringLiteral("Esc Sending......"));
@@ -96,10 +96,13 @@ private slots:
             QCOMPARE(esc.settings().*field, expected);
         }
 
-        // Read Settings brings back what the controller now holds.
+        // Read Settings brings back what the controller now holds, once the racer lets the choice
+        // not sent go.
         screen.list(&V1Settings::v1DragBrake)->setCurrentIndex(5);
-        QVERIFY(waitForQuietLine(rig));
+        ModalDriver driver;
+        driver.answer(QMessageBox::Discard);
         QTest::mouseClick(screen.readButton(), Qt::LeftButton);
+        QVERIFY2(driver.allAnswered(), qPrintable(driver.report()));
         rig.runUntil([&] { return screen.status() == QStringLiteral("Read Ok"); });
         QCOMPARE(screen.status(), QStringLiteral("Read Ok"));
         QCOMPARE(screen.list(&V1Settings::v1DragBrake)->currentIndex(), static_cast<int>(chosen.v1DragBrake));

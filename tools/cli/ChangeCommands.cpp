@@ -22,7 +22,7 @@ namespace {
 int sendAndVerify(const CliOptions& options, Devices& devices, CliHost& host,
                   std::unique_ptr<CliSession> session, const Snapshot& before, const Snapshot& wanted,
                   std::optional<std::uint32_t> preset) {
-    AppState& state = session->state();
+    const AppState& state = session->state();
     const std::optional<OperationResult> result =
         preset ? session->applyPreset(*preset, options.timeoutMs)
         : wanted.v1
@@ -30,9 +30,11 @@ int sendAndVerify(const CliOptions& options, Devices& devices, CliHost& host,
             : session->send(wanted.contents.settings,
                             CurveSet{wanted.contents.boost, wanted.contents.brake, wanted.contents.throttle},
                             options.timeoutMs);
+    if (result && result->reason == FailureReason::Declined)
+        return fail(BadFile, failureText(result));
     if (!result || !result->done)
         return fail(Refused, "the controller did not take the settings: " + failureText(result));
-    // What went out is what the engine holds now: a preset's send reshapes the curves as the
+    // What went out is what the edit holds now: a preset's send reshapes the curves as the
     // window does, so the curves sent may differ from the ones asked for.
     const Snapshot sent = snapshotOf(state);
     session.reset();

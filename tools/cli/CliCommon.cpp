@@ -112,12 +112,14 @@ std::string failureText(const std::optional<OperationResult>& result) {
         return "the controller stopped answering";
     case FailureReason::NotConnected:
         return "no controller answers";
+    case FailureReason::Declined:
+        return "no copy of the controller's set-up could be kept, so nothing was sent (--yes sends anyway)";
     default:
         return std::string("the controller did not take it (") + failureReasonName(result->reason) + ")";
     }
 }
 
-Snapshot snapshotOf(AppState& state) {
+Snapshot snapshotOf(const AppState& state) {
     return {state.connection.deviceKind == DeviceKind::V1, contentsOf(state), state.v1};
 }
 

@@ -78,7 +78,7 @@ struct Snapshot {
     SettingsFileContents contents;
     V1Settings v1Settings;
 };
-Snapshot snapshotOf(AppState& state);
+Snapshot snapshotOf(const AppState& state);
 // Lines "name: sent X, read back Y" for every field that differs.
 std::vector<std::string> differencesOf(const Snapshot& sent, const Snapshot& read);
 // A difference line as a change: "name: X -> Y".

@@ -3,12 +3,7 @@
 #include "CliCommon.h"
 #include "CliExit.h"
 #include "CliSession.h"
-#include "core/engine/FirmwareRules.h"
 #include "core/engine/ResultMessage.h"
-#include "core/files/SettingsBackup.h"
-
-#include <cstdlib>
-#include <ctime>
 
 namespace tunerhub {
 namespace {
@@ -34,6 +29,13 @@ FlashOutcome updateOutcome(const std::optional<OperationResult>& result) {
         return {Done, {}};
     const std::string device = result->operation == Operation::UpdateLcdBox ? "LCD box" : "controller";
     switch (result->reason) {
+    case FailureReason::NotConnected:
+        return {NoController, result->message};
+    case FailureReason::WrongImage:
+        return {BadFile, result->message + "; nothing was sent"};
+    case FailureReason::Declined:
+        return {BadFile, "no backup of the settings could be written, so the update was not started "
+                         "(--no-backup updates without one)"};
     case FailureReason::Unplugged:
         return cutOff(UpdateUnplugged, *result, "the adaptor was unplugged", "plug the adaptor back in");
     case FailureReason::NoUsableReply:
@@ -62,28 +64,11 @@ FlashOutcome flashFirmware(const FlashRequest& request, HidDeviceLibrary& librar
                connected != ConnectResult::Ready) {
         return {connectExitCode(connected), connectProblem(connected)};
     }
-    const ConnectionState& c = session.state().connection;
-    const Operation update = c.lcdBoxMode ? Operation::UpdateLcdBox : Operation::UpdateController;
-    if (const std::optional<std::string> blocker = updateBlocker(c, update))
-        return {NoController, *blocker};
-    const CheckedFirmware checked = loadCheckedFirmware(firmwareKindFor(c), request.imagePath);
-    if (!checked.image)
-        return {BadFile, request.imagePath + ": " + checked.error + "; nothing was sent"};
-
-    if (backupBeforeUpdate(c) && request.backup) {
-        const BackupResult backup = writeSettingsBackup(
-            backupFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")), contentsOf(session.state()),
-            session.state().view.softwareText, std::time(nullptr));
-        if (!backup.ok())
-            return {BadFile, "no backup of the settings could be written, so the update was not started: " +
-                                 backup.error + " (--no-backup updates without one)"};
-        if (request.say)
-            request.say("backup: " + backup.dataPath.string());
-    }
-
+    // The session refuses an image of the wrong kind and saves the settings first; without a
+    // backup it asks, and the command line's answer is no unless --yes.
     host.setProgressShown(true);
     const std::optional<OperationResult> result =
-        session.updateFirmware(update, *checked.image, request.timeoutMs + kUpdateAllowanceMs);
+        session.updateFirmware(request.imagePath, request.backup, request.timeoutMs + kUpdateAllowanceMs);
     host.endProgress();
     const FlashOutcome outcome = updateOutcome(result);
     if (outcome.exitCode == Done && request.say)

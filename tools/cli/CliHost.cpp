@@ -51,6 +51,11 @@ void CliHost::sleepMs(int ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
+std::uint64_t CliHost::nowMs() const {
+    return static_cast<std::uint64_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now().time_since_epoch()).count());
+}
+
 void CliHost::busyWaitMs(int ms) {
     const SteadyClock::time_point end = SteadyClock::now() + std::chrono::milliseconds(ms);
     while (SteadyClock::now() < end) {

@@ -49,6 +49,7 @@ public:
     void stopTimer(TimerId id) override;
     void sleepMs(int ms) override;
     void busyWaitMs(int ms) override;
+    std::uint64_t nowMs() const override;
 
 private:
     struct Timer {

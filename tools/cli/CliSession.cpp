@@ -2,9 +2,11 @@
 
 #include "CliAccessFix.h"
 #include "CliExit.h"
+#include "core/files/SettingsBackup.h"
 #include "core/state/AppConstants.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace tunerhub {
 
@@ -37,22 +39,15 @@ std::string connectProblem(ConnectResult result) {
 
 CliSession::CliSession(HidDeviceLibrary& library, CliHost& host, const std::string& adaptorPath)
     : m_host(host), m_session(library, host) {
-    m_session.link().setAccessFix(cliAccessFix());
+    m_session.setAccessFix(cliAccessFix());
+    // The set-up history and the update backups go where the window keeps them.
+    m_session.setBackupFolder(backupFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
     m_host.watch(m_session.state());
     m_session.start(adaptorPath);
 }
 
 CliSession::~CliSession() {
     m_session.stop();
-}
-
-void CliSession::startBetweenTicks() {
-    m_host.forgetResults();
-    // An operation starts by dropping what the adaptor holds. The replies to the last tick's
-    // command come in within this time, as when a user clicks between two ticks; started at once
-    // after a tick, the operation would take such a late reply for the answer to its own first
-    // command.
-    m_host.sleepMs(kBetweenTicksMs);
 }
 
 std::optional<OperationResult> CliSession::waitFor(Operation operation, int timeoutMs) {
@@ -119,27 +114,31 @@ bool CliSession::enterLcdBoxMode() {
 
 std::optional<OperationResult> CliSession::send(const EscSettings& settings, const CurveSet& curves,
                                                 int timeoutMs) {
-    startBetweenTicks();
-    m_session.send(settings, curves);
+    m_host.forgetResults();
+    m_session.replaceEdit({settings, curves});
+    m_session.send();
     return waitFor(Operation::Send, timeoutMs);
 }
 
 std::optional<OperationResult> CliSession::sendV1(const V1Settings& settings, int timeoutMs) {
-    startBetweenTicks();
-    m_session.sendV1(settings);
+    m_host.forgetResults();
+    m_session.replaceV1Edit(settings);
+    m_session.sendV1();
     return waitFor(Operation::SendV1, timeoutMs);
 }
 
 std::optional<OperationResult> CliSession::applyPreset(std::uint32_t profile, int timeoutMs) {
-    startBetweenTicks();
+    m_host.forgetResults();
     m_session.applyPreset(profile);
     return waitFor(Operation::ApplyPreset, timeoutMs);
 }
 
-std::optional<OperationResult> CliSession::updateFirmware(Operation update, const FirmwareImage& image,
+std::optional<OperationResult> CliSession::updateFirmware(const std::filesystem::path& path, bool backup,
                                                           int timeoutMs) {
-    startBetweenTicks();
-    m_session.engine().updateFirmware(update, image);
+    m_host.forgetResults();
+    const Operation update =
+        m_session.state().connection.lcdBoxMode ? Operation::UpdateLcdBox : Operation::UpdateController;
+    m_session.update(path, backup);
     return waitFor(update, timeoutMs);
 }
 

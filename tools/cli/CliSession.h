@@ -3,11 +3,10 @@
 #include "CliHost.h"
 #include "core/appstate/AppState.h"
 #include "core/device/HidDeviceLibrary.h"
-#include "core/device/HidLink.h"
 #include "core/engine/Session.h"
-#include "core/engine/TransferEngine.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -23,8 +22,9 @@ int connectExitCode(ConnectResult result);
 std::string connectProblem(ConnectResult result);
 
 // One connection to the adaptor as the window makes it: the program's start-up state, the
-// reconnect timer, the engine reading the controller. The device library outlives sessions, so a
-// second session on it reads the controller afresh (the read-back after a send).
+// reconnect timer, the session reading the controller. The device library outlives sessions, so a
+// second session on it reads the controller afresh (the read-back after a send). Each command is
+// one call of the session, run until it ends.
 class CliSession {
 public:
     // A controller that is there answers the poll well within this time.
@@ -37,11 +37,14 @@ public:
 
     // Waits until the controller's settings (and curves) are read, or the time is up.
     ConnectResult connect(int timeoutMs);
-    // The operations, each run until it ends; nothing when the time ran out first.
+    // The operations, each run until it ends; nothing when the time ran out first. A send makes
+    // the set-up wanted the edit and sends it, keeping the set-up history as the window does.
     std::optional<OperationResult> send(const EscSettings& settings, const CurveSet& curves, int timeoutMs);
     std::optional<OperationResult> sendV1(const V1Settings& settings, int timeoutMs);
     std::optional<OperationResult> applyPreset(std::uint32_t profile, int timeoutMs);
-    std::optional<OperationResult> updateFirmware(Operation update, const FirmwareImage& image,
+    // The update from the image at `path`: checked as the device takes it, the settings saved
+    // first unless `backup` is false.
+    std::optional<OperationResult> updateFirmware(const std::filesystem::path& path, bool backup,
                                                   int timeoutMs);
     // Waits until the adaptor is open and has sent its version.
     bool waitForAdaptor(int timeoutMs);
@@ -49,17 +52,14 @@ public:
     // an LCD programme box; false when a controller answers.
     bool enterLcdBoxMode();
 
-    AppState& state() { return m_session.state(); }
-    TransferEngine& engine() { return m_session.engine(); }
-    HidLink& link() { return m_session.link(); }
+    const AppState& state() const { return m_session.state(); }
+    const std::string& adaptorPath() const { return m_session.adaptorPath(); }
 
 private:
-    static constexpr int kBetweenTicksMs = 40;
     // After this long without an adaptor or a controller, the user is told what is awaited.
     static constexpr int kSilentWaitMs = 1000;
 
-    void startBetweenTicks();
-    // Runs the timers until `operation` has ended.
+    // Runs the timers until `operation` has ended; what ended before the call does not count.
     std::optional<OperationResult> waitFor(Operation operation, int timeoutMs);
     // Runs the timers until `done` holds or `timeoutMs` passed; says after a second what is
     // awaited when it is the adaptor or a controller's first answer.

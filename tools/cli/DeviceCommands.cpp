@@ -55,7 +55,7 @@ int info(const CliOptions& options) {
     const ConnectionState& c = session.state().connection;
     if (result == ConnectResult::NoAdaptor)
         return connectFailure(result);
-    std::printf("adaptor: %s %s\n", session.link().adaptorPath().c_str(), c.adaptorVersionText.c_str());
+    std::printf("adaptor: %s %s\n", session.adaptorPath().c_str(), c.adaptorVersionText.c_str());
     if (result == ConnectResult::NoController) {
         std::printf("controller: none answers\n");
         return NoController;

@@ -4,24 +4,24 @@
 
 namespace tunerhub {
 
-// What changed in the state a front end shows, so it can redraw just that.
+// What happened in the model. Each names state that changed, never a part of a window: a front end
+// decides what to show anew for it.
 enum class Change : std::uint32_t {
-    Lamps = 1u << 0,           // the ESC and USB lamps
-    Window = 1u << 1,          // the window's background
-    Skin = 1u << 2,            // the skin pictures may have to change (`skinReloadPending`)
-    Indicators = 1u << 3,      // the lamps and their labels shown or hidden (`view.indicatorsShown`)
-    Controls = 1u << 4,        // the window's own data: lamp labels, the open curve editor
-    CommandButtons = 1u << 5,  // APPLY and DEFAULT
-    PageView = 1u << 6,        // the chosen page (`pages.currentPage`)
-    Settings = 1u << 7,        // the setting pages' values (`settings`, the curves)
-    RunLog = 1u << 8,          // the Data page's values
-    Progress = 1u << 9,        // the progress window (`view.progress*`)
-    Software = 1u << 10,       // the controller's version (`view.softwareText`)
-    V1Screen = 1u << 11,       // the V1 screen shown or hidden (`view.v1ScreenShown`)
-    V1Settings = 1u << 12,     // the V1 screen's values (`v1`)
-    V1Status = 1u << 13,       // the V1 screen's status line (`view.v1Status`)
-    Attention = 1u << 14,      // something the user should notice now: the window beeps
-    ControllerCopy = 1u << 15, // what the controller holds (`controller`): the unsent marks anew
+    Connection = 1u << 0,        // the link, the adaptor, the controller that answers, the LCD box mode
+                                 // (`connection`, `view.indicatorsShown`, `view.v1ScreenShown`)
+    Operation = 1u << 1,         // an operation or transfer began, moved on or ended (`transferBusy`,
+                                 // the engine's step)
+    Progress = 1u << 2,          // the progress of a transfer or update (`view.progress*`)
+    SetUp = 1u << 3,             // the core put a set-up into the edit: a read, a preset, the
+                                 // defaults, a file (`settings` and the curves)
+    RunLog = 1u << 4,            // the run log of the last run, as read or loaded
+    Edit = 1u << 5,              // the racer's edit changed, by a choice or by the core
+    ControllerCopy = 1u << 6,    // what the controller holds (`controller`)
+    ControllerVersion = 1u << 7, // the controller's version as read (`view.softwareText`)
+    V1Values = 1u << 8,          // the core put a first-generation controller's values into the edit
+    V1Status = 1u << 9,          // the first-generation controller's status line (`view.v1Status`)
+    Outcome = 1u << 10,          // an outcome the racer should notice at once: a read or a send done,
+                                 // the defaults loaded
 };
 
 // A set of changes.

@@ -2,6 +2,7 @@
 
 #include "core/state/TimerId.h"
 
+#include <cstdint>
 #include <functional>
 
 namespace tunerhub {
@@ -23,6 +24,8 @@ public:
     virtual void sleepMs(int ms) = 0;
     // Spins on the millisecond count without giving up the thread.
     virtual void busyWaitMs(int ms) = 0;
+    // Milliseconds from some fixed moment, never going back.
+    virtual std::uint64_t nowMs() const = 0;
 };
 
 } // namespace tunerhub

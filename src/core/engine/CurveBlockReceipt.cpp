@@ -1,31 +1,24 @@
 #include "core/engine/CurveBlockReceipt.h"
 
-#include "core/appstate/AppState.h"
-#include "core/engine/EngineHost.h"
 #include "core/wire/CurveBlock.h"
 
 namespace tunerhub {
+namespace {
 
-void parseCurveBlock(AppState& app, EngineHost& host, CurveId curve,
-                     std::span<const std::uint8_t> collected) {
-    CurveEditorModel& editor = app.curve(curve);
+constexpr std::uint8_t kCurveEnd = 100;
+
+} // namespace
+
+bool takeCurveBlock(CurveData& curve, std::span<const std::uint8_t> collected) {
     if (const auto contents = decodeCurveBlock(collected)) {
-        contents->copyInto(editor.data());
-        std::uint32_t& type = app.settings.*curveTypeField(curve);
-        if (type != 0) {
-            type = 1;
-            editor.loadCurve();
-        }
-    } else {
-        editor.resetCurve();
+        contents->copyInto(curve);
+        return true;
     }
-
-    if (curve == CurveId::Throttle) {
-        app.connection.firstReadPending = false;
-        host.changed(Change::Settings | Change::RunLog);
-        host.changed(Change::Attention);
-    }
-    host.changed(Change::Controls);
+    curve.pointX[0] = 0;
+    curve.pointY[0] = 0;
+    curve.pointX[1] = kCurveEnd;
+    curve.pointY[1] = kCurveEnd;
+    return false;
 }
 
 } // namespace tunerhub

@@ -26,22 +26,16 @@ void DeviceChangeHandler::handle(const DeviceEvent& event) {
     }
 }
 
-void DeviceChangeHandler::repaintLamps() {
-    m_host.changed(Change::Lamps);
-}
-
 void DeviceChangeHandler::forgetController() {
     ConnectionState& connection = m_state.connection;
     connection.settingsRead = false;
     connection.escState = false;
     connection.adaptorState = false;
-    showV1Screen(m_state, m_host, false);
-    connection.skinReloadPending = true;
+    showV1Screen(m_state, false);
     m_state.pages.currentPage = Page::NoneChosen;
     m_state.pages.previousPage = Page::NoPrevious;
-    m_host.changed(Change::PageView);
-    showIndicators(m_state, m_host, true);
-    repaintLamps();
+    showIndicators(m_state, true);
+    m_host.changed(Change::Connection);
 }
 
 void DeviceChangeHandler::adaptorRemoved(const std::string& interfaceName) {
@@ -56,16 +50,14 @@ void DeviceChangeHandler::adaptorRemoved(const std::string& interfaceName) {
     connection.escLabelText = "ESC";
     connection.usbLabelText = "USB";
     forgetController();
-    m_host.changed(Change::Window);
     m_link.setAdaptorPath({});
     connection.linkType = LinkType::None;
     m_host.clock().stopTimer(TimerId::Transfer);
     connection.transferBusy = false;
-    m_host.changed(Change::Controls);
     // A transfer that was running is over; its progress window must not stay behind.
     connection.progressPosition = 0;
-    m_state.pages.activeCommand = Command::None;
     showProgress(m_state, m_host, false);
+    m_host.changed(Change::Connection | Change::Operation);
     // Notifications may not come at all (no udev in a container): the reconnect timer keeps
     // looking for the adaptor until it is back.
     m_host.clock().startTimer(TimerId::Reconnect, kReconnectPeriodMs);
@@ -89,7 +81,7 @@ void DeviceChangeHandler::lookForAdaptor() {
     m_host.clock().stopTimer(TimerId::Port);
     m_state.connection.progressMaximum = kProgressMaximumTransfer;
     m_state.connection.transferBusy = true;
-    repaintLamps();
+    m_host.changed(Change::Connection | Change::Operation);
 }
 
 void DeviceChangeHandler::adaptorArrived() {
@@ -100,7 +92,7 @@ void DeviceChangeHandler::adaptorArrived() {
     m_host.clock().stopTimer(TimerId::Port);
     m_state.connection.progressMaximum = kProgressMaximumTransfer;
     m_state.connection.transferBusy = true;
-    repaintLamps();
+    m_host.changed(Change::Connection | Change::Operation);
 }
 
 void DeviceChangeHandler::serialPortArrived() {
@@ -108,9 +100,8 @@ void DeviceChangeHandler::serialPortArrived() {
     connection.progressMaximum = kProgressMaximumIdle;
     connection.linkType = LinkType::SerialPort;
     connection.transferBusy = true;
-    connection.skinReloadPending = false;
     m_host.clock().startTimer(TimerId::Port, kPortPeriodMs);
-    m_host.changed(Change::Controls);
+    m_host.changed(Change::Connection | Change::Operation);
 }
 
 void DeviceChangeHandler::serialPortRemoved() {
@@ -121,11 +112,9 @@ void DeviceChangeHandler::serialPortRemoved() {
     connection.deviceKind = DeviceKind::None;
     connection.transferStep = 0;
     connection.transferBusy = false;
-    showIndicators(m_state, m_host, true);
-    repaintLamps();
+    showIndicators(m_state, true);
     forgetController();
-    m_host.changed(Change::Controls);
-    m_host.changed(Change::Window);
+    m_host.changed(Change::Connection | Change::Operation);
 }
 
 } // namespace tunerhub

@@ -12,8 +12,8 @@
 
 namespace tunerhub {
 
-// What the program does when the adaptor or a serial port comes or goes: the connection state,
-// the timers and the window follow, in a fixed order the window code relies on.
+// What the program does when the adaptor or a serial port comes or goes: the connection state and
+// the timers follow, and the front end hears of it.
 class DeviceChangeHandler {
 public:
     DeviceChangeHandler(HidLink& link, AppState& state, EngineHost& host);
@@ -38,7 +38,6 @@ public:
     void serialPortRemoved();
 
 private:
-    void repaintLamps();
     // What the program forgets when the controller goes with its adaptor or serial port: the read
     // settings, both lamps, the V1 screen and the chosen page.
     void forgetController();

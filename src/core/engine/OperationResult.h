@@ -25,6 +25,7 @@ enum class FailureReason {
     Unplugged,      // the adaptor went away during the operation
     ControllerGone, // the controller stopped answering the poll
     Superseded,     // another operation took over the link
+    Declined,       // the racer chose not to go on when asked; nothing was sent
 };
 
 struct OperationResult {

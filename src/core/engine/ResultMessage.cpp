@@ -64,9 +64,11 @@ const char* failureReasonName(FailureReason reason) {
     case FailureReason::ControllerGone:
         return "ControllerGone";
     case FailureReason::Superseded:
+        return "Superseded";
+    case FailureReason::Declined:
         break;
     }
-    return "Superseded";
+    return "Declined";
 }
 
 } // namespace tunerhub

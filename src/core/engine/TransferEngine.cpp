@@ -72,36 +72,52 @@ void TransferEngine::reportAdaptorProblem(const std::string& text) {
 
 void TransferEngine::changeProfile() {
     ConnectionState& connection = m_state.connection;
+    // The pages show the preset's values now, with the curves in their stored form.
     m_state.settings.appliedProfile = m_state.settings.profile;
-    m_host.changed(Change::Settings);
     m_state.boostCurve.loadCurve();
     m_state.brakeCurve.loadCurve();
     m_state.throttleCurve.loadCurve();
+    m_host.changed(Change::SetUp | Change::Edit);
     connection.progressPosition = 0;
     connection.transferBusy = true;
     connection.sendStarted = true;
     connection.progressMaximum = kProgressMaximumIdle;
+    m_host.changed(Change::Operation);
     if (connection.linkType != LinkType::HidAdaptor) {
         finish(Operation::ApplyPreset, true, FailureReason::None);
         return;
     }
-    m_link.drainInput();
+    dropLateReplies();
     // A chosen preset reaches a connected controller at once, without a press of Apply; the
     // transfer timer keeps running.
-    if (connection.deviceKind == DeviceKind::Current)
+    if (connection.deviceKind == DeviceKind::Current) {
+        m_sending = m_state.setUp();
         sendCurrentSettings();
-    else
+    } else {
         finish(Operation::ApplyPreset, true, FailureReason::None);
+    }
 }
 
 void TransferEngine::applyPreset(std::uint32_t profile) {
     begin(Operation::ApplyPreset);
+    // The profile the pages show already: nothing changes and nothing is sent.
+    if (profile == m_state.settings.appliedProfile) {
+        m_state.settings.profile = profile;
+        finish(Operation::ApplyPreset, true, FailureReason::None);
+        return;
+    }
     m_state.settings.profile = profile;
     applyProfile(m_state.settings);
-    if (m_state.settings.profile != m_state.settings.appliedProfile)
-        m_presetPending = true;
-    else
-        finish(Operation::ApplyPreset, true, FailureReason::None);
+    m_presetPending = true;
+}
+
+void TransferEngine::dropLateReplies() {
+    if (m_sentAny) {
+        const std::uint64_t since = m_host.clock().nowMs() - m_lastSentMs;
+        if (since < static_cast<std::uint64_t>(kLateReplyMs))
+            m_host.clock().sleepMs(kLateReplyMs - static_cast<int>(since));
+    }
+    m_link.drainInput();
 }
 
 void TransferEngine::begin(Operation operation) {
@@ -238,15 +254,13 @@ void TransferEngine::failTransfer(FailedTransfer transfer) {
     ConnectionState& connection = m_state.connection;
     m_host.clock().stopTimer(TimerId::Transfer);
     declareControllerGone();
-    repaintActiveCommandButton();
     connection.transferBusy = false;
     connection.progressPosition = 0;
-    m_state.pages.activeCommand = Command::None;
     m_curveStep = 0;
     m_curvePart = 0;
     m_collectCount = 0;
     showProgress(m_state, m_host, false);
-    m_host.changed(Change::Controls);
+    m_host.changed(Change::Operation);
     // A controller that keeps failing the same way is told of once, not on every new read.
     const Operation failed = transfer == FailedTransfer::Read     ? Operation::Read
                              : transfer == FailedTransfer::V1Send ? Operation::SendV1
@@ -261,34 +275,51 @@ void TransferEngine::failTransfer(FailedTransfer transfer) {
     m_pollToggle = 1;
 }
 
+void TransferEngine::endTransfer() {
+    ConnectionState& connection = m_state.connection;
+    connection.transferBusy = false;
+    connection.progressPosition = 0;
+    showProgress(m_state, m_host, false);
+    m_host.changed(Change::Operation);
+}
+
 void TransferEngine::sendSettings(const EscSettings& settings, const CurveSet& curves, Operation operation) {
     begin(operation);
-    m_state.settings = settings;
-    m_state.setCurves(curves);
+    m_sending = {settings, curves};
     if (m_state.connection.linkType != LinkType::HidAdaptor ||
         m_state.connection.deviceKind != DeviceKind::Current) {
         finish(operation, false, FailureReason::NotConnected);
         return;
     }
     m_host.clock().stopTimer(TimerId::Transfer);
+    dropLateReplies();
+    sendCurrentSettings();
+}
+
+void TransferEngine::restartSettingsSend() {
+    if (!m_operation || m_state.connection.deviceKind != DeviceKind::Current ||
+        m_state.connection.linkType != LinkType::HidAdaptor)
+        return;
+    // The reply to the first pair is dropped if it is there, or taken for the new one's if it
+    // comes later: both are the same acknowledgement.
+    m_host.clock().stopTimer(TimerId::Transfer);
     m_link.drainInput();
     sendCurrentSettings();
 }
 
-void TransferEngine::sendV1Settings(const V1Settings& settings) {
-    begin(Operation::SendV1);
-    for (const V1FieldDescriptor& descriptor : v1Fields())
-        m_state.v1.*(descriptor.field) = settings.*(descriptor.field);
+void TransferEngine::sendV1Settings(const V1Settings& settings, Operation operation) {
+    begin(operation);
+    m_sendingV1 = settings;
     if (m_state.connection.linkType != LinkType::HidAdaptor ||
         m_state.connection.deviceKind != DeviceKind::V1) {
-        finish(Operation::SendV1, false, FailureReason::NotConnected);
+        finish(operation, false, FailureReason::NotConnected);
         return;
     }
     m_host.clock().stopTimer(TimerId::Transfer);
-    m_link.drainInput();
-    const std::vector<std::uint8_t> frame = buildV1Frame(m_state.v1);
+    dropLateReplies();
+    const std::vector<std::uint8_t> frame = buildV1Frame(m_sendingV1);
     std::copy(frame.begin(), frame.end(), m_transmitBuffer.begin());
-    m_sendRemaining = m_state.v1.v1Subtype == kV1SubtypeWithBec ? kV1SendRemainingWithBec : kV1SendRemaining;
+    m_sendRemaining = m_sendingV1.v1Subtype == kV1SubtypeWithBec ? kV1SendRemainingWithBec : kV1SendRemaining;
     m_sendOffset = 0;
     setStep(TransferStep::SettingsAck);
     sendTransmitBuffer(0, kSettingsPairSize);
@@ -297,7 +328,7 @@ void TransferEngine::sendV1Settings(const V1Settings& settings) {
 
 void TransferEngine::sendCurrentSettings() {
     ConnectionState& connection = m_state.connection;
-    const auto frame = buildSettingsFrame(m_state.settings);
+    const auto frame = buildSettingsFrame(m_sending.settings);
     std::copy(frame.begin(), frame.end(), m_transmitBuffer.begin());
     m_sendOffset = 0;
     setStep(TransferStep::SettingsAck);
@@ -311,7 +342,7 @@ void TransferEngine::sendCurrentSettings() {
     setProgressPercent(m_state, m_host, progressPercent());
     m_host.changed(Change::Progress);
     progressUpdate();
-    m_host.changed(Change::Controls);
+    m_host.changed(Change::Operation);
 }
 
 void TransferEngine::read() {
@@ -327,24 +358,10 @@ void TransferEngine::read() {
         return;
     }
     m_host.clock().stopTimer(TimerId::Transfer);
-    m_link.drainInput();
+    dropLateReplies();
     setStep(TransferStep::ReadSettings);
     sendCommand(Cmd::ReadSettings);
     startTransferTimer(kTransferPeriodMs);
-}
-
-void TransferEngine::repaintActiveCommandButton() {
-    switch (m_state.pages.activeCommand) {
-    case Command::Apply:
-        m_host.changed(Change::CommandButtons);
-        break;
-    case Command::Default:
-        m_host.changed(Change::CommandButtons);
-        m_host.changed(Change::Window);
-        break;
-    default:
-        break;
-    }
 }
 
 void TransferEngine::sendCommand(std::uint8_t command) {
@@ -353,11 +370,13 @@ void TransferEngine::sendCommand(std::uint8_t command) {
 }
 
 void TransferEngine::sendTransmitBuffer(std::size_t offset, std::size_t count) {
-    m_link.sendPayload({m_transmitBuffer.data() + offset, count});
+    send({m_transmitBuffer.data() + offset, count});
 }
 
 void TransferEngine::send(std::span<const std::uint8_t> bytes) {
     m_link.sendPayload(bytes);
+    m_lastSentMs = m_host.clock().nowMs();
+    m_sentAny = true;
 }
 
 void TransferEngine::startTransferTimer(int periodMs) {

@@ -8,11 +8,13 @@
 #include "core/engine/OperationResult.h"
 #include "core/engine/TransferFailureText.h"
 #include "core/files/FirmwareImage.h"
+#include "core/pending/ControllerSetUp.h"
 #include "core/state/AppConstants.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -91,13 +93,27 @@ public:
     // The controller's settings (and curves) anew: a current controller's on its next poll
     // answer, a first-generation controller's at once.
     void read();
-    // Settings and curves to a current controller: APPLY, DEFAULT, Reset Default, an import.
+    // Settings and curves to a current controller: APPLY, DEFAULT, Reset Default, an import. What
+    // goes out is this snapshot, whatever the edit does meanwhile; once the controller has taken
+    // all of it, it is the controller's copy.
     void sendSettings(const EscSettings& settings, const CurveSet& curves,
                       Operation operation = Operation::Send);
-    // A first-generation controller's settings.
-    void sendV1Settings(const V1Settings& settings);
-    // A preset profile: the pages take it, and the next tick sends it to a connected controller.
+    // The running send of settings and curves starts over with the same snapshot, within the same
+    // operation: the input is dropped and the first pair goes out again.
+    void restartSettingsSend();
+    // A first-generation controller's settings, as a snapshot like sendSettings().
+    void sendV1Settings(const V1Settings& settings, Operation operation = Operation::SendV1);
+    // A preset profile: the edit takes its values at once, the pages show them on the next tick,
+    // and that tick sends them to a connected controller. A profile already applied ends at once.
     void applyPreset(std::uint32_t profile);
+    // Where a completed read goes: the controller's copy and the edit are the session's. `after`
+    // runs once the read has ended, for what must be asked then.
+    void setReadListener(std::function<void(const ControllerSetUp&)> setUp,
+                         std::function<void(const V1Settings&)> v1, std::function<void()> after) {
+        m_onSetUpRead = std::move(setUp);
+        m_onV1Read = std::move(v1);
+        m_afterRead = std::move(after);
+    }
     // A firmware image, loaded and checked, to the controller or to the LCD box.
     void updateFirmware(Operation operation, const FirmwareImage& image);
     // At exit: the transfer timer stops, the adaptor closes and its notifications end.
@@ -111,12 +127,18 @@ public:
     DeviceChangeHandler& deviceChanges() { return m_deviceChanges; }
 
     TransferStep step() const { return static_cast<TransferStep>(m_state.connection.transferStep); }
+    // The subtype the first-generation controller's poll answer gave.
+    std::uint32_t v1Subtype() const { return m_v1Subtype; }
     // The loaded firmware image.
     std::span<const std::uint8_t> image() const { return {m_imageBuffer.data(), m_imageLength}; }
 
 private:
     // Reads, sends and controller updates start their bar here.
     static constexpr std::uint32_t kProgressStart = 1;
+    // The adaptor passes a reply on within this time of the command it answers. An operation that
+    // starts sooner after the last command waits out the rest before it drops the input, or it
+    // would take that late reply for the answer to its own first command.
+    static constexpr int kLateReplyMs = 40;
 
     // Curve steps 1..3 are the boost, brake and throttle curves.
     static CurveId curveAt(std::uint8_t curveStep) { return static_cast<CurveId>(curveStep); }
@@ -147,12 +169,16 @@ private:
 
     void openAdaptor();
     void changeProfile();
+    // What an operation's first command needs: the replies still on their way have come, and
+    // the input holds nothing of earlier commands.
+    void dropLateReplies();
     // An operation starts; one still running ends as superseded.
     void begin(Operation operation);
     // The running operation ends; `fallback` names it when none was begun (a read the controller's
     // answer started).
     void finish(Operation fallback, bool done, FailureReason reason, std::string message = {});
     void adaptorWentAway();
+    // The settings frame of the snapshot being sent: its first pair goes out.
     void sendCurrentSettings();
     void declareControllerGone();
     // A read or send that can go no further: it ends as if the controller had gone, with the
@@ -160,11 +186,12 @@ private:
     void failTransfer(FailedTransfer transfer);
     // The transfer the current step belongs to, when that step waits for the controller.
     std::optional<FailedTransfer> waitingTransfer() const;
-    void takeCurveBlock(CurveId curve, std::span<const std::uint8_t> block);
     void tellResetCurves();
     void settingsDone();
     void finishCurveRead();
     void finishCurveWrite();
+    // A transfer ended: the commands are free again and the progress window closes.
+    void endTransfer();
     void sendCurvePiece();
     void finishRecordUpdate();
     // An update the device stopped answering (NoUsableReply) or refused (Refused) ends with the
@@ -190,7 +217,6 @@ private:
     void startTransferTimer(int periodMs);
     void progressUpdate();
     int progressPercent() const;
-    void repaintActiveCommandButton();
     void collect(std::span<const std::uint8_t> bytes, bool refreshPerByte);
     bool collectAck(std::span<const std::uint8_t> bytes);
     void clearAck() { m_ackCount = 0; }
@@ -227,6 +253,16 @@ private:
     int m_readRestarts = 0;             // reads started over since the last completed one
     std::optional<Operation> m_operation;
     bool m_presetPending = false; // a chosen preset waits for the next tick
+    ControllerSetUp m_sending;    // the snapshot a settings send takes to the controller
+    V1Settings m_sendingV1;       // the same for a first-generation controller
+    ControllerSetUp m_read;       // a read of settings and curves as it comes in
+    V1Settings m_readV1;          // a first-generation controller's read
+    std::uint32_t m_v1Subtype = 10;
+    std::uint64_t m_lastSentMs = 0; // when the last command went out
+    bool m_sentAny = false;
+    std::function<void(const ControllerSetUp&)> m_onSetUpRead;
+    std::function<void(const V1Settings&)> m_onV1Read;
+    std::function<void()> m_afterRead;
     int m_transferPeriodMs = kTransferPeriodMs;
     int m_updateSilenceMs = 0; // time the running update has heard nothing from the device
 

@@ -34,7 +34,7 @@ void TransferEngine::awaitAdaptor() {
     if (const auto text = adaptorVersionText(received()))
         connection.adaptorVersionText = *text;
     connection.adaptorState = true;
-    m_host.changed(Change::Lamps);
+    m_host.changed(Change::Connection);
     sendCommand(Cmd::PollB);
     setStep(TransferStep::Poll);
     m_pollToggle = 1;
@@ -68,17 +68,17 @@ void TransferEngine::poll() {
         showProgress(m_state, m_host, true);
         setProgressPercent(m_state, m_host, progressPercent());
         m_host.changed(Change::Progress);
-        m_host.changed(Change::Controls);
+        m_host.changed(Change::Operation);
     }
     switch (answer) {
     case PollAnswer::LcdBox:
         connection.deviceKind = DeviceKind::Current;
         break;
     case PollAnswer::V1Subtype11:
-        m_state.v1.v1Subtype = 11;
+        m_v1Subtype = 11;
         break;
     case PollAnswer::V1Subtype10:
-        m_state.v1.v1Subtype = 10;
+        m_v1Subtype = 10;
         break;
     case PollAnswer::CurrentController:
         break;
@@ -97,17 +97,15 @@ void TransferEngine::poll() {
 
     if (!connection.escState) {
         connection.escState = true;
-        if (connection.deviceKind != DeviceKind::Current) {
-            connection.skinReloadPending = true;
-            m_host.changed(Change::PageView);
-            m_host.changed(Change::Window);
-        }
-        m_host.changed(Change::Lamps);
+        m_host.changed(Change::Connection);
     }
     if (connection.settingsRead) {
         // A V1 controller keeps being polled with the command its reply length asked for.
         sendCommand(connection.deviceKind == DeviceKind::Current ? Cmd::PollB : m_transmitBuffer[0]);
     } else {
+        // What is read goes over the edit's set-up: the curve points past the 40 a block carries
+        // stay as they were.
+        m_read = m_state.setUp();
         setStep(TransferStep::ReadVersion);
         sendCommand(Cmd::ReadVersion);
     }
@@ -122,13 +120,9 @@ void TransferEngine::declareControllerGone() {
     pages.previousPage = Page::NoPrevious;
     connection.transferBusy = true;
     pages.curveEditorOpen = 0;
-    showV1Screen(m_state, m_host, false);
-    connection.skinReloadPending = true;
-    m_host.changed(Change::Skin);
-    m_host.changed(Change::PageView);
-    showIndicators(m_state, m_host, true);
-    m_host.changed(Change::Lamps);
-    m_host.changed(Change::Window);
+    showV1Screen(m_state, false);
+    showIndicators(m_state, true);
+    m_host.changed(Change::Connection | Change::Operation);
     connection.retryCounter = kControllerGone;
 }
 
@@ -154,12 +148,9 @@ void TransferEngine::readVersion() {
     }
     m_host.clock().stopTimer(TimerId::Transfer);
     connection.escState = false;
-    connection.skinReloadPending = true;
-    m_host.changed(Change::Skin);
-    showIndicators(m_state, m_host, true);
+    showIndicators(m_state, true);
     connection.transferBusy = false;
-    m_host.changed(Change::Lamps);
-    m_host.changed(Change::Window);
+    m_host.changed(Change::Connection | Change::Operation);
     finish(Operation::Read, false, FailureReason::NoUsableReply, kFailedVersion);
     connection.retryCounter = 0;
     startTransferTimer(kTransferPeriodMs);
@@ -191,14 +182,13 @@ void TransferEngine::readV1Settings() {
         connection.replyLength = static_cast<std::uint32_t>(m_received);
         if (connection.replyLength <= kV1ReplyMaximum) {
             connection.deviceKind = DeviceKind::V1;
-            parseV1Settings(received(), m_state.v1);
-            m_host.changed(Change::Controls);
-            m_host.changed(Change::PageView);
-            connection.skinReloadPending = true;
-            m_host.changed(Change::Skin);
-            showIndicators(m_state, m_host, false);
+            // A setting the reply does not carry stays as the controller was last known to hold it.
+            m_readV1 = m_state.controller.v1().value_or(m_state.v1);
+            m_readV1.v1Subtype = m_v1Subtype;
+            parseV1Settings(received(), m_readV1);
+            showIndicators(m_state, false);
             connection.transferBusy = false;
-            m_host.changed(Change::Window);
+            m_host.changed(Change::Connection | Change::Operation);
             m_failureTold = false;
             m_readRestarts = 0;
             v1ReadDone = true;
@@ -211,26 +201,28 @@ void TransferEngine::readV1Settings() {
     }
     const std::uint8_t command = v1PollCommand();
     setStep(TransferStep::Poll);
-    if (connection.firstReadPending) {
+    const bool firstRead = connection.firstReadPending;
+    if (firstRead) {
         connection.firstReadPending = false;
         pages.curveEditorOpen = 0;
         pages.previousPage = 0;
         pages.currentPage = Page::NoPrevious;
         connection.transferBusy = false;
-        m_host.changed(Change::Controls);
-        showV1Screen(m_state, m_host, true);
-        m_host.changed(Change::V1Settings);
-        m_host.changed(Change::PageView);
-        showIndicators(m_state, m_host, false);
-        connection.skinReloadPending = true;
-        m_host.changed(Change::Skin);
-        m_host.changed(Change::Window);
+        showV1Screen(m_state, true);
+        showIndicators(m_state, false);
+        m_host.changed(Change::Connection | Change::Operation | Change::V1Values);
     }
     sendCommand(command);
+    if (v1ReadDone && m_onV1Read)
+        m_onV1Read(m_readV1);
+    if (firstRead) {
+        setV1Status(m_state, m_host, kV1StatusReadOk);
+        m_host.changed(Change::Outcome);
+    }
     if (v1ReadDone) {
-        m_state.controller.rememberV1(m_state.v1);
-        m_host.changed(Change::ControllerCopy);
         finish(Operation::Read, true, FailureReason::None);
+        if (m_afterRead)
+            m_afterRead();
     }
 }
 
@@ -245,14 +237,14 @@ void TransferEngine::readCurrentSettings() {
     }
     if (m_received >= kSettingsBlockSize) {
         // A whole block in one tick replaces anything gathered before.
-        parseSettingsBlock(received(), m_state.settings);
+        parseSettingsBlock(received(), m_read.settings);
         settingsDone();
         return;
     }
     collect(received(), false);
     if (m_collectCount < kSettingsBlockSize)
         return;
-    parseSettingsBlock({m_collection.data(), m_collectCount}, m_state.settings);
+    parseSettingsBlock({m_collection.data(), m_collectCount}, m_read.settings);
     settingsDone();
 }
 
@@ -265,7 +257,7 @@ void TransferEngine::settingsDone() {
     m_curveStep = 0;
     connection.progressPosition += kSettingsBlockSize;
     progressUpdate();
-    m_host.changed(Change::Window);
+    m_host.changed(Change::Operation);
 }
 
 void TransferEngine::readCurves() {
@@ -315,7 +307,8 @@ void TransferEngine::readCurves() {
         m_resetCurves.push_back(curve);
     }
     m_curveRereads = 0;
-    parseCurveBlock(m_state, m_host, curve, block);
+    takeCurveBlock(curveOf(m_read.curves, curve), block);
+    m_host.changed(Change::Operation);
     switch (curve) {
     case CurveId::Boost:
         sendCommand(curveCommands(CurveId::Brake).read);
@@ -340,41 +333,37 @@ void TransferEngine::collect(std::span<const std::uint8_t> bytes, bool refreshPe
         ++m_state.connection.progressPosition;
         progressUpdate();
         if (refreshPerByte)
-            m_host.changed(Change::Controls);
+            m_host.changed(Change::Operation);
     }
 }
 
 void TransferEngine::finishCurveRead() {
     ConnectionState& connection = m_state.connection;
     PageState& pages = m_state.pages;
-    m_host.changed(Change::Settings | Change::RunLog);
-    repaintActiveCommandButton();
+    connection.firstReadPending = false;
+    // The controller's copy is what was read; the edit takes it, keeping what was not sent.
+    if (m_onSetUpRead)
+        m_onSetUpRead(m_read);
+    m_host.changed(Change::Outcome);
     connection.transferBusy = false;
     connection.progressPosition = 0;
-    pages.activeCommand = Command::None;
     showProgress(m_state, m_host, false);
-    m_host.changed(Change::Controls);
-    connection.skinReloadPending = true;
-    showIndicators(m_state, m_host, true);
-    connection.firstReadPending = false;
     pages.curveEditorOpen = 0;
     pages.previousPage = 0;
     pages.currentPage = Page::NoPrevious;
-    m_host.changed(Change::Controls);
-    showIndicators(m_state, m_host, false);
     // The window changes from the home picture to the controller's screen as soon as the read is
     // done, not only once the user picks a page.
-    m_host.changed(Change::Skin);
-    m_host.changed(Change::Window);
+    showIndicators(m_state, true);
+    m_host.changed(Change::Connection | Change::Operation);
     m_curveStep = 0;
     setStep(TransferStep::Poll);
     m_failureTold = false;
     m_readRestarts = 0;
-    m_state.controller.rememberSetUp(m_state.setUp());
-    m_host.changed(Change::ControllerCopy);
     finish(Operation::Read, true, FailureReason::None);
     if (!m_resetCurves.empty())
         tellResetCurves();
+    if (m_afterRead)
+        m_afterRead();
 }
 
 void TransferEngine::readStartsOver() {

@@ -55,8 +55,11 @@ void TransferEngine::settingsAck() {
     m_failureTold = false;
     connection.transferBusy = false;
     showProgress(m_state, m_host, false);
-    m_state.controller.rememberV1(m_state.v1);
+    m_host.changed(Change::Operation);
+    m_state.controller.rememberV1(m_sendingV1);
     m_host.changed(Change::ControllerCopy);
+    setV1Status(m_state, m_host, kV1StatusSendOk);
+    m_host.changed(Change::Outcome);
     finish(Operation::SendV1, true, FailureReason::None);
     m_host.clock().sleepMs(kV1SendCloseWaitMs);
     std::uint8_t command = Cmd::PollA;
@@ -109,7 +112,7 @@ void TransferEngine::writeCurves() {
     }
     if (last != Answer::CurveMarker)
         return;
-    const auto block = buildCurveBlock(m_state.curve(curve).data());
+    const auto block = buildCurveBlock(curveOf(m_sending.curves, curve));
     std::copy(block.begin(), block.end(), m_transmitBuffer.begin());
     m_writeAckPending = m_curveStep < kLastCurve;
     m_curvePart = 1;
@@ -132,19 +135,12 @@ void TransferEngine::sendCurvePiece() {
 }
 
 void TransferEngine::finishCurveWrite() {
-    ConnectionState& connection = m_state.connection;
     m_failureTold = false;
     m_curveStep = 0;
     sendCommand(Cmd::PollB);
     setStep(TransferStep::Poll);
-    repaintActiveCommandButton();
-    connection.transferBusy = false;
-    connection.progressPosition = 0;
-    m_state.pages.activeCommand = Command::None;
-    showProgress(m_state, m_host, false);
-    m_host.changed(Change::Controls);
-    connection.skinReloadPending = true;
-    m_state.controller.rememberSetUp(m_state.setUp());
+    endTransfer();
+    m_state.controller.rememberSetUp(m_sending);
     m_host.changed(Change::ControllerCopy);
     finish(Operation::Send, true, FailureReason::None);
 }

@@ -3,8 +3,8 @@
 #include "core/state/Translatable.h"
 
 #include "core/engine/ProgressText.h"
+#include "core/engine/StartUpState.h"
 #include "core/engine/ViewChanges.h"
-#include "core/state/StartUpState.h"
 #include "core/wire/Commands.h"
 #include "core/wire/V1Frame.h"
 
@@ -42,7 +42,7 @@ void TransferEngine::updateFirmware(Operation operation, const FirmwareImage& im
         return;
     }
     m_host.clock().stopTimer(TimerId::Transfer);
-    m_link.drainInput();
+    dropLateReplies();
 
     connection.retryCounter = 0;
     std::copy(image.bytes.begin(), image.bytes.end(), m_imageBuffer.begin());
@@ -63,7 +63,7 @@ void TransferEngine::updateFirmware(Operation operation, const FirmwareImage& im
         setProgressCaption(m_state, m_host, dataTransferringText(progressPercent()));
         m_host.changed(Change::Progress);
         showProgress(m_state, m_host, true);
-        m_host.changed(Change::Controls);
+        m_host.changed(Change::Operation);
         break;
     case FirmwareKind::Hgm:
         if (connection.deviceKind == DeviceKind::Current)
@@ -98,7 +98,7 @@ void TransferEngine::resetAfterUpdate() {
     setProgressCaption(m_state, m_host, kCaptionRead);
     m_host.clock().startTimer(TimerId::Port, kReconnectAfterUpdatePeriodMs);
     m_host.clock().startTimer(TimerId::Reconnect, kReconnectAfterUpdatePeriodMs);
-    m_host.changed(Change::Controls);
+    m_host.changed(Change::Connection | Change::Operation);
 }
 
 bool TransferEngine::collectAck(std::span<const std::uint8_t> bytes) {
@@ -143,7 +143,7 @@ void TransferEngine::blockHeader() {
     if (connection.deviceKind == DeviceKind::V1)
         setV1Status(m_state, m_host, transferringText(progressPercent()));
     setStep(TransferStep::BlockData);
-    m_host.changed(Change::Controls);
+    m_host.changed(Change::Operation);
 }
 
 void TransferEngine::blockData() {
@@ -187,7 +187,7 @@ void TransferEngine::lastBlock() {
     setProgressPercent(m_state, m_host, 100);
     if (connection.deviceKind == DeviceKind::V1)
         setV1Status(m_state, m_host, transferringText(100));
-    m_host.changed(Change::Controls);
+    m_host.changed(Change::Operation);
 }
 
 void TransferEngine::imageEnd() {
@@ -203,7 +203,7 @@ void TransferEngine::imageEnd() {
     // The bar stays at 100 %: a first-generation controller has no window to close, and the command
     // line reports the bar's last value.
     showProgress(m_state, m_host, false);
-    m_host.changed(Change::Controls);
+    m_host.changed(Change::Operation);
 }
 
 void TransferEngine::blockFinish() {
@@ -225,10 +225,8 @@ void TransferEngine::blockFinish() {
     startTransferTimer(kTransferPeriodMs);
     connection.transferBusy = false;
     connection.progressPosition = 0;
-    m_state.pages.activeCommand = Command::None;
-    m_host.changed(Change::Controls);
-    connection.skinReloadPending = true;
-    showIndicators(m_state, m_host, false);
+    showIndicators(m_state, false);
+    m_host.changed(Change::Connection | Change::Operation);
     m_host.clock().sleepMs(kBlockFinishWaitMs);
     // Told with the transfer timer running: ticks of the poll step go on behind the box.
     finish(connection.lcdBoxMode ? Operation::UpdateLcdBox : Operation::UpdateController, true,
@@ -242,7 +240,6 @@ void TransferEngine::cutOffUpdate(FailureReason why) {
     const CutOff cutOff{update, why, updatePercent(), connection.deviceKind == DeviceKind::V1};
     connection.transferBusy = false;
     connection.progressPosition = 0;
-    m_state.pages.activeCommand = Command::None;
     showProgress(m_state, m_host, false);
     if (cutOff.firstGeneration)
         setV1Status(m_state, m_host, {});
@@ -251,7 +248,7 @@ void TransferEngine::cutOffUpdate(FailureReason why) {
         sendCommand(Cmd::PollA);
         setStep(TransferStep::Poll);
         startTransferTimer(kTransferPeriodMs);
-        m_host.changed(Change::Controls);
+        m_host.changed(Change::Operation);
     } else {
         // The controller may still wait in its update mode; a new connection starts it afresh.
         reconnectAfterUpdate();
@@ -299,7 +296,7 @@ void TransferEngine::nextRecord() {
     } else if (connection.deviceKind == DeviceKind::Current) {
         connection.progressPosition = static_cast<std::uint32_t>(m_imageOffset);
         progressUpdate();
-        m_host.changed(Change::Controls);
+        m_host.changed(Change::Operation);
     }
 }
 
@@ -321,16 +318,12 @@ void TransferEngine::reconnectAfterUpdate() {
     resetAfterUpdate();
     connection.transferBusy = false;
     connection.progressPosition = 0;
-    pages.activeCommand = Command::None;
     if (updated == DeviceKind::Current)
         showProgress(m_state, m_host, false);
     connection.deviceKind = DeviceKind::None;
-    connection.skinReloadPending = true;
     pages.previousPage = 0;
     pages.currentPage = Page::NoPrevious;
-    m_host.changed(Change::Skin);
-    m_host.changed(Change::Window);
-    m_host.changed(Change::Controls);
+    m_host.changed(Change::Connection | Change::Operation);
     startTransferTimer(kTransferPeriodMs);
     m_link.closeDevice();
     connection.settingsRead = false;

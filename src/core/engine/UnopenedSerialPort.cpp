@@ -36,7 +36,7 @@ void UnopenedSerialPort::serialPairSend(std::uint8_t tag, std::uint8_t value) {
     m_state.connection.progressPosition = 0;
     m_state.connection.transferBusy = false;
     showProgress(m_state, m_host, false);
-    m_host.changed(Change::Window);
+    m_host.changed(Change::Operation);
 }
 
 } // namespace tunerhub

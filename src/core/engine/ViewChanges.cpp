@@ -17,20 +17,18 @@ void showProgress(AppState& state, EngineHost& host, bool shown) {
     host.changed(Change::Progress);
 }
 
-void showIndicators(AppState& state, EngineHost& host, bool shown) {
+void showIndicators(AppState& state, bool shown) {
     state.view.indicatorsShown = shown;
-    host.changed(Change::Indicators);
 }
 
 void setSoftwareText(AppState& state, EngineHost& host, std::string text) {
     state.view.softwareText = std::move(text);
     state.view.softwareKnown = true;
-    host.changed(Change::Software);
+    host.changed(Change::ControllerVersion);
 }
 
-void showV1Screen(AppState& state, EngineHost& host, bool shown) {
+void showV1Screen(AppState& state, bool shown) {
     state.view.v1ScreenShown = shown;
-    host.changed(Change::V1Screen);
 }
 
 void setV1Status(AppState& state, EngineHost& host, std::string text) {

@@ -11,10 +11,12 @@ namespace tunerhub {
 void setProgressCaption(AppState& state, EngineHost& host, std::string caption);
 void setProgressPercent(AppState& state, EngineHost& host, int percent);
 void showProgress(AppState& state, EngineHost& host, bool shown);
-void showIndicators(AppState& state, EngineHost& host, bool shown);
+// The lamps shown or not, and the V1 screen shown or not: part of the connection, which the
+// caller tells of once it has set all of it.
+void showIndicators(AppState& state, bool shown);
 // The controller's version as read; the Firmware page's box takes it.
 void setSoftwareText(AppState& state, EngineHost& host, std::string text);
-void showV1Screen(AppState& state, EngineHost& host, bool shown);
+void showV1Screen(AppState& state, bool shown);
 void setV1Status(AppState& state, EngineHost& host, std::string text);
 
 } // namespace tunerhub

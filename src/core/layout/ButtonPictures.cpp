@@ -66,24 +66,25 @@ int buttonOfPage(std::uint32_t page) {
     return 0;
 }
 
-void recordButtonPress(int controlId, PageState& pages) {
+void recordButtonPress(int controlId, PageState& pages, std::uint32_t& activeCommand) {
     if (const std::uint32_t page = pageOfButton(controlId))
         pages.currentPage = page;
     else if (controlId == ButtonId::Apply)
-        pages.activeCommand = Command::Apply;
+        activeCommand = Command::Apply;
     else if (controlId == ButtonId::Default)
-        pages.activeCommand = Command::Default;
+        activeCommand = Command::Default;
 }
 
-int pictureFor(int controlId, bool pressed, const PageState& pages, bool escLampOn, bool usbLampOn) {
+int pictureFor(int controlId, bool pressed, const PageState& pages, std::uint32_t activeCommand,
+               bool escLampOn, bool usbLampOn) {
     for (const PagePictures& button : kPageButtons)
         if (button.controlId == controlId)
             return pressed || pages.currentPage == pageOfButton(controlId) ? button.highlighted
                                                                            : button.normal;
     if (controlId == kApply.controlId)
-        return pressed || pages.activeCommand == Command::Apply ? kApply.highlighted : kApply.normal;
+        return pressed || activeCommand == Command::Apply ? kApply.highlighted : kApply.normal;
     if (controlId == kDefault.controlId)
-        return pressed || pages.activeCommand == Command::Default ? kDefault.highlighted : kDefault.normal;
+        return pressed || activeCommand == Command::Default ? kDefault.highlighted : kDefault.normal;
     for (const FixedPictures& button : kFixedButtons)
         if (button.controlId == controlId)
             return pressed ? button.pressed : button.released;

@@ -31,12 +31,14 @@ inline constexpr int UpdateFirmware = 1025;
 } // namespace ButtonId
 
 // What a press records: a page button makes its page current, APPLY and DEFAULT become the
-// active command. Only while the window is not busy; other buttons record nothing.
-void recordButtonPress(int controlId, PageState& pages);
+// active command (one of `Command`). Only while the window is not busy; other buttons record
+// nothing.
+void recordButtonPress(int controlId, PageState& pages, std::uint32_t& activeCommand);
 
-// The built-in picture a button shows, by its id, whether it is held down, the page and command
-// state and the lamp rules. 0 for an id without a picture.
-int pictureFor(int controlId, bool pressed, const PageState& pages, bool escLampOn, bool usbLampOn);
+// The built-in picture a button shows, by its id, whether it is held down, the chosen page, the
+// active command and the lamp rules. 0 for an id without a picture.
+int pictureFor(int controlId, bool pressed, const PageState& pages, std::uint32_t activeCommand,
+               bool escLampOn, bool usbLampOn);
 
 // The picture of a language tab: the tab of the language in use carries the marker.
 int languageTabPicture(int controlId, bool chineseInUse);

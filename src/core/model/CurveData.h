@@ -28,4 +28,25 @@ struct CurveSet {
     bool operator==(const CurveSet&) const = default;
 };
 
+// The curve of `id` in a set.
+inline CurveData CurveSet::*curveMember(CurveId id) {
+    switch (id) {
+    case CurveId::Boost:
+        return &CurveSet::boost;
+    case CurveId::Brake:
+        return &CurveSet::brake;
+    case CurveId::Throttle:
+        break;
+    }
+    return &CurveSet::throttle;
+}
+
+inline CurveData& curveOf(CurveSet& curves, CurveId id) {
+    return curves.*curveMember(id);
+}
+
+inline const CurveData& curveOf(const CurveSet& curves, CurveId id) {
+    return curves.*curveMember(id);
+}
+
 } // namespace tunerhub

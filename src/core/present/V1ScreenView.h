@@ -11,10 +11,8 @@ class V1ScreenView {
 public:
     virtual ~V1ScreenView() = default;
 
-    // The lists show these indexes (the data pushed to the controls).
+    // The lists show these indexes.
     virtual void showValues(const V1Settings& values) = 0;
-    // The lists' current selections; `v1Subtype` is not a list and is left at its default.
-    virtual V1Settings selections() const = 0;
     virtual void setBecShown(bool shown) = 0;
     // The status box is hidden, given the text, shown again and repainted.
     virtual void showStatus(const std::string& text) = 0;

@@ -29,4 +29,11 @@ inline constexpr const char* kProgressTitle = TUNERHUB_TEXT("Messages", "Esc Pro
 inline constexpr const char* kCaptionRead = TUNERHUB_TEXT("Messages", "Read From Esc Process......");
 inline constexpr const char* kCaptionSend = TUNERHUB_TEXT("Messages", "Send to Esc Process......");
 
+// The first-generation controller's status line.
+inline constexpr const char* kV1StatusReading = TUNERHUB_TEXT("Messages", "Esc Reading......");
+inline constexpr const char* kV1StatusSending = TUNERHUB_TEXT("Messages", "Esc Sending......");
+inline constexpr const char* kV1StatusReadOk = TUNERHUB_TEXT("Messages", "Read Ok");
+inline constexpr const char* kV1StatusSendOk = TUNERHUB_TEXT("Messages", "Send Ok");
+inline constexpr const char* kV1StatusDefaultOk = TUNERHUB_TEXT("Messages", "Default Ok");
+
 } // namespace tunerhub

@@ -19,8 +19,8 @@ enum class DeviceKind : std::uint8_t {
     Current = 3, // a current controller, or the LCD programme box
 };
 
-// The connection and transfer state that the main window, the pages, the V1 screen and the
-// transfer engine share. One instance, owned by the application's state object.
+// The connection and transfer state: the transfer engine and the session write it, the window,
+// the pages, the V1 screen and the command line read it. One instance, in the session's state.
 struct ConnectionState {
     LinkType linkType = LinkType::None;
     bool adaptorState = false; // set once the adaptor's version message arrived (USB lamp)
@@ -31,13 +31,15 @@ struct ConnectionState {
     bool settingsRead = false;
     bool transferBusy = false;
     bool firstReadPending = false;
-    bool sendStarted = false; // set by every send request, never cleared
-    bool skinReloadPending = false;
+    bool sendStarted = false;      // set by every send request, never cleared
     std::uint8_t transferStep = 0; // the engine's step, 0..17
     std::uint8_t retryCounter = 0; // 255 marks a controller declared gone
     std::uint32_t progressPosition = 0;
     std::uint32_t progressMaximum = kProgressMaximumIdle;
     std::uint32_t replyLength = 0; // length of the V1 controller's settings reply; 0 until one arrived
+    // How often the connection returned to the start-up state: at the start, and after a
+    // controller's update. The window's page buttons count as unused again each time.
+    std::uint32_t startUps = 0;
 
     std::string adaptorVersionText; // from the adaptor's version message
 

@@ -13,13 +13,11 @@ enum class CurveEditorState : std::uint8_t {
     Open = 2,
 };
 
-// Which page is chosen and whether the user may switch: shared by the main window, the pages,
-// the curve editors and the transfer engine.
+// Which page is chosen and whether a curve editor covers it: the window, its pages and the curve
+// editors choose; the transfer engine starts the choice over when a controller is read or goes.
 struct PageState {
     std::uint32_t currentPage = Page::NoneChosen;
     std::uint32_t previousPage = Page::NoPrevious;
-    std::uint32_t activeCommand = Command::None;
-    bool pageButtonPressed = false;
     std::uint8_t curveEditorOpen = 0;
 
     CurveEditorState throttleCurveEditorState = CurveEditorState::Closed;

@@ -9,7 +9,7 @@ namespace tunerhub {
 class BoostCurveEditor : public CurveEditorWidget {
     Q_OBJECT
 public:
-    BoostCurveEditor(CurveEditorModel& model, EscSettings& settings, const SkinLibrary& skins,
+    BoostCurveEditor(CurveEditorModel& model, const EscSettings& settings, const SkinLibrary& skins,
                      const ButtonContext& buttons, QWidget* parent)
         : CurveEditorWidget(curveEditorLayout(CurveKind::Boost), model, settings, skins, buttons, parent) {}
 };

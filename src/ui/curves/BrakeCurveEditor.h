@@ -9,7 +9,7 @@ namespace tunerhub {
 class BrakeCurveEditor : public CurveEditorWidget {
     Q_OBJECT
 public:
-    BrakeCurveEditor(CurveEditorModel& model, EscSettings& settings, const SkinLibrary& skins,
+    BrakeCurveEditor(CurveEditorModel& model, const EscSettings& settings, const SkinLibrary& skins,
                      const ButtonContext& buttons, QWidget* parent)
         : CurveEditorWidget(curveEditorLayout(CurveKind::Brake), model, settings, skins, buttons, parent) {}
 };

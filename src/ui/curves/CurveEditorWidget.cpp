@@ -45,7 +45,7 @@ QFont editorFont(const QFont& base, int letterSpacing) {
 } // namespace
 
 CurveEditorWidget::CurveEditorWidget(const CurveEditorLayout& layout, CurveEditorModel& model,
-                                     EscSettings& settings, const SkinLibrary& skins,
+                                     const EscSettings& settings, const SkinLibrary& skins,
                                      const ButtonContext& buttons, QWidget* parent)
     : QWidget(parent), m_layout(layout), m_model(model), m_settings(settings),
       m_background(skins, QString::fromLatin1(layout.backgroundFile)) {

@@ -25,7 +25,7 @@ struct EscSettings;
 class CurveEditorWidget : public QWidget {
     Q_OBJECT
 public:
-    CurveEditorWidget(const CurveEditorLayout& layout, CurveEditorModel& model, EscSettings& settings,
+    CurveEditorWidget(const CurveEditorLayout& layout, CurveEditorModel& model, const EscSettings& settings,
                       const SkinLibrary& skins, const ButtonContext& buttons, QWidget* parent);
     ~CurveEditorWidget() override;
 
@@ -79,7 +79,7 @@ private:
 
     const CurveEditorLayout& m_layout;
     CurveEditorModel& m_model;
-    EscSettings& m_settings;
+    const EscSettings& m_settings;
     SkinPicture m_background;
     CurveGraph* m_graph = nullptr;
     QLabel* m_pointReadout = nullptr;

@@ -9,7 +9,7 @@ namespace tunerhub {
 class ThrottleCurveEditor : public CurveEditorWidget {
     Q_OBJECT
 public:
-    ThrottleCurveEditor(CurveEditorModel& model, EscSettings& settings, const SkinLibrary& skins,
+    ThrottleCurveEditor(CurveEditorModel& model, const EscSettings& settings, const SkinLibrary& skins,
                         const ButtonContext& buttons, QWidget* parent)
         : CurveEditorWidget(curveEditorLayout(CurveKind::Throttle), model, settings, skins, buttons, parent) {
     }

@@ -17,7 +17,7 @@ PictureButton::PictureButton(int controlId, const ButtonContext& context, QWidge
 
 void PictureButton::onPressed() {
     if (!m_context.isBusy())
-        recordButtonPress(m_controlId, m_context.pages);
+        recordButtonPress(m_controlId, m_context.pages, m_context.activeCommand);
     update();
 }
 
@@ -36,8 +36,8 @@ void PictureButton::paintEvent(QPaintEvent*) {
     if (!(pressed && m_context.isBusy()) || picture == 0)
         picture = m_controlId == ButtonId::English || m_controlId == ButtonId::Chinese
                       ? languageTabPicture(m_controlId, PictureLibrary::chineseCaptions())
-                      : pictureFor(m_controlId, pressed, m_context.pages, m_context.lampOn(true),
-                                   m_context.lampOn(false));
+                      : pictureFor(m_controlId, pressed, m_context.pages, m_context.activeCommand,
+                                   m_context.lampOn(true), m_context.lampOn(false));
     if (picture == 0)
         return;
     m_shownPicture = picture;

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 
+#include <cstdint>
 #include <functional>
 
 namespace tunerhub {
@@ -11,6 +12,7 @@ struct PageState;
 // What every picture button needs to know to draw itself and record a press.
 struct ButtonContext {
     PageState& pages;
+    std::uint32_t& activeCommand; // APPLY or DEFAULT while its send runs (one of `Command`)
     std::function<bool()> isBusy;
     std::function<bool(bool escLamp)> lampOn; // true: the ESC lamp, false: the USB lamp
 };

@@ -1,14 +1,15 @@
 #include "ui/pages/BoostPage.h"
 
 #include "core/appstate/AppState.h"
-#include "core/model/BoostAxis.h"
+#include "core/engine/Session.h"
 
 #include <QTimer>
 
 namespace tunerhub {
 
-BoostPage::BoostPage(AppState& state, const SkinLibrary& skins, QWidget* parent)
-    : SettingsPageWidget(SettingsPage::Boost, state, skins, parent) {
+BoostPage::BoostPage(Session& session, std::function<bool()> browsing, const SkinLibrary& skins,
+                     QWidget* parent)
+    : SettingsPageWidget(SettingsPage::Boost, session, std::move(browsing), skins, parent) {
     // The captions start hidden and come with the value boxes; the timing rule holds from the start.
     showValueBoxes();
     collectSettings();
@@ -42,12 +43,16 @@ void BoostPage::onChosen(Row& chosen) {
         SettingsPageWidget::onChosen(chosen);
         return;
     }
+    // The edit keeps the end speed above the start speed as it takes either.
+    writeChoice(chosen);
     collectSettings();
     const bool speedChosen = field == &EscSettings::boostStartRpm || field == &EscSettings::boostEndRpm;
-    if (field == &EscSettings::boostTiming)
-        state().boostCurve.applyDefaultCurve(); // the default curve for the new timing, no repaint
-    else if (speedChosen)
-        keepBoostEndAboveStart(state().settings);
+    if (field == &EscSettings::boostTiming) {
+        session()
+            .curve(CurveId::Boost)
+            .applyDefaultCurve(); // the default curve for the new timing, no repaint
+        session().curveEdited();
+    }
     showSettings();
     if (speedChosen)
         emit curveAxesChanged();
@@ -63,7 +68,7 @@ void BoostPage::afterCollect() {
 
 void BoostPage::openCurveEditor(Row& slope) {
     // The editor's rpm axis runs from the start speed up to the end speed.
-    keepBoostEndAboveStart(state().settings);
+    session().keepBoostEndAboveStart();
     showSettings();
     SettingsPageWidget::openCurveEditor(slope);
 }

@@ -11,7 +11,7 @@ namespace tunerhub {
 class BoostPage : public SettingsPageWidget {
     Q_OBJECT
 public:
-    BoostPage(AppState& state, const SkinLibrary& skins, QWidget* parent);
+    BoostPage(Session& session, std::function<bool()> browsing, const SkinLibrary& skins, QWidget* parent);
 
     void showValueBoxes() override;
     void hideValueBoxes() override;

@@ -6,8 +6,9 @@
 
 namespace tunerhub {
 
-BrakePage::BrakePage(AppState& state, const SkinLibrary& skins, QWidget* parent)
-    : SettingsPageWidget(SettingsPage::Brake, state, skins, parent) {
+BrakePage::BrakePage(Session& session, std::function<bool()> browsing, const SkinLibrary& skins,
+                     QWidget* parent)
+    : SettingsPageWidget(SettingsPage::Brake, session, std::move(browsing), skins, parent) {
     showValueBoxes();
 }
 

@@ -10,7 +10,7 @@ namespace tunerhub {
 class BrakePage : public SettingsPageWidget {
     Q_OBJECT
 public:
-    BrakePage(AppState& state, const SkinLibrary& skins, QWidget* parent);
+    BrakePage(Session& session, std::function<bool()> browsing, const SkinLibrary& skins, QWidget* parent);
 
     void showValueBoxes() override;
     void hideValueBoxes() override;

@@ -2,7 +2,8 @@
 
 namespace tunerhub {
 
-RunLogPage::RunLogPage(AppState& state, const SkinLibrary& skins, QWidget* parent)
-    : SettingsPageWidget(SettingsPage::Data, state, skins, parent) {}
+RunLogPage::RunLogPage(Session& session, std::function<bool()> browsing, const SkinLibrary& skins,
+                       QWidget* parent)
+    : SettingsPageWidget(SettingsPage::Data, session, std::move(browsing), skins, parent) {}
 
 } // namespace tunerhub

@@ -10,10 +10,10 @@ namespace tunerhub {
 class RunLogPage : public SettingsPageWidget {
     Q_OBJECT
 public:
-    RunLogPage(AppState& state, const SkinLibrary& skins, QWidget* parent);
+    RunLogPage(Session& session, std::function<bool()> browsing, const SkinLibrary& skins, QWidget* parent);
 
     void collectSettings() override {}
-    void loadDefaults() override {}
+    void showDefaults() override {}
 
 protected:
     bool reactsToBackgroundClicks() const override { return false; }

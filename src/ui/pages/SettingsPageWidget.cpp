@@ -1,6 +1,7 @@
 #include "ui/pages/SettingsPageWidget.h"
 
 #include "core/appstate/AppState.h"
+#include "core/engine/Session.h"
 #include "core/layout/PageFields.h"
 #include "core/model/SettingsModel.h"
 #include "ui/kit/CoreText.h"
@@ -47,9 +48,10 @@ QString shownValue(const QString& english) {
 
 } // namespace
 
-SettingsPageWidget::SettingsPageWidget(SettingsPage page, AppState& state, const SkinLibrary& skins,
-                                       QWidget* parent)
-    : QWidget(parent), m_page(page), m_state(state), m_layout(pageLayout(page)),
+SettingsPageWidget::SettingsPageWidget(SettingsPage page, Session& session, std::function<bool()> browsing,
+                                       const SkinLibrary& skins, QWidget* parent)
+    : QWidget(parent), m_page(page), m_session(session), m_state(session.state()),
+      m_browsing(std::move(browsing)), m_layout(pageLayout(page)),
       m_background(skins, QString::fromLatin1(m_layout.backgroundFile)) {
     setGeometry(toPixels(m_layout.pageRect));
     setFixedSize(size());
@@ -79,7 +81,7 @@ SettingsPageWidget::SettingsPageWidget(SettingsPage page, AppState& state, const
             helpBoxEdited();
     });
 
-    // The lists start at the record's values (the marked defaults, put in just above).
+    // The lists start at the edit's values (the marked defaults until a controller is read).
     for (Row& row : m_rows)
         if (hasList(row)) {
             const std::size_t last = row.descriptor->optionCount() - 1;
@@ -187,7 +189,7 @@ const SettingsPageWidget::Row* SettingsPageWidget::curveRow() const {
 }
 
 CurveEditorState& SettingsPageWidget::editorState(CurveId curve) {
-    PageState& pages = m_state.pages;
+    PageState& pages = m_session.pages();
     switch (curve) {
     case CurveId::Boost:
         return pages.boostCurveEditorState;
@@ -210,11 +212,6 @@ void SettingsPageWidget::selectQuietly(Row& row, int position) {
 }
 
 void SettingsPageWidget::collectSettings() {
-    for (Row& row : m_rows) {
-        // Every list has a selection; a list without one leaves the record as it is.
-        if (hasList(row) && selectedPosition(row) >= 0)
-            m_state.settings.*(row.descriptor->field) = static_cast<std::uint32_t>(selectedPosition(row));
-    }
     putValueTexts();
     afterCollect();
     for (Row& row : m_rows)
@@ -222,11 +219,12 @@ void SettingsPageWidget::collectSettings() {
 }
 
 void SettingsPageWidget::showSettings() {
-    clampPage(m_state.settings, m_page);
     for (Row& row : m_rows) {
         const std::uint32_t value = m_state.settings.*(row.descriptor->field);
         if (hasList(row)) {
-            selectQuietly(row, static_cast<int>(value));
+            // A value beyond the list shows as its last option.
+            const auto last = static_cast<std::uint32_t>(row.descriptor->optionCount() - 1);
+            selectQuietly(row, static_cast<int>(std::min(value, last)));
             row.valueText = QString::fromStdString(optionText(*row.descriptor, value));
         } else {
             row.valueText = QString::fromStdString(formatRunLog(row.descriptor->field, value));
@@ -236,30 +234,18 @@ void SettingsPageWidget::showSettings() {
     collectSettings();
 }
 
-void SettingsPageWidget::loadDefaults() {
-    loadPageDefaults(m_state.settings, m_state.settingDefaults, m_page);
+void SettingsPageWidget::showDefaults() {
     showSettings();
-    putValueTexts();
 }
 
 void SettingsPageWidget::putValueTexts() {
-    bool changed = false;
     for (Row& row : m_rows) {
         const QString shown = shownValue(row.valueText);
         if (row.valueBox->text() == shown)
             continue;
         row.valueBox->setText(shown);
         valueTextChanged(row);
-        changed = true;
     }
-    if (changed)
-        emit shownValuesChanged();
-}
-
-void SettingsPageWidget::putShownValues(EscSettings& settings) const {
-    for (const Row& row : m_rows)
-        if (hasList(row) && selectedPosition(row) >= 0)
-            settings.*(row.descriptor->field) = static_cast<std::uint32_t>(selectedPosition(row));
 }
 
 bool SettingsPageWidget::markUnsent(const std::vector<FieldDifference>& unsent) {
@@ -329,19 +315,27 @@ void SettingsPageWidget::onChosen(Row& row) {
         chooseCurve(row);
         return;
     }
+    writeChoice(row);
     if (row.descriptor->choice == ChoiceEffect::CollectsPage)
         collectSettings();
 }
 
+void SettingsPageWidget::writeChoice(const Row& row) {
+    if (hasList(row) && row.position >= 0 &&
+        m_state.settings.*(row.descriptor->field) != static_cast<std::uint32_t>(row.position))
+        m_session.choose(row.descriptor->field, static_cast<std::uint32_t>(row.position));
+}
+
 void SettingsPageWidget::chooseCurve(Row& row) {
+    writeChoice(row);
     collectSettings();
     const CurveId curve = *row.descriptor->customOpens;
     if (row.valueText == QStringLiteral("Custom")) {
         openCurveEditor(row);
     } else {
-        m_state.settings.*(row.descriptor->field) = 0;
-        m_state.settingDefaults.*(row.descriptor->field) = 0;
-        m_state.curve(curve).resetCurve();
+        // A linear curve is the straight line.
+        m_session.curve(curve).resetCurve();
+        m_session.curveEdited();
         showSettings();
     }
     putValueTexts();
@@ -351,7 +345,7 @@ void SettingsPageWidget::openCurveEditor(Row& row) {
     const CurveId curve = *row.descriptor->customOpens;
     hideOptionLists();
     editorState(curve) = CurveEditorState::Open;
-    m_state.pages.curveEditorOpen = 1;
+    m_session.pages().curveEditorOpen = 1;
     hideValueBoxes();
     hideHelpBox();
     emit curveEditorRequested(curve);
@@ -367,7 +361,7 @@ void SettingsPageWidget::restoreAfterCurveEditor() {
     editor = CurveEditorState::Closed;
     if (m_curveEditor)
         m_curveEditor->hide();
-    if (m_state.pages.pageButtonPressed) {
+    if (m_browsing()) {
         showValueBoxes();
         showHelpBox();
     } else {

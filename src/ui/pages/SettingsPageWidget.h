@@ -9,6 +9,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 class QLabel;
@@ -19,13 +20,15 @@ class QPlainTextEdit;
 namespace tunerhub {
 
 struct AppState;
+class Session;
 class SkinLibrary;
 
 // One settings page built from its layout and the fields' descriptors: a read-only value box per
 // field with its caption, an option list beside it that opens when the box takes the focus, and
 // a help box that explains the field last focused. Choosing an option shows its text, closes the
-// list and, as the field's descriptor says, writes the record at once or at the next collect.
-// The pages add only what is their own through the protected hooks.
+// list and writes the choice into the racer's edit at once; as the field's descriptor says, the
+// page then runs its collect (its enabling rules follow the edit) or leaves the other boxes as
+// they are until the next one. The pages add only what is their own through the protected hooks.
 //
 // Keyboard: Tab and Shift+Tab go from value box to value box in page order; a focused box opens
 // its list; the arrow, page and Home/End keys choose in it; Enter, Space or F4 take the focus into
@@ -35,16 +38,19 @@ class SettingsPageWidget : public QWidget {
 public:
     using Field = std::uint32_t EscSettings::*;
 
-    SettingsPageWidget(SettingsPage page, AppState& state, const SkinLibrary& skins, QWidget* parent);
+    // `browsing` says whether the racer has chosen a page since the start.
+    SettingsPageWidget(SettingsPage page, Session& session, std::function<bool()> browsing,
+                       const SkinLibrary& skins, QWidget* parent);
 
     SettingsPage page() const { return m_page; }
 
-    // The list selections into the record, the value texts into the boxes.
+    // The page's collect: the value texts into the boxes and the page's enabling rules, which
+    // follow the edit. The edit holds every choice already.
     virtual void collectSettings();
-    // The record, clamped to each field's options, into the lists and boxes; then collects.
+    // The edit into the lists and boxes; then collects.
     virtual void showSettings();
-    // The page's defaults into the record (curve types linear), then shows them.
-    virtual void loadDefaults();
+    // The edit took the defaults: the page shows them.
+    virtual void showDefaults();
     void hideOptionLists();
     // The main window empties the help box (to a single space) whenever it switches pages.
     void clearHelpBox();
@@ -61,8 +67,6 @@ public:
     // was chosen, the page goes). Only once per close: nothing happens unless the state is JustClosed.
     void restoreAfterCurveEditor();
 
-    // The values the page shows into `settings`: a choice not yet collected counts as shown.
-    void putShownValues(EscSettings& settings) const;
     // Marks the value boxes of the page's fields among `unsent`; true when the page holds any of
     // them, its curve included.
     bool markUnsent(const std::vector<FieldDifference>& unsent);
@@ -83,8 +87,6 @@ signals:
     // A setting that this page's curve editor labels its axes with has changed (the Boost page's
     // START and END RPM).
     void curveAxesChanged();
-    // A value box shows another value.
-    void shownValuesChanged();
 
 protected:
     struct Row {
@@ -97,8 +99,10 @@ protected:
         QString valueText{};
     };
 
-    // After a choice has been shown and its list closed: what the record does with it.
+    // After a choice has been shown and its list closed: what the edit and the page do with it.
     virtual void onChosen(Row& row);
+    // The chosen option into the edit.
+    void writeChoice(const Row& row);
     // The end of `collectSettings()`: the pages' enabling rules.
     virtual void afterCollect() {}
     // "Custom" chosen in a curve field: the page gives way to the editor.
@@ -113,7 +117,8 @@ protected:
 
     Row& row(Field field);
     std::vector<Row>& rows() { return m_rows; }
-    AppState& state() { return m_state; }
+    const AppState& state() const { return m_state; }
+    Session& session() { return m_session; }
     CurveEditorState& editorState(CurveId curve);
 
     void setHelpText(const QString& text);
@@ -151,7 +156,9 @@ private:
     const Row* curveRow() const;
 
     SettingsPage m_page;
-    AppState& m_state;
+    Session& m_session;
+    const AppState& m_state;
+    std::function<bool()> m_browsing;
     const PageLayout& m_layout;
     SkinPicture m_background;
     std::vector<Row> m_rows;

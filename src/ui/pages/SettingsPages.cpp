@@ -9,23 +9,23 @@
 
 namespace tunerhub {
 
-SettingsPageWidget* createSettingsPage(SettingsPage page, AppState& state, const SkinLibrary& skins,
-                                       QWidget* parent) {
+SettingsPageWidget* createSettingsPage(SettingsPage page, Session& session, std::function<bool()> browsing,
+                                       const SkinLibrary& skins, QWidget* parent) {
     switch (page) {
     case SettingsPage::General:
-        return new GeneralPage(state, skins, parent);
+        return new GeneralPage(session, std::move(browsing), skins, parent);
     case SettingsPage::Throttle:
-        return new ThrottlePage(state, skins, parent);
+        return new ThrottlePage(session, std::move(browsing), skins, parent);
     case SettingsPage::Brake:
-        return new BrakePage(state, skins, parent);
+        return new BrakePage(session, std::move(browsing), skins, parent);
     case SettingsPage::Boost:
-        return new BoostPage(state, skins, parent);
+        return new BoostPage(session, std::move(browsing), skins, parent);
     case SettingsPage::Turbo:
-        return new TurboPage(state, skins, parent);
+        return new TurboPage(session, std::move(browsing), skins, parent);
     case SettingsPage::Data:
         break;
     }
-    return new RunLogPage(state, skins, parent);
+    return new RunLogPage(session, std::move(browsing), skins, parent);
 }
 
 } // namespace tunerhub

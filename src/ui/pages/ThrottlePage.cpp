@@ -4,8 +4,9 @@
 
 namespace tunerhub {
 
-ThrottlePage::ThrottlePage(AppState& state, const SkinLibrary& skins, QWidget* parent)
-    : SettingsPageWidget(SettingsPage::Throttle, state, skins, parent) {}
+ThrottlePage::ThrottlePage(Session& session, std::function<bool()> browsing, const SkinLibrary& skins,
+                           QWidget* parent)
+    : SettingsPageWidget(SettingsPage::Throttle, session, std::move(browsing), skins, parent) {}
 
 void ThrottlePage::afterPageSwitch() {
     if (state().pages.throttleCurveEditorState == CurveEditorState::Open)

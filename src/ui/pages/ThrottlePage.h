@@ -10,7 +10,7 @@ namespace tunerhub {
 class ThrottlePage : public SettingsPageWidget {
     Q_OBJECT
 public:
-    ThrottlePage(AppState& state, const SkinLibrary& skins, QWidget* parent);
+    ThrottlePage(Session& session, std::function<bool()> browsing, const SkinLibrary& skins, QWidget* parent);
 
     void afterPageSwitch() override;
 };

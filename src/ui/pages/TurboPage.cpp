@@ -10,8 +10,9 @@ enum Activation : std::uint32_t { FullThrottle = 0, Rpm = 1, FullThrottleAndRpm 
 } // namespace
 
 // All six boxes start enabled: the enabling rule first runs with the first collect.
-TurboPage::TurboPage(AppState& state, const SkinLibrary& skins, QWidget* parent)
-    : SettingsPageWidget(SettingsPage::Turbo, state, skins, parent) {}
+TurboPage::TurboPage(Session& session, std::function<bool()> browsing, const SkinLibrary& skins,
+                     QWidget* parent)
+    : SettingsPageWidget(SettingsPage::Turbo, session, std::move(browsing), skins, parent) {}
 
 void TurboPage::enableDependents(bool delay, bool startRpm, bool others) {
     setRowEnabled(row(&EscSettings::turboDelay), delay);
@@ -32,8 +33,8 @@ void TurboPage::afterCollect() {
     enableDependents(activation != Rpm, activation != FullThrottle, true);
 }
 
-void TurboPage::loadDefaults() {
-    SettingsPageWidget::loadDefaults();
+void TurboPage::showDefaults() {
+    SettingsPageWidget::showDefaults();
     // After defaults every dependent box follows the timing alone, whatever the activation.
     const bool timing = state().settings.turboTiming != 0;
     enableDependents(timing, timing, timing);

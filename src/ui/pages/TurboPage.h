@@ -5,14 +5,14 @@
 namespace tunerhub {
 
 // The Turbo page: timing, activation method, delay, start speed and the two slopes. Timing and
-// activation reach the record at once and decide which boxes can be changed; the delay, start
-// speed and slopes wait for the next collect (Apply, export, or a timing or activation choice).
+// activation decide which boxes can be changed: choosing either runs the page's collect. The
+// delay, start speed and slopes change only their own box.
 class TurboPage : public SettingsPageWidget {
     Q_OBJECT
 public:
-    TurboPage(AppState& state, const SkinLibrary& skins, QWidget* parent);
+    TurboPage(Session& session, std::function<bool()> browsing, const SkinLibrary& skins, QWidget* parent);
 
-    void loadDefaults() override;
+    void showDefaults() override;
 
 protected:
     void afterCollect() override;

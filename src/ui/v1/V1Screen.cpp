@@ -45,10 +45,8 @@ QLabel* whiteLabel(const QString& text, const DuRect& place, QWidget* parent) {
 
 } // namespace
 
-V1Screen::V1Screen(AppState& state, TransferEngine& engine, EngineHost& host, UnopenedSerialPort& serial,
-                   const SkinLibrary& skins, const ButtonContext& buttons, QWidget* parent)
-    : QWidget(parent), m_background(skins, QStringLiteral("V1.bmp")),
-      m_model(state, engine, host, serial, *this) {
+V1Screen::V1Screen(Session& session, const SkinLibrary& skins, const ButtonContext& buttons, QWidget* parent)
+    : QWidget(parent), m_background(skins, QStringLiteral("V1.bmp")), m_model(session, *this) {
     const V1ScreenLayout& layout = v1ScreenLayout();
     setFixedSize(du(layout.screen.width), du(layout.screen.height));
     QFont screenFont = font();
@@ -76,7 +74,12 @@ V1Screen::V1Screen(AppState& state, TransferEngine& engine, EngineHost& host, Un
         // The drop-down draws its options as a plain list, as wide as its longest option even where
         // the box is narrower (sized again with each language's words).
         list->setItemDelegate(new QStyledItemDelegate(list));
-        connect(list, &QComboBox::activated, this, &V1Screen::selectionsChanged);
+        const auto field = place.field;
+        // Each choice, by mouse, keyboard or screen reader, goes into the edit at once.
+        connect(list, &QComboBox::currentIndexChanged, this, [this, field](int index) {
+            if (!m_showing && index >= 0)
+                m_model.choose(field, static_cast<std::uint32_t>(index));
+        });
         label->setBuddy(list);
         m_lists.emplace_back(place.field, list);
         m_labels.emplace_back(place.field, label);
@@ -101,7 +104,7 @@ V1Screen::V1Screen(AppState& state, TransferEngine& engine, EngineHost& host, Un
         setTabOrder(previous, next);
         previous = next;
     }
-    connect(m_readButton, &QAbstractButton::clicked, this, [this] { m_model.readSettings(); });
+    connect(m_readButton, &QAbstractButton::clicked, this, &V1Screen::readSettingsRequested);
     connect(m_sendButton, &QAbstractButton::clicked, this, [this] { m_model.sendSettings(); });
     connect(m_updateButton, &QAbstractButton::clicked, this, &V1Screen::updateFirmwareRequested);
 
@@ -115,7 +118,10 @@ V1Screen::V1Screen(AppState& state, TransferEngine& engine, EngineHost& host, Un
     setTabOrder(previous, m_status);
 
     retranslate();
-    m_model.showStartDefaults();
+    // The BEC setting shows only once a controller that has one was read.
+    setBecShown(false);
+    m_model.showV1Settings();
+    m_model.showStatus();
 }
 
 void V1Screen::changeEvent(QEvent* event) {
@@ -179,29 +185,14 @@ bool V1Screen::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void V1Screen::showValues(const V1Settings& values) {
-    m_lastShown = values;
+    m_showing = true;
     for (const auto& [field, list] : m_lists) {
         const std::uint32_t value = values.*field;
         // An index the list does not have shows as an empty selection, as the controller sent it.
         list->setCurrentIndex(value < static_cast<std::uint32_t>(list->count()) ? static_cast<int>(value)
                                                                                 : -1);
     }
-}
-
-V1Settings V1Screen::selections() const {
-    V1Settings selected;
-    for (const auto& [field, list] : m_lists) {
-        const int index = list->currentIndex();
-        // An empty list keeps the value it was given, so an unknown setting goes back unchanged.
-        selected.*field = index < 0 ? m_lastShown.*field : static_cast<std::uint32_t>(index);
-    }
-    return selected;
-}
-
-V1Settings V1Screen::shownSettings(std::uint32_t subtype) const {
-    V1Settings shown = selections();
-    shown.v1Subtype = subtype;
-    return shown;
+    m_showing = false;
 }
 
 void V1Screen::markUnsent(const std::vector<FieldDifference>& unsent) {
@@ -232,10 +223,6 @@ void V1Screen::showStatus(const std::string& text) {
     m_status->repaint();
 }
 
-void V1Screen::setStatus(const QString& text) {
-    m_model.setStatus(text.toStdString());
-}
-
 void V1Screen::repaintLamps() {
     m_escLamp->update();
     m_usbLamp->update();
@@ -262,10 +249,10 @@ bool V1Screen::becShown() const {
 }
 
 void V1Screen::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) {
+    // A click on the background only takes the focus off the lists: for a racer it is a misclick,
+    // and the choices made stay.
+    if (event->button() == Qt::LeftButton)
         m_usbLamp->setFocus();
-        m_model.dropUnsentChoices();
-    }
     QWidget::mousePressEvent(event);
 }
 

@@ -19,34 +19,23 @@ class QLineEdit;
 namespace tunerhub {
 
 class PictureButton;
-class EngineHost;
-class UnopenedSerialPort;
+class Session;
 class SkinLibrary;
-class TransferEngine;
-struct AppState;
 struct ButtonContext;
 
 // The screen of a first-generation controller: its ten or eleven settings as drop-down lists,
 // Read Settings, Send Settings and Update Firmware, a status line and its own pair of connection
-// lamps. The model behind it keeps the values the screen last showed; this widget shows them and
-// passes the user's actions on.
+// lamps. The lists show the edit's values, and a choice goes into the edit the moment it is made.
 class V1Screen : public QWidget, private V1ScreenView {
     Q_OBJECT
 public:
-    V1Screen(AppState& state, TransferEngine& engine, EngineHost& host, UnopenedSerialPort& serial,
-             const SkinLibrary& skins, const ButtonContext& buttons, QWidget* parent);
+    V1Screen(Session& session, const SkinLibrary& skins, const ButtonContext& buttons, QWidget* parent);
 
-    void loadV1Defaults() { m_model.loadV1Defaults(); }
+    // The edit's values, and the status line, as the session holds them now.
     void showV1Settings() { m_model.showV1Settings(); }
-    void collectV1Settings() { m_model.collectV1Settings(); }
-    void v1SendDone() { m_model.v1SendDone(); }
+    void showStatus() { m_model.showStatus(); }
     bool v1IsBusy() const { return m_model.v1IsBusy(); }
-    // The send steps the main window's Reset Default runs after loadV1Defaults().
-    void startSending() { m_model.startSending(); }
-    void setStatus(const QString& text);
     void repaintLamps();
-    // What the lists show, as settings of a controller of `subtype`.
-    V1Settings shownSettings(std::uint32_t subtype) const;
     // Lists whose choice the controller does not hold say so in bold and to screen readers.
     void markUnsent(const std::vector<FieldDifference>& unsent);
 
@@ -62,10 +51,10 @@ public:
     PictureButton* usbLamp() const { return m_usbLamp; }
 
 signals:
+    // Read Settings: the main window asks about unsent choices first.
+    void readSettingsRequested();
     // Update Firmware: the main window chooses and checks the image, as for UPDATE.
     void updateFirmwareRequested();
-    // The user chose another entry in a list.
-    void selectionsChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -79,15 +68,14 @@ private:
 
     // V1ScreenView
     void showValues(const V1Settings& values) override;
-    V1Settings selections() const override;
     void setBecShown(bool shown) override;
     void showStatus(const std::string& text) override;
 
     PictureButton* commandButton(int controlId, const ButtonContext& buttons);
+    bool m_showing = false; // the lists are being set to the edit's values
 
     SkinPicture m_background;
     std::vector<std::pair<std::uint32_t V1Settings::*, QComboBox*>> m_lists;
-    V1Settings m_lastShown; // what the lists were last told to show
     std::vector<std::pair<std::uint32_t V1Settings::*, QLabel*>> m_labels;
     QLabel* m_connectionCaption = nullptr;
     QLabel* m_groupCaption = nullptr;

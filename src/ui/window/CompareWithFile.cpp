@@ -4,6 +4,7 @@
 #include "ui/window/MainWindow.h"
 
 #include "core/appstate/AppState.h"
+#include "core/engine/Session.h"
 #include "core/files/SettingsFile.h"
 #include "core/files/SettingsJson.h"
 #include "ui/window/CompareDialog.h"
@@ -25,7 +26,7 @@ const FieldDifference* findField(const std::vector<FieldDifference>& differences
 } // namespace
 
 std::vector<CompareDialog::Row> MainWindow::compareRows(const ControllerSetUp& file) const {
-    const ControllerSetUp shown = shownSetUp();
+    const ControllerSetUp shown = m_session->edit();
     const std::optional<ControllerSetUp>& held = m_state.controller.setUp();
     const std::vector<FieldDifference> withPages = setUpDifferences(file, shown);
     const std::vector<FieldDifference> withController =

@@ -1,6 +1,7 @@
 #include "ui/window/CurveEditors.h"
 
 #include "core/appstate/AppState.h"
+#include "core/engine/Session.h"
 #include "ui/curves/BoostCurveEditor.h"
 #include "ui/curves/BrakeCurveEditor.h"
 #include "ui/curves/ThrottleCurveEditor.h"
@@ -15,9 +16,9 @@ std::size_t slotOf(CurveId curve) {
 
 } // namespace
 
-CurveEditors::CurveEditors(AppState& state, const SkinLibrary& skins, const ButtonContext& buttons,
+CurveEditors::CurveEditors(Session& session, const SkinLibrary& skins, const ButtonContext& buttons,
                            const std::array<SettingsPageWidget*, 6>& settingsPages)
-    : m_state(state), m_skins(skins), m_buttons(buttons), m_settingsPages(settingsPages) {}
+    : m_session(session), m_skins(skins), m_buttons(buttons), m_settingsPages(settingsPages) {}
 
 CurveEditorWidget* CurveEditors::editor(CurveId curve) {
     const std::size_t slot = slotOf(curve);
@@ -29,17 +30,17 @@ CurveEditorWidget* CurveEditors::editor(CurveId curve) {
     std::uint32_t pageNumber = Page::Throttle;
     switch (curve) {
     case CurveId::Throttle:
-        editor = new ThrottleCurveEditor(m_state.throttleCurve, m_state.settings, m_skins, m_buttons,
-                                         m_settingsPages[pageNumber - Page::General]);
+        editor = new ThrottleCurveEditor(m_session.curve(curve), m_session.state().settings, m_skins,
+                                         m_buttons, m_settingsPages[pageNumber - Page::General]);
         break;
     case CurveId::Brake:
         pageNumber = Page::Brake;
-        editor = new BrakeCurveEditor(m_state.brakeCurve, m_state.settings, m_skins, m_buttons,
+        editor = new BrakeCurveEditor(m_session.curve(curve), m_session.state().settings, m_skins, m_buttons,
                                       m_settingsPages[pageNumber - Page::General]);
         break;
     case CurveId::Boost:
         pageNumber = Page::Boost;
-        editor = new BoostCurveEditor(m_state.boostCurve, m_state.settings, m_skins, m_buttons,
+        editor = new BoostCurveEditor(m_session.curve(curve), m_session.state().settings, m_skins, m_buttons,
                                       m_settingsPages[pageNumber - Page::General]);
         break;
     }

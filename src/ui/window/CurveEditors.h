@@ -9,20 +9,20 @@
 
 namespace tunerhub {
 
-struct AppState;
+class Session;
 struct ButtonContext;
 class CurveEditorWidget;
 class SettingsPageWidget;
 class SkinLibrary;
 
 // The three curve editors, each a hidden child of its page, made when first opened or asked for:
-// most starts never open one, and building all three cost start time and memory. They are hidden
-// on page switches and kept showing what the record holds when APPLY, DEFAULT, a profile change
-// or a transfer changes a curve. Each one's close gives its page its controls back.
+// most starts never open one, and building all three cost start time and memory. They work on the
+// edit's curves, are hidden on page switches and kept showing what the edit holds when DEFAULT, a
+// preset, a file or a read changes a curve. Each one's close gives its page its controls back.
 class CurveEditors {
 public:
     // `settingsPages` is the window's list of the six settings pages, GENERAL to DATA.
-    CurveEditors(AppState& state, const SkinLibrary& skins, const ButtonContext& buttons,
+    CurveEditors(Session& session, const SkinLibrary& skins, const ButtonContext& buttons,
                  const std::array<SettingsPageWidget*, 6>& settingsPages);
 
     // The editor of `curve`, made over its page the first time it is asked for.
@@ -35,7 +35,7 @@ public:
     void setClosedListener(std::function<void()> listener) { m_closedListener = std::move(listener); }
 
 private:
-    AppState& m_state;
+    Session& m_session;
     const SkinLibrary& m_skins;
     const ButtonContext& m_buttons;
     const std::array<SettingsPageWidget*, 6>& m_settingsPages;

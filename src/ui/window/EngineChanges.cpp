@@ -1,9 +1,11 @@
-// How the window shows what the engine changed: each change redraws its part, from the state.
+// How the window shows what happened in the model: one table from the facts the session tells to
+// the parts of the window that show them, in the order the racer sees them change.
 
 #include "ui/window/MainWindow.h"
 
 #include "core/appstate/AppState.h"
 #include "core/engine/ResultMessage.h"
+#include "core/engine/Session.h"
 #include "core/layout/ButtonPictures.h"
 #include "core/state/PageState.h"
 #include "ui/firmware/FirmwarePage.h"
@@ -17,47 +19,72 @@
 namespace tunerhub {
 
 void MainWindow::changed(Changes what) {
-    if (what.has(Change::Settings) || what.has(Change::RunLog))
+    if (what.has(Change::SetUp) || what.has(Change::RunLog))
         showSettingsOnPages(what.has(Change::RunLog));
-    if (what.has(Change::Skin))
-        reloadSkin();
-    if (what.has(Change::PageView))
-        updatePageView(Page::RefreshOnly);
-    if (what.has(Change::Indicators))
-        showIndicators(m_state.view.indicatorsShown);
-    if (what.has(Change::Lamps))
-        repaintLamps();
-    if (what.has(Change::Window))
-        repaintWindow();
-    if (what.has(Change::Controls))
-        pushWindowData();
-    if (what.has(Change::CommandButtons)) {
-        m_buttons[ButtonId::Apply]->update();
-        m_buttons[ButtonId::Default]->update();
-    }
+    if (what.has(Change::Connection))
+        showConnection();
+    if (what.has(Change::Operation))
+        showOperation();
     if (what.has(Change::Progress))
         showProgressWindow();
-    if (what.has(Change::Software))
+    if (what.has(Change::ControllerVersion))
         showSoftwareVersion();
-    if (what.has(Change::V1Screen)) {
-        if (m_state.view.v1ScreenShown)
-            showV1Screen();
-        else
-            hideV1Screens();
-    }
-    if (what.has(Change::V1Settings))
+    if (what.has(Change::V1Values))
         v1Screen()->showV1Settings();
-    if (what.has(Change::V1Status))
-        v1Screen()->setStatus(QString::fromStdString(m_state.view.v1Status));
-    if (what.has(Change::Attention))
+    if (what.has(Change::V1Status) && m_v1Screen)
+        m_v1Screen->showStatus();
+    if (what.has(Change::Outcome))
         QApplication::beep();
-    if (what.has(Change::Settings) || what.has(Change::ControllerCopy) || what.has(Change::V1Settings))
+    if (what.has(Change::Edit) || what.has(Change::SetUp) || what.has(Change::ControllerCopy) ||
+        what.has(Change::V1Values))
         refreshUnsentMarks();
 }
 
+// The link, the adaptor or the controller changed: the background for the device, the page view,
+// the lamps and their labels.
+void MainWindow::showConnection() {
+    // A connection back at its start-up state (after a controller's update) starts the page
+    // choice over: the home background until a page button is used again.
+    if (m_state.connection.startUps != m_startUpsSeen) {
+        m_startUpsSeen = m_state.connection.startUps;
+        m_pageButtonPressed = false;
+    }
+    if (m_state.view.v1ScreenShown)
+        showV1Screen();
+    else
+        hideV1Screens();
+    m_skinReloadPending = true;
+    reloadSkin();
+    updatePageView(Page::RefreshOnly);
+    showIndicators(m_state.view.indicatorsShown);
+    repaintLamps();
+    repaintWindow();
+    pushWindowData();
+}
+
+// An operation or transfer moved on: the lamp labels and the open curve editor follow, and once
+// no transfer runs, the command that started one shows released again.
+void MainWindow::showOperation() {
+    if (!m_state.connection.transferBusy)
+        releaseCommand();
+    pushWindowData();
+}
+
+void MainWindow::releaseCommand() {
+    if (m_activeCommand == Command::None)
+        return;
+    const bool wasDefault = m_activeCommand == Command::Default;
+    m_activeCommand = Command::None;
+    m_buttons[ButtonId::Apply]->update();
+    m_buttons[ButtonId::Default]->update();
+    if (wasDefault)
+        repaintWindow();
+}
+
 void MainWindow::finished(const OperationResult& result) {
-    if (result.operation == Operation::SendV1 && result.done)
-        v1Screen()->v1SendDone();
+    // A command refused before anything went out ends without a transfer to end it.
+    if (!m_state.connection.transferBusy)
+        releaseCommand();
     if (const std::optional<ResultMessage> message = resultMessage(result))
         messageBox(message->text, message->caption, message->icon, MessageButtons::Ok);
     afterSendEnded(result);

@@ -5,17 +5,12 @@
 #include "ui/window/MainWindow.h"
 
 #include "core/appstate/AppState.h"
-#include "core/appstate/DefaultSetUp.h"
-#include "core/device/HidLink.h"
-#include "core/engine/TransferEngine.h"
+#include "core/engine/Session.h"
 #include "core/files/SettingsExport.h"
 #include "core/files/SettingsFile.h"
 #include "core/files/SettingsImport.h"
 #include "core/files/SettingsJson.h"
-#include "core/layout/PageFields.h"
-#include "core/model/SettingsModel.h"
 #include "core/state/AppConstants.h"
-#include "ui/v1/V1Screen.h"
 
 #include <QFile>
 
@@ -25,7 +20,6 @@ namespace tunerhub {
 namespace {
 
 const std::string kSaveAsCaption = QT_TRANSLATE_NOOP("Messages", "Save as...");
-const QString kSendingStatus = QStringLiteral(QT_TRANSLATE_NOOP("Messages", "Esc Sending......"));
 
 std::filesystem::path localPath(const QString& path) {
     return std::filesystem::path(QFile::encodeName(path).toStdString());
@@ -34,10 +28,9 @@ std::filesystem::path localPath(const QString& path) {
 } // namespace
 
 void MainWindow::onResetDefault() {
-    ConnectionState& connection = m_state.connection;
     if (isBusy())
         return;
-    const DeviceKind kind = connection.deviceKind;
+    const DeviceKind kind = m_state.connection.deviceKind;
     const QString replaced = tr("Reset Default replaces them with the factory settings and sends those.");
     if (kind == DeviceKind::Current) {
         const std::uint32_t current = m_state.pages.currentPage;
@@ -48,41 +41,24 @@ void MainWindow::onResetDefault() {
             return;
         clearHelpBoxes();
         updatePageView(current);
-        loadDefaultSetUp(m_state);
-        showSettingsOnPages(false);
-        connection.progressPosition = 0;
-        connection.progressMaximum = kProgressMaximumIdle;
-        m_link->drainInput();
     } else if (kind == DeviceKind::V1) {
         if (!mayDropUnsent(replaced))
             return;
-        v1Screen()->loadV1Defaults();
     } else {
         return;
     }
-    connection.progressPosition = 0;
-    connection.progressMaximum = kProgressMaximumIdle;
-
-    v1Screen()->collectV1Settings();
-    v1Screen()->setStatus(kSendingStatus);
     pushWindowData();
-    if (kind == DeviceKind::V1) {
-        m_engine->sendV1Settings(m_state.v1);
-    } else {
-        keepSetUpHistory(true);
-        m_engine->sendSettings(m_state.settings, m_state.curves(), Operation::ResetDefaults);
-    }
-    v1Screen()->setStatus(kSendingStatus);
-
+    // The session loads the factory settings into the edit and sends them, for either generation.
+    m_session->resetToDefaults();
     if (kind == DeviceKind::Current) {
+        showDefaultsOnPages();
         showIndicators(false);
         clearHelpBoxes();
         updatePageView(m_state.pages.currentPage);
         pushWindowData();
-        collectPagesAndCurves();
+        collectPages();
     }
-    // The second start begins the send anew, now with the busy flag up.
-    startSend();
+    pushWindowData();
 }
 
 void MainWindow::onExportEscData() {
@@ -98,12 +74,14 @@ void MainWindow::onExportEscData() {
         return;
 
     pushWindowData();
-    collectPagesAndCurves();
+    collectPages();
+    // The racer's set-up as it stands, sent or not.
+    const ControllerSetUp edit = m_session->edit();
     SettingsFileContents contents;
-    contents.settings = m_state.settings;
-    contents.boost = m_state.boostCurve.data();
-    contents.brake = m_state.brakeCurve.data();
-    contents.throttle = m_state.throttleCurve.data();
+    contents.settings = edit.settings;
+    contents.boost = edit.curves.boost;
+    contents.brake = edit.curves.brake;
+    contents.throttle = edit.curves.throttle;
 
     // Written beside the target and renamed over it: a failure leaves any older file as it was.
     FileWriteResult written =
@@ -133,15 +111,7 @@ void MainWindow::onImportEscData() {
 }
 
 void MainWindow::loadIntoPages(const SettingsFileContents& contents) {
-    contents.storeFieldsInto(m_state.settings);
-    m_state.boostCurve.data() = contents.boost;
-    m_state.brakeCurve.data() = contents.brake;
-    m_state.throttleCurve.data() = contents.throttle;
-
-    m_state.boostCurve.loadCurve();
-    m_state.brakeCurve.loadCurve();
-    m_state.throttleCurve.loadCurve();
-    showSettingsOnPages(true);
+    m_session->load(contents);
     pushWindowData();
 }
 

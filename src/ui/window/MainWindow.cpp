@@ -1,20 +1,14 @@
 #include "ui/window/MainWindow.h"
 
 #include "core/appstate/AppState.h"
-#include "core/device/HidLink.h"
 #include "core/engine/Clock.h"
 #include "core/engine/DeviceChangeHandler.h"
-#include "core/engine/ResultMessage.h"
 #include "core/engine/Session.h"
-#include "core/engine/TransferEngine.h"
-#include "core/engine/UnopenedSerialPort.h"
+#include "core/files/SettingsBackup.h"
 #include "core/layout/ButtonPictures.h"
 #include "core/layout/WindowLayouts.h"
-#include "core/model/SettingsModel.h"
-#include "core/present/V1ScreenModel.h"
 #include "core/present/ViewRules.h"
 #include "core/state/AppConstants.h"
-#include "core/state/StartUpState.h"
 #include "ui/curves/CurveEditorWidget.h"
 #include "ui/firmware/FirmwarePage.h"
 #include "ui/firmware/ProgressWindow.h"
@@ -46,6 +40,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace tunerhub {
 namespace {
@@ -57,7 +52,7 @@ const QString kBack = QStringLiteral("Back.bmp");
 MainWindow::MainWindow(HidDeviceLibrary& hidLibrary, const SkinLibrary& skins, Clock* clock, QWidget* parent)
     : QMainWindow(parent), m_language(LanguageSwitch::stored()), m_hidLibrary(hidLibrary),
       m_session(std::make_unique<Session>(hidLibrary, *this)), m_state(m_session->state()),
-      m_skins(skins), m_buttonContext{m_state.pages, [this] { return isBusy(); },
+      m_skins(skins), m_buttonContext{m_session->pages(), m_activeCommand, [this] { return isBusy(); },
                                       [this](bool escLamp) {
                                           return lampOn(m_state.connection, escLamp ? Lamp::Esc : Lamp::Usb);
                                       }},
@@ -74,12 +69,11 @@ MainWindow::MainWindow(HidDeviceLibrary& hidLibrary, const SkinLibrary& skins, C
     setCentralWidget(m_client);
 
     // The editors are made when first needed, over the pages made below.
-    m_curveEditors = std::make_unique<CurveEditors>(m_state, m_skins, m_buttonContext, m_settingsPages);
+    m_curveEditors = std::make_unique<CurveEditors>(*m_session, m_skins, m_buttonContext, m_settingsPages);
 
-    m_link = &m_session->link();
-    m_link->setAccessFix(adaptorAccessFix());
-    m_engine = &m_session->engine();
-    m_serial = std::make_unique<UnopenedSerialPort>(m_state, *this);
+    m_session->setAccessFix(adaptorAccessFix());
+    // Sends keep the set-up history, and updates their backup, in the user's data folder.
+    m_session->setBackupFolder(backupFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
 
     buildControls();
     makeButtonsKeyboardReachable();
@@ -105,28 +99,31 @@ void MainWindow::createPages() {
     const std::array pages{SettingsPage::General, SettingsPage::Throttle, SettingsPage::Brake,
                            SettingsPage::Boost,   SettingsPage::Turbo,    SettingsPage::Data};
     for (std::size_t i = 0; i < pages.size(); ++i) {
-        SettingsPageWidget* page = createSettingsPage(pages[i], m_state, m_skins, m_client);
+        SettingsPageWidget* page = createSettingsPage(
+            pages[i], *m_session, [this] { return m_pageButtonPressed; }, m_skins, m_client);
         page->move(duRect(kMainWindowLayout.pageArea).topLeft());
         page->hide();
         m_settingsPages[i] = page;
     }
-    // "Custom" on a page opens its editor: the page has set the editor state and hidden its
-    // controls; the editor loads the stored curve and takes the focus.
-    for (SettingsPageWidget* settingsPage : m_settingsPages)
-        connect(settingsPage, &SettingsPageWidget::shownValuesChanged, this, &MainWindow::refreshUnsentMarks);
-    m_curveEditors->setClosedListener([this] { refreshUnsentMarks(); });
+    // A closed editor may have changed its curve in the edit.
+    m_curveEditors->setClosedListener([this] { m_session->curveEdited(); });
     for (SettingsPageWidget* settingsPage : m_settingsPages)
         connect(settingsPage, &SettingsPageWidget::presetChosen, this,
                 [this, settingsPage](std::uint32_t profile) {
-                    if (!mayDropUnsent(tr("The preset replaces them and is sent at once."))) {
+                    if (profile != m_state.settings.appliedProfile &&
+                        !mayDropUnsent(tr("The preset replaces them and is sent at once."))) {
                         // The profile box goes back to the preset the pages show.
-                        m_state.settings.profile = m_state.settings.appliedProfile;
                         settingsPage->showSettings();
                         return;
                     }
-                    keepSetUpHistory(false);
-                    m_engine->applyPreset(profile);
+                    m_session->applyPreset(profile);
+                    // A preset the racer would not send without a copy: the box shows the one
+                    // the pages show.
+                    if (m_state.settings.profile != profile)
+                        settingsPage->showSettings();
                 });
+    // "Custom" on a page opens its editor: the page has set the editor state and hidden its
+    // controls; the editor loads the stored curve and takes the focus.
     for (SettingsPageWidget* settingsPage : m_settingsPages)
         connect(settingsPage, &SettingsPageWidget::curveEditorRequested, this, [this](CurveId curve) {
             if (CurveEditorWidget* editor = m_curveEditors->editor(curve))
@@ -135,7 +132,7 @@ void MainWindow::createPages() {
 }
 
 DeviceChangeHandler& MainWindow::deviceChanges() {
-    return m_engine->deviceChanges();
+    return m_session->deviceChanges();
 }
 
 CurveEditorWidget* MainWindow::curveEditor(CurveId curve) {
@@ -155,11 +152,10 @@ void MainWindow::initialise() {
     m_progress = new ProgressWindow(this);
     m_progress->hide();
 
-    // The V1 screen itself is made when first shown or used.
-    V1ScreenModel::enterStartUp(m_state, *this);
-
     // The factory settings, the start-up state, the adaptor listed now and the reconnect timer.
+    // The V1 screen itself is made when first shown or used.
     m_session->start();
+    m_startUpsSeen = m_state.connection.startUps;
     showIndicators(true);
     updatePageView(m_state.pages.currentPage);
     pushWindowData();
@@ -170,15 +166,15 @@ void MainWindow::initialise() {
 
 void MainWindow::connectDeviceNotifications() {
     m_deviceMonitor = new DeviceMonitor(this);
-    m_link->registerAdaptorNotification(*m_deviceMonitor);
+    m_session->registerAdaptorNotification(*m_deviceMonitor);
     connect(m_deviceMonitor, &DeviceMonitor::adaptorArrived, this,
-            [this] { m_engine->deviceChanges().adaptorArrived(); });
+            [this] { deviceChanges().adaptorArrived(); });
     connect(m_deviceMonitor, &DeviceMonitor::adaptorRemoved, this,
-            [this](const QString& name) { m_engine->deviceChanges().adaptorRemoved(name.toStdString()); });
+            [this](const QString& name) { deviceChanges().adaptorRemoved(name.toStdString()); });
     connect(m_deviceMonitor, &DeviceMonitor::serialPortArrived, this,
-            [this] { m_engine->deviceChanges().serialPortArrived(); });
+            [this] { deviceChanges().serialPortArrived(); });
     connect(m_deviceMonitor, &DeviceMonitor::serialPortRemoved, this,
-            [this] { m_engine->deviceChanges().serialPortRemoved(); });
+            [this] { deviceChanges().serialPortRemoved(); });
 }
 
 bool MainWindow::loadBackground(const QString& fileName, QImage& image, QString& loadedFile) {
@@ -204,15 +200,14 @@ void MainWindow::closeForMissingSkin(const QString& fileName) {
 }
 
 const QString& MainWindow::shownBackgroundFile() const {
-    return m_state.pages.pageButtonPressed ? m_pageBackgroundFile : m_homeBackgroundFile;
+    return m_pageButtonPressed ? m_pageBackgroundFile : m_homeBackgroundFile;
 }
 
 void MainWindow::reloadSkin() {
-    ConnectionState& connection = m_state.connection;
-    if (!connection.skinReloadPending)
+    if (!m_skinReloadPending)
         return;
-    connection.skinReloadPending = false;
-    const SkinChoice choice = chooseSkinFiles(connection, m_homeBackgroundFile.toStdString());
+    m_skinReloadPending = false;
+    const SkinChoice choice = chooseSkinFiles(m_state.connection, m_homeBackgroundFile.toStdString());
     const QString pageFile = QString::fromStdString(choice.pageBackgroundFile);
     if (!loadBackground(pageFile, m_pageBackground, m_pageBackgroundFile))
         closeForMissingSkin(pageFile);
@@ -223,8 +218,8 @@ void MainWindow::reloadSkin() {
 }
 
 void MainWindow::repaintWindow() {
-    static_cast<BackgroundArea*>(m_client)->setBackground(m_state.pages.pageButtonPressed ? m_pageBackground
-                                                                                          : m_homeBackground);
+    static_cast<BackgroundArea*>(m_client)->setBackground(m_pageButtonPressed ? m_pageBackground
+                                                                              : m_homeBackground);
     m_client->update();
 }
 
@@ -294,21 +289,18 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 // DemoMode
 
 void MainWindow::toggleDemoMode() {
-    // The menu item always brings a current controller, whatever the start asked for.
+    // The menu item always brings a current controller, whatever the start asked for. Unplugging
+    // loses nothing: what is not sent stays, and is kept when the controller comes back.
     if (!m_demo || (!m_demo->plugged() && m_demo->device() != DemoKind::Current))
         m_demo = std::make_unique<DemoMode>(DemoKind::Current, m_demoTime);
     if (m_demo->plugged()) {
-        if (!mayUnplugDemo()) {
-            m_menu.demoMode->setChecked(true);
-            return;
-        }
         const std::string path = m_demo->path();
         m_demo->unplug();
-        m_engine->deviceChanges().adaptorRemoved(path);
+        deviceChanges().adaptorRemoved(path);
         m_demo->unplugFrom(m_hidLibrary);
     } else {
         m_demo->plugInto(m_hidLibrary);
-        m_engine->deviceChanges().adaptorArrived();
+        deviceChanges().adaptorArrived();
     }
     m_menu.demoMode->setChecked(m_demo->plugged());
 }
@@ -318,7 +310,7 @@ void MainWindow::plugInDemo(DemoKind device) {
         toggleDemoMode();
     m_demo = std::make_unique<DemoMode>(device, m_demoTime);
     m_demo->plugInto(m_hidLibrary);
-    m_engine->deviceChanges().adaptorArrived();
+    deviceChanges().adaptorArrived();
     m_menu.demoMode->setChecked(true);
 }
 

@@ -5,6 +5,7 @@
 #include "core/model/FirmwareKind.h"
 #include "core/pending/ControllerSetUp.h"
 #include "core/pending/SetUpDifference.h"
+#include "core/state/ConnectionState.h"
 #include "ui/kit/Language.h"
 #include "ui/kit/PictureButton.h"
 #include "ui/window/CompareDialog.h"
@@ -36,18 +37,15 @@ enum class DemoKind;
 class DeviceChangeHandler;
 class DeviceMonitor;
 class HidDeviceLibrary;
-class HidLink;
-class UnopenedSerialPort;
 class SettingsPageWidget;
 class SkinLibrary;
 struct SettingsFileContents;
 class WindowTimers;
 class Session;
-class TransferEngine;
 
 // The program's only top-level window: the skinned client area under the menu bar with the page
-// buttons, the lamps, the pages and the V1 screen; it runs the transfer engine on its clock and is
-// the engine's way to the user.
+// buttons, the lamps, the pages and the V1 screen. It runs the session on its clock, shows its
+// state, passes the racer's choices and commands to it and is its way to the user.
 class MainWindow : public QMainWindow, public EngineHost {
     Q_OBJECT
 public:
@@ -100,20 +98,17 @@ public:
     const QString& pageBackgroundFile() const { return m_pageBackgroundFile; }
     const QString& shownBackgroundFile() const;
     Session& session() { return *m_session; }
-    AppState& state() { return m_state; }
-    TransferEngine& engine() { return *m_engine; }
-    HidLink& link() { return *m_link; }
+    const AppState& state() const { return m_state; }
     DeviceChangeHandler& deviceChanges();
+    // The window's own state: a page button used since the start, the command whose send runs.
+    bool pageButtonPressed() const { return m_pageButtonPressed; }
+    std::uint32_t activeCommand() const { return m_activeCommand; }
     bool demoModeOn() const;
     // The demo adaptor and what is behind it; null before DemoMode was first used.
     DemoMode* demo() const { return m_demo.get(); }
     // Plugs the simulated adaptor in with `device` behind it, as at a start with --demo.
     void plugInDemo(DemoKind device);
 
-    // What the screen shows (a choice not yet collected included) and what of it the controller
-    // does not hold.
-    ControllerSetUp shownSetUp() const;
-    std::vector<FieldDifference> unsentChanges() const;
     // The marks of what is not sent, anew.
     void refreshUnsentMarks();
     // The ENGLISH and CHINESE tabs: the window speaks `language` at once, and from the next start on.
@@ -126,9 +121,8 @@ public:
     void reloadSkin();
     void showIndicators(bool show);
     void clearHelpBoxes();
-    // `collectSettings()` on the five setting pages, then `loadCurve` on the three curves: what
-    // APPLY, Reset Default and Export send or save.
-    void collectPagesAndCurves();
+    // The page's collect on the five setting pages: their boxes and enabling rules follow the edit.
+    void collectPages();
     void redrawPreviousPageButton();
 
     // EngineHost
@@ -148,11 +142,9 @@ public slots:
     void onEscSpeedController();
     void onLcdProgramBox();
     void onUpdateClicked();
-    // Saves the settings before an update; false when none could be saved and the user stops.
-    bool backUpBeforeUpdate();
-    // Before a send replaces the controller's set-up: what it holds goes to the set-up history.
-    // With `onlyIfChanged`, a send of what it already holds keeps nothing.
-    void keepSetUpHistory(bool onlyIfChanged);
+    // The V1 screen's Read Settings: what is read replaces the choices not sent, if the racer lets
+    // them go.
+    void onV1ReadSettings();
     void toggleDemoMode();
     void showHelp();
     // The whole-settings menu commands.
@@ -176,12 +168,16 @@ private:
     // APPLY (or the V1 send), and `next` once that send has completed.
     void sendThen(std::function<void()> next);
     void afterSendEnded(const OperationResult& result);
-    // The questions of the close and of the DemoMode unplug.
+    // The question of the close.
     bool mayClose();
-    bool mayUnplugDemo();
 
-    // What Import does once a file is read: the pages and curves take it, nothing is sent.
+    // What Import does once a file is read: the edit takes it, nothing is sent.
     void loadIntoPages(const SettingsFileContents& contents);
+    // The window's part of a facts' notice, and of an operation's end.
+    void showConnection();
+    void showOperation();
+    // APPLY or DEFAULT shows released again.
+    void releaseCommand();
     // The rows of Compare with File: each field that differs between the file, the pages and the
     // controller, with the three texts.
     std::vector<CompareDialog::Row> compareRows(const ControllerSetUp& file) const;
@@ -217,7 +213,9 @@ private:
     void showV1Screen();
     void hideV1Screens();
     void pageButtonClicked(std::uint32_t page);
-    void startSend();
+    // What the window does around the session's DEFAULT and Reset Default: the pages show the
+    // defaults the edit took.
+    void showDefaultsOnPages();
     // The firmware image dialog: the path chosen, or nothing when cancelled.
     std::optional<std::string> chooseFirmwareFile(FirmwareKind kind);
     // The settings-file dialogs; both open in the folder last used by either.
@@ -227,8 +225,13 @@ private:
     HidDeviceLibrary& m_hidLibrary;
     // The state, the link and the engine; made first, started once the window is built.
     std::unique_ptr<Session> m_session;
-    AppState& m_state;
+    const AppState& m_state;
     const SkinLibrary& m_skins;
+    // The window's own state, written only here.
+    bool m_pageButtonPressed = false;
+    std::uint32_t m_activeCommand = Command::None;
+    bool m_skinReloadPending = false;
+    std::uint32_t m_startUpsSeen = 0; // the connection's start-ups the window has followed
     ButtonContext m_buttonContext;
     std::unique_ptr<WindowTimers> m_ownClock; // only when no clock was given
     Clock& m_clock;
@@ -249,9 +252,6 @@ private:
     QImage m_pageBackground;
     QString m_pageBackgroundFile;
 
-    HidLink* m_link = nullptr;          // the session's
-    TransferEngine* m_engine = nullptr; // the session's
-    std::unique_ptr<UnopenedSerialPort> m_serial;
     DeviceMonitor* m_deviceMonitor = nullptr;
     std::unique_ptr<DemoMode> m_demo;
     std::function<std::uint64_t()> m_demoTime;

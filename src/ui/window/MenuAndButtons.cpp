@@ -96,7 +96,7 @@ void MainWindow::changeEvent(QEvent* event) {
         retranslate();
         refreshUnsentMarks();
         // The backgrounds with drawn captions in the language now in use.
-        m_state.connection.skinReloadPending = true;
+        m_skinReloadPending = true;
         reloadSkin();
     }
     QMainWindow::changeEvent(event);

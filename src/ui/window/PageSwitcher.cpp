@@ -4,13 +4,9 @@
 #include "ui/window/MainWindow.h"
 
 #include "core/appstate/AppState.h"
-#include "core/device/HidLink.h"
 #include "core/engine/FirmwareRules.h"
 #include "core/engine/Session.h"
-#include "core/engine/TransferEngine.h"
-#include "core/engine/UnopenedSerialPort.h"
 #include "core/layout/ButtonPictures.h"
-#include "core/model/SettingsModel.h"
 #include "core/state/AppConstants.h"
 #include "ui/firmware/FirmwarePage.h"
 #include "ui/pages/SettingsPageWidget.h"
@@ -47,15 +43,13 @@ void MainWindow::hideAllPages() {
 }
 
 void MainWindow::updatePageView(std::uint32_t pageNumber) {
-    ConnectionState& connection = m_state.connection;
-    PageState& pages = m_state.pages;
+    const ConnectionState& connection = m_state.connection;
+    const PageState& pages = m_state.pages;
     if (pages.curveEditorOpen != 0)
         return;
     // Choosing the page already shown changes nothing.
     if (!connection.lcdBoxMode && pages.previousPage == pages.currentPage)
         return;
-    if (connection.linkType == LinkType::SerialPort)
-        connection.deviceKind = DeviceKind::None;
 
     if (connection.connected() || connection.lcdBoxMode) {
         if (connection.deviceKind == DeviceKind::V1) {
@@ -97,7 +91,7 @@ void MainWindow::updatePageView(std::uint32_t pageNumber) {
 
 void MainWindow::redrawForPageView() {
     showIndicators(true);
-    m_state.connection.skinReloadPending = true;
+    m_skinReloadPending = true;
     clearHelpBoxes();
     reloadSkin();
     repaintLamps();
@@ -109,14 +103,17 @@ void MainWindow::clearHelpBoxes() {
             page->clearHelpBox();
 }
 
-void MainWindow::collectPagesAndCurves() {
+void MainWindow::collectPages() {
     for (SettingsPageWidget* page : m_settingsPages)
         if (page->page() != SettingsPage::Data)
             page->collectSettings();
-    // The curves the editors hold go into their stored form, boost, brake, throttle.
-    m_state.boostCurve.loadCurve();
-    m_state.brakeCurve.loadCurve();
-    m_state.throttleCurve.loadCurve();
+}
+
+void MainWindow::showDefaultsOnPages() {
+    for (SettingsPageWidget* page : m_settingsPages)
+        if (page->page() != SettingsPage::Data)
+            page->showDefaults();
+    m_curveEditors->refresh();
 }
 
 void MainWindow::redrawPreviousPageButton() {
@@ -129,7 +126,7 @@ void MainWindow::redrawPreviousPageButton() {
 
 // One page button's click: the page that the press made current replaces the one shown.
 void MainWindow::pageButtonClicked(std::uint32_t pageNumber) {
-    PageState& pages = m_state.pages;
+    PageState& pages = m_session->pages();
     if (pageNumber == Page::Firmware || pageNumber == Page::General)
         showIndicators(false);
     clearHelpBoxes();
@@ -143,7 +140,7 @@ void MainWindow::pageButtonClicked(std::uint32_t pageNumber) {
         chosen->beforePageSwitch();
     updatePageView(pages.currentPage);
     pages.previousPage = pages.currentPage;
-    pages.pageButtonPressed = true;
+    m_pageButtonPressed = true;
     pushWindowData();
     reloadSkin();
     repaintWindow();
@@ -173,46 +170,32 @@ void MainWindow::onApplyClicked() {
     clearHelpBoxes();
     updatePageView(m_state.pages.currentPage);
     pushWindowData();
-    collectPagesAndCurves();
-    startSend();
+    collectPages();
+    m_session->send();
+    pushWindowData();
 }
 
 void MainWindow::onDefaultClicked() {
     if (isBusy())
         return;
+    // The factory settings replace every choice not yet sent.
+    if (!mayDropUnsent(tr("DEFAULT replaces them with the factory settings and sends those."))) {
+        releaseCommand();
+        return;
+    }
     clearHelpBoxes();
     updatePageView(m_state.pages.currentPage);
-    for (SettingsPageWidget* page : m_settingsPages)
-        if (page->page() != SettingsPage::Data)
-            page->loadDefaults();
-    for (CurveEditorModel* curve : {&m_state.boostCurve, &m_state.brakeCurve, &m_state.throttleCurve})
-        curve->resetCurve();
-    for (CurveEditorModel* curve : {&m_state.boostCurve, &m_state.brakeCurve, &m_state.throttleCurve})
-        curve->storeCurve();
-    startSend();
-}
-
-// APPLY and DEFAULT: the record goes to the controller; the buttons stay inert until it is done.
-void MainWindow::startSend() {
-    ConnectionState& connection = m_state.connection;
-    connection.progressPosition = 0;
-    connection.transferBusy = true;
-    connection.sendStarted = true;
-    connection.progressMaximum = kProgressMaximumIdle;
-    keepSetUpHistory(true);
-    m_engine->sendSettings(m_state.settings, m_state.curves());
+    m_session->sendDefaults();
+    showDefaultsOnPages();
     pushWindowData();
 }
 
 void MainWindow::onEscSpeedController() {
-    ConnectionState& connection = m_state.connection;
-    PageState& pages = m_state.pages;
-    if (!connection.escState || !connection.lcdBoxMode)
+    PageState& pages = m_session->pages();
+    if (!m_session->leaveLcdBoxMode())
         return;
     firmwarePage()->setHardwareText(QStringLiteral("TURBO"));
     firmwarePage()->enableSoftwareBox();
-    connection.lcdBoxMode = false;
-    connection.escLabelText = "ESC";
     pages.currentPage = Page::General;
     pages.previousPage = Page::Firmware;
     firmwarePage()->hideFirmwareBoxes();
@@ -223,8 +206,8 @@ void MainWindow::onEscSpeedController() {
 }
 
 void MainWindow::onLcdProgramBox() {
-    ConnectionState& connection = m_state.connection;
-    PageState& pages = m_state.pages;
+    const ConnectionState& connection = m_state.connection;
+    PageState& pages = m_session->pages();
     if (!m_session->enterLcdBoxMode())
         return;
     firmwarePage()->setHardwareText(QString::fromStdString(connection.adaptorVersionText));
@@ -244,32 +227,33 @@ void MainWindow::onLcdProgramBox() {
 }
 
 void MainWindow::onUpdateClicked() {
-    const ConnectionState& connection = m_state.connection;
-    if (connection.linkType == LinkType::HidAdaptor) {
-        const Operation update =
-            connection.lcdBoxMode ? Operation::UpdateLcdBox : Operation::UpdateController;
-        if (const std::optional<std::string> blocker = updateBlocker(connection, update)) {
-            messageBox(*blocker, kApplicationTitle, MessageIcon::Warning, MessageButtons::Ok);
-            return;
-        }
-        const FirmwareKind kind = firmwareKindFor(connection);
-        const std::optional<std::string> path = chooseFirmwareFile(kind);
-        if (!path)
-            return;
-        const CheckedFirmware checked = loadCheckedFirmware(kind, *path);
-        if (!checked.image) {
-            messageBox(firmwareRefusedText(checked.error), kApplicationTitle, MessageIcon::Warning,
-                       MessageButtons::Ok);
-            return;
-        }
-        // Saved once the image is known to be good, just before the update starts.
-        if (!backUpBeforeUpdate())
-            return;
-        m_engine->updateFirmware(update, *checked.image);
+    if (!m_session->updatesThroughAdaptor()) {
+        // No HID link: the serial fallback never opens a port, it only restarts the port timer.
+        m_session->serialUpdateAttempt();
         return;
     }
-    // No HID link: the serial fallback never opens a port, it only restarts the port timer.
-    m_serial->serialUpdateAttempt();
+    const ConnectionState& connection = m_state.connection;
+    const Operation update = connection.lcdBoxMode ? Operation::UpdateLcdBox : Operation::UpdateController;
+    if (const std::optional<std::string> blocker = updateBlocker(connection, update)) {
+        messageBox(*blocker, kApplicationTitle, MessageIcon::Warning, MessageButtons::Ok);
+        return;
+    }
+    // The update reads the controller again: what is not sent is sent first, or let go, or the
+    // update waits.
+    switch (askAboutUnsent(true, tr("The update reads the controller again afterwards."))) {
+    case UnsentAnswer::Send:
+        sendThen([this] { onUpdateClicked(); });
+        return;
+    case UnsentAnswer::Discard:
+        m_session->discardUnsent();
+        break;
+    case UnsentAnswer::Cancel:
+        return;
+    }
+    const std::optional<std::string> path = chooseFirmwareFile(m_session->firmwareKind());
+    if (!path)
+        return;
+    m_session->update(*path);
 }
 
 } // namespace tunerhub

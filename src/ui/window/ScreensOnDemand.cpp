@@ -28,11 +28,13 @@ FirmwarePage* MainWindow::firmwarePage() {
 V1Screen* MainWindow::v1Screen() {
     if (m_v1Screen != nullptr)
         return m_v1Screen;
-    m_v1Screen = new V1Screen(m_state, *m_engine, *this, *m_serial, m_skins, m_buttonContext, m_client);
+    m_v1Screen = new V1Screen(*m_session, m_skins, m_buttonContext, m_client);
     m_v1Screen->move(duRect(kMainWindowLayout.v1Screen).topLeft());
     m_v1Screen->hide();
+    connect(m_v1Screen, &V1Screen::readSettingsRequested, this, &MainWindow::onV1ReadSettings);
     connect(m_v1Screen, &V1Screen::updateFirmwareRequested, this, &MainWindow::onUpdateClicked);
-    connect(m_v1Screen, &V1Screen::selectionsChanged, this, &MainWindow::refreshUnsentMarks);
+    // Made after the marks were last drawn: it learns them now.
+    refreshUnsentMarks();
     return m_v1Screen;
 }
 

@@ -3,14 +3,13 @@
 #include "ui/window/MainWindow.h"
 
 #include "core/appstate/AppState.h"
+#include "core/engine/Session.h"
 #include "core/files/SetUpHistory.h"
 #include "core/files/SettingsFile.h"
 #include "ui/window/SetUpHistoryDialog.h"
 
 #include <QDateTime>
 #include <QFileInfo>
-
-#include <cstdlib>
 
 namespace tunerhub {
 namespace {
@@ -34,8 +33,7 @@ QString changedNames(const std::vector<FieldDifference>& differences) {
 } // namespace
 
 void MainWindow::onSetUpHistory() {
-    const std::vector<std::filesystem::path> files =
-        setUpHistory(backupFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
+    const std::vector<std::filesystem::path> files = setUpHistory(m_session->backupFolder());
     std::vector<std::pair<QString, SettingsFileContents>> kept;
     for (const std::filesystem::path& file : files)
         if (const SettingsFileResult read = readSettingsFile(file); read.ok())

@@ -1,10 +1,11 @@
 // What is not sent yet, shown: the value boxes, the page buttons, the curve editors, APPLY, the V1
 // screen's lists and the title's modified marker, all from the one difference the core computes
-// between what the screen shows and what the controller holds.
+// between the racer's edit and what the controller holds.
 
 #include "ui/window/MainWindow.h"
 
 #include "core/appstate/AppState.h"
+#include "core/engine/Session.h"
 #include "core/layout/ButtonPictures.h"
 #include "core/pending/ControllerCopy.h"
 #include "ui/kit/CoreText.h"
@@ -14,23 +15,10 @@
 
 namespace tunerhub {
 
-ControllerSetUp MainWindow::shownSetUp() const {
-    ControllerSetUp shown = m_state.setUp();
-    for (const SettingsPageWidget* page : m_settingsPages)
-        if (page != nullptr)
-            page->putShownValues(shown.settings);
-    return shown;
-}
-
-std::vector<FieldDifference> MainWindow::unsentChanges() const {
-    const V1Settings shownV1 = m_v1Screen ? m_v1Screen->shownSettings(m_state.v1.v1Subtype) : m_state.v1;
-    return tunerhub::unsentChanges(m_state.controller, shownSetUp(), shownV1);
-}
-
 void MainWindow::refreshUnsentMarks() {
     if (m_settingsPages.front() == nullptr)
         return; // still building
-    const std::vector<FieldDifference> unsent = unsentChanges();
+    const std::vector<FieldDifference> unsent = m_session->unsent();
     for (std::uint32_t number = Page::General; number <= Page::Data; ++number) {
         const bool holds = settingsPage(number)->markUnsent(unsent);
         m_buttons[buttonOfPage(number)]->setUnsentMark(holds, tr("holds changes not sent"));

@@ -1,11 +1,11 @@
-// The questions before unsent changes are lost: closing, the DemoMode unplug, Import, Reset
-// Default and a preset each ask first while anything is not sent. Where sending makes sense the
-// racer can send and have the command carried out once the send has completed.
+// The questions before unsent changes are lost: closing, Import, DEFAULT, Reset Default, a preset
+// and an update each ask first while anything is not sent. Where sending makes sense the racer
+// can send and have the command carried out once the send has completed.
 
 #include "ui/window/MainWindow.h"
 
 #include "core/appstate/AppState.h"
-#include "core/engine/TransferEngine.h"
+#include "core/engine/Session.h"
 #include "core/engine/TransferFailureText.h"
 #include "core/pending/ControllerCopy.h"
 #include "core/state/AppConstants.h"
@@ -19,7 +19,7 @@
 namespace tunerhub {
 
 MainWindow::UnsentAnswer MainWindow::askAboutUnsent(bool sendOffered, const QString& consequence) {
-    const std::size_t count = unsentChanges().size();
+    const std::size_t count = m_session->unsent().size();
     if (count == 0)
         return UnsentAnswer::Discard;
     // Sending needs a controller that answers now.
@@ -65,8 +65,17 @@ void MainWindow::afterSendEnded(const OperationResult& result) {
         QTimer::singleShot(0, this, std::move(next));
 }
 
+void MainWindow::onV1ReadSettings() {
+    if (v1Screen()->v1IsBusy())
+        return;
+    if (!mayDropUnsent(tr("Read Settings replaces them with what the controller holds.")))
+        return;
+    m_session->discardUnsent();
+    v1Screen()->model().readSettings();
+}
+
 bool MainWindow::mayClose() {
-    if (const std::optional<Operation> running = m_engine->operation()) {
+    if (const std::optional<Operation> running = m_session->operation()) {
         QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kApplicationTitle),
                         coreText("Messages", closingDuringText(*running)), QMessageBox::NoButton, this);
         box.addButton(QMessageBox::Close)->setText(tr("Close anyway"));
@@ -77,23 +86,6 @@ bool MainWindow::mayClose() {
     switch (askAboutUnsent(true, tr("Closing the program loses them."))) {
     case UnsentAnswer::Send:
         sendThen([this] { close(); });
-        return false;
-    case UnsentAnswer::Discard:
-        return true;
-    case UnsentAnswer::Cancel:
-        break;
-    }
-    return false;
-}
-
-bool MainWindow::mayUnplugDemo() {
-    switch (askAboutUnsent(true, tr("Unplugging the demo adaptor loses them: the controller is "
-                                    "read again when it is plugged back in."))) {
-    case UnsentAnswer::Send:
-        sendThen([this] {
-            if (demoModeOn())
-                toggleDemoMode();
-        });
         return false;
     case UnsentAnswer::Discard:
         return true;

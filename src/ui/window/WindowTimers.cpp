@@ -9,6 +9,7 @@
 namespace tunerhub {
 
 WindowTimers::WindowTimers() {
+    m_since.start();
     for (TimerId id : {TimerId::Port, TimerId::Transfer, TimerId::Reconnect}) {
         auto timer = std::make_unique<QTimer>();
         QObject::connect(timer.get(), &QTimer::timeout, timer.get(), [this, id] {
@@ -32,6 +33,10 @@ void WindowTimers::stopTimer(TimerId id) {
 void WindowTimers::sleepMs(int ms) {
     // The device needs this quiet time; the window does not process events meanwhile.
     QThread::msleep(static_cast<unsigned long>(ms));
+}
+
+std::uint64_t WindowTimers::nowMs() const {
+    return static_cast<std::uint64_t>(m_since.elapsed());
 }
 
 void WindowTimers::busyWaitMs(int ms) {

@@ -2,6 +2,8 @@
 
 #include "core/engine/Clock.h"
 
+#include <QElapsedTimer>
+
 #include <map>
 #include <memory>
 #include <utility>
@@ -24,9 +26,11 @@ public:
     void stopTimer(TimerId id) override;
     void sleepMs(int ms) override;
     void busyWaitMs(int ms) override;
+    std::uint64_t nowMs() const override;
 
 private:
     Tick m_tick;
+    QElapsedTimer m_since; // started with the timers
     std::map<TimerId, std::unique_ptr<QTimer>> m_timers;
 };
 

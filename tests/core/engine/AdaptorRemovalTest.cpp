@@ -20,9 +20,7 @@ bool readingCurves(EngineRig& rig) {
 bool writingCurves(EngineRig& rig) {
     if (!rig.connectAndRead())
         return false;
-    rig.state.pages.activeCommand = Command::Apply;
     rig.state.connection.transferBusy = true;
-    rig.betweenTicks();
     rig.engine.sendSettings(rig.state.settings, rig.state.curves());
     return rig.runUntil([&] { return rig.engine.step() == TransferStep::WriteCurves; }, 5000);
 }
@@ -55,17 +53,16 @@ TEST(AdaptorRemoval, FailingCallsRemoveTheAdaptorOnceWithOrWithoutANotification)
             if (notice == Notice::AfterTheFailingCalls)
                 notifications.handle({DeviceEventKind::AdaptorRemoval, rig.bus.path()});
 
-            // One removal: the screens reset once and the reconnect timer started once.
-            EXPECT_EQ(rig.host.count("hideV1Screens"), 1);
+            // One removal: the reconnect timer started once, the front end told.
             EXPECT_EQ(rig.host.count("startTimer(107,200)"), 1);
+            EXPECT_FALSE(rig.state.view.v1ScreenShown);
             const ConnectionState& connection = rig.state.connection;
             EXPECT_FALSE(rig.link.isOpen());
             EXPECT_EQ(connection.linkType, LinkType::None);
             EXPECT_EQ(connection.adaptorState, 0);
             EXPECT_EQ(connection.escState, 0);
             EXPECT_EQ(connection.transferBusy, 0);
-            EXPECT_TRUE(contains(rig.host.events(), "repaintLamps"));
-            EXPECT_TRUE(contains(rig.host.events(), "repaintLamps"));
+            EXPECT_TRUE(contains(rig.host.events(), "told(Connection)"));
             EXPECT_FALSE(rig.host.progress().shown);
             EXPECT_FALSE(rig.scheduler.running(TimerId::Transfer));
             // A send cut off is told of once; a read or polling loses nothing and says nothing.

@@ -1,8 +1,5 @@
 #include "core/engine/CurveBlockReceipt.h"
-#include "core/appstate/AppState.h"
-#include "core/model/CurveSampling.h"
 #include "core/wire/CurveBlock.h"
-#include "support/RecordingHost.h"
 
 #include <gtest/gtest.h>
 
@@ -14,10 +11,9 @@ namespace tunerhub {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-using Events = std::vector<std::string>;
 
-// A five-point custom curve with a table that is deliberately not its sampling, so a reload
-// shows in the table.
+// A five-point curve with a table that is deliberately not its sampling: what arrives is taken as
+// it is.
 CurveData incomingCurve() {
     CurveData curve;
     for (std::size_t i = 0; i < 40; ++i)
@@ -49,117 +45,62 @@ Bytes shortReply() {
     return reply;
 }
 
-// What the stored curve must look like afterwards.
-enum class Outcome { Copied, CopiedAndReloaded, Reset };
-
 struct Case {
     const char* what;
-    CurveId curve;
     Bytes reply;
-    std::uint32_t typeBefore;
-    std::uint32_t typeAfter;
-    Outcome outcome;
-    Events events;
+    bool good;
 };
 
 void PrintTo(const Case& c, std::ostream* out) {
     *out << c.what;
 }
 
-class CurveBlockReceipt : public ::testing::TestWithParam<Case> {
-protected:
-    void SetUp() override {
-        for (CurveId id : {CurveId::Boost, CurveId::Brake, CurveId::Throttle}) {
-            CurveEditorModel& editor = m_app.curve(id);
-            editor.initialise();
-            // An older custom curve of three points with a table of its own.
-            editor.data().table.fill(0x44);
-            editor.data().pointX[1] = 50;
-            editor.data().pointY[1] = 10;
-            editor.data().pointX[2] = 100;
-            editor.data().pointY[2] = 100;
-            editor.data().pointX[45] = 0x44;
-        }
-        m_app.connection.firstReadPending = true;
-    }
-
-    AppState m_app;
-    RecordingHost m_host;
-};
-
-TEST_P(CurveBlockReceipt, TakesTheBlockIntoItsCurve) {
-    const Case& c = GetParam();
-    m_app.settings.*curveTypeField(c.curve) = c.typeBefore;
-    const CurveData before = m_app.curve(c.curve).data();
-    const std::uint32_t pointCountBefore = m_app.curve(c.curve).pointCount();
-    const auto others = [&] {
-        std::vector<CurveData> data;
-        for (CurveId id : {CurveId::Boost, CurveId::Brake, CurveId::Throttle})
-            if (id != c.curve)
-                data.push_back(m_app.curve(id).data());
-        return data;
-    };
-    const std::vector<CurveData> othersBefore = others();
-
-    parseCurveBlock(m_app, m_host, c.curve, c.reply);
-
-    const CurveEditorModel& editor = m_app.curve(c.curve);
-    const CurveData& after = editor.data();
-    const CurveData incoming = incomingCurve();
-    EXPECT_EQ(m_app.settings.*curveTypeField(c.curve), c.typeAfter);
-    switch (c.outcome) {
-    case Outcome::Copied:
-        EXPECT_TRUE(std::equal(after.table.begin(), after.table.begin() + 40, incoming.table.begin()));
-        EXPECT_TRUE(std::equal(after.pointX.begin(), after.pointX.begin() + 40, incoming.pointX.begin()));
-        EXPECT_TRUE(std::equal(after.pointY.begin(), after.pointY.begin() + 40, incoming.pointY.begin()));
-        EXPECT_EQ(editor.pointCount(), pointCountBefore) << "the editor must not reload a linear curve";
-        break;
-    case Outcome::CopiedAndReloaded: {
-        EXPECT_TRUE(std::equal(after.pointX.begin(), after.pointX.begin() + 40, incoming.pointX.begin()));
-        EXPECT_TRUE(std::equal(after.pointY.begin(), after.pointY.begin() + 40, incoming.pointY.begin()));
-        EXPECT_EQ(editor.pointCount(), 5u);
-        std::array<std::uint8_t, 50> sampled = before.table;
-        sampleCurve(incoming.pointX, incoming.pointY, 5, sampled);
-        EXPECT_EQ(after.table, sampled) << "the reload samples the received points";
-        break;
-    }
-    case Outcome::Reset:
-        // The received bytes are dropped: the old table and the old third point stay.
-        EXPECT_EQ(after.table, before.table);
-        EXPECT_EQ(after.pointX[2], 100);
-        EXPECT_EQ(editor.points().front(), (CurvePoint{0, 0}));
-        EXPECT_EQ(editor.points().back(), (CurvePoint{100, 100}));
-        EXPECT_LE(editor.pointCount(), 3u);
-        break;
-    }
-    // The entries a block does not carry are never touched.
-    EXPECT_EQ(after.pointX[45], 0x44);
-    EXPECT_EQ(others(), othersBefore) << "another curve changed";
-
-    EXPECT_EQ(m_host.events(), c.events);
-    EXPECT_EQ(m_app.connection.firstReadPending, c.curve == CurveId::Throttle ? 0 : 1);
+// An older curve of three points with a table of its own, and bytes past the 40 a block carries.
+CurveData olderCurve() {
+    CurveData curve;
+    curve.table.fill(0x44);
+    curve.pointX[1] = 50;
+    curve.pointY[1] = 10;
+    curve.pointX[2] = 100;
+    curve.pointY[2] = 100;
+    curve.pointX[45] = 0x44;
+    return curve;
 }
 
-const Events kRefresh{"refreshControls"};
-const Events kLastCurve{"showSettingsOnPages(data)", "beep", "refreshControls"};
+class CurveBlockReceipt : public ::testing::TestWithParam<Case> {};
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CurveBlockReceipt,
-    ::testing::Values(
-        Case{"boost, linear", CurveId::Boost, goodReply(), 0, 0, Outcome::Copied, kRefresh},
-        Case{"boost, custom", CurveId::Boost, goodReply(), 1, 1, Outcome::CopiedAndReloaded, kRefresh},
-        Case{"brake, out-of-range type becomes custom", CurveId::Brake, goodReply(), 7, 1,
-             Outcome::CopiedAndReloaded, kRefresh},
-        Case{"brake, bad checksum", CurveId::Brake, badChecksumReply(), 1, 1, Outcome::Reset, kRefresh},
-        Case{"boost, collection one byte short", CurveId::Boost, shortReply(), 0, 0, Outcome::Reset,
-             kRefresh},
-        Case{"throttle, linear", CurveId::Throttle, goodReply(), 0, 0, Outcome::Copied, kLastCurve},
-        Case{"throttle, custom", CurveId::Throttle, goodReply(), 1, 1, Outcome::CopiedAndReloaded,
-             kLastCurve},
-        Case{"throttle, bad checksum still ends the read", CurveId::Throttle, badChecksumReply(), 5, 5,
-             Outcome::Reset, kLastCurve},
-        Case{"throttle, nothing collected", CurveId::Throttle, Bytes{}, 0, 0, Outcome::Reset, kLastCurve}),
-    [](const ::testing::TestParamInfo<Case>& info) { return "case" + std::to_string(info.index); });
+TEST_P(CurveBlockReceipt, AGoodBlockReplacesTheCurveAndABadOneLeavesTheStraightLine) {
+    const Case& c = GetParam();
+    const CurveData before = olderCurve();
+    CurveData curve = before;
+
+    EXPECT_EQ(takeCurveBlock(curve, c.reply), c.good);
+
+    const CurveData incoming = incomingCurve();
+    if (c.good) {
+        EXPECT_TRUE(std::equal(curve.table.begin(), curve.table.begin() + 40, incoming.table.begin()));
+        EXPECT_TRUE(std::equal(curve.pointX.begin(), curve.pointX.begin() + 40, incoming.pointX.begin()));
+        EXPECT_TRUE(std::equal(curve.pointY.begin(), curve.pointY.begin() + 40, incoming.pointY.begin()));
+    } else {
+        // The received bytes are dropped: the old table and the old third point stay, and the
+        // straight line ends at the second point.
+        EXPECT_EQ(curve.table, before.table);
+        EXPECT_EQ(curve.pointX[2], 100);
+        EXPECT_EQ((std::array<int, 4>{curve.pointX[0], curve.pointY[0], curve.pointX[1], curve.pointY[1]}),
+                  (std::array<int, 4>{0, 0, 100, 100}));
+    }
+    // The entries a block does not carry are never touched.
+    EXPECT_EQ(curve.pointX[45], 0x44);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CurveBlockReceipt,
+                         ::testing::Values(Case{"good", goodReply(), true},
+                                           Case{"bad checksum", badChecksumReply(), false},
+                                           Case{"collection one byte short", shortReply(), false},
+                                           Case{"nothing collected", Bytes{}, false}),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return "case" + std::to_string(info.index);
+                         });
 
 } // namespace
 } // namespace tunerhub

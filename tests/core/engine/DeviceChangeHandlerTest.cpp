@@ -24,7 +24,6 @@ struct View {
     int lcdUpdate = 0;
     int read = 0;
     int busy = 0;
-    int skin = 0;
     int step = 0;
     std::uint32_t maximum = 0;
     std::uint32_t page = 0;
@@ -37,9 +36,9 @@ struct View {
     std::string str() const {
         std::ostringstream out;
         out << "link" << link << " usb" << adaptor << " esc" << esc << " kind" << kind << " lcd" << lcd << "/"
-            << lcdUpdate << " read" << read << " busy" << busy << " skin" << skin << " step" << step << " max"
-            << maximum << " page" << page << "/" << previous << " " << escLabel << "/" << usbLabel
-            << " path=" << path << (open ? " open" : " closed");
+            << lcdUpdate << " read" << read << " busy" << busy << " step" << step << " max" << maximum
+            << " page" << page << "/" << previous << " " << escLabel << "/" << usbLabel << " path=" << path
+            << (open ? " open" : " closed");
         return out.str();
     }
 };
@@ -54,7 +53,6 @@ View observe(const AppState& state, const HidLink& link) {
             c.lcdUpdateStarted,
             c.settingsRead,
             c.transferBusy,
-            c.skinReloadPending,
             c.transferStep,
             c.progressMaximum,
             state.pages.currentPage,
@@ -65,7 +63,8 @@ View observe(const AppState& state, const HidLink& link) {
             link.isOpen()};
 }
 
-// Records every call the handling makes together with the state at that moment.
+// Records every call the handling makes, and every fact it tells, together with the state at that
+// moment.
 class ObservingHost : public RecordingHost {
 public:
     std::function<View()> observer;
@@ -159,19 +158,15 @@ std::vector<std::string> removalTrace(Expected& e) {
     e.view.adaptor = 0;
     e.view.escLabel = "ESC";
     e.view.usbLabel = "USB";
-    e.call("hideV1Screens");
-    e.view.skin = 1;
     e.view.page = 255;
     e.view.previous = 240;
-    e.call("updatePageView(240)");
-    e.call("showIndicators(true)");
-    e.call("repaintLamps");
-    e.call("repaintWindow");
+    e.call("told(Connection)");
     e.view.path = "";
     e.view.link = 0;
     e.call("stopTimer(106)");
     e.view.busy = 0;
-    e.call("refreshControls");
+    e.call("told(Connection)");
+    e.call("told(Operation)");
     e.call("startTimer(107,200)");
     return e.trace;
 }
@@ -275,7 +270,8 @@ TEST(DeviceChangeHandler, ArrivalChoosesTheLastListedAdaptorAndRestartsTheReconn
             expected.call("stopTimer(102)");
             expected.view.maximum = 440;
             expected.view.busy = 1;
-            expected.call("repaintLamps");
+            expected.call("told(Connection)");
+            expected.call("told(Operation)");
         }
         EXPECT_EQ(rig.host.trace, expected.trace);
         EXPECT_EQ(rig.now().str(), expected.view.str());
@@ -295,8 +291,9 @@ TEST(DeviceChangeHandler, AnAdaptorArrivingWhileOneIsOpenIsTakenOverOnTheNextTic
     EXPECT_EQ(second.controlReports.size(), 1u);
     EXPECT_EQ(rig.state.connection.transferStep, 1);
     EXPECT_EQ(rig.host.events(),
-              (std::vector<std::string>{"startTimer(107,200)", "stopTimer(102)", "repaintLamps",
-                                        "stopTimer(107)", "stopTimer(102)", "startTimer(106,100)"}));
+              (std::vector<std::string>{"startTimer(107,200)", "stopTimer(102)", "told(Connection)",
+                                        "told(Operation)", "stopTimer(107)", "stopTimer(102)",
+                                        "startTimer(106,100)"}));
 }
 
 TEST(DeviceChangeHandler, ASerialPortArrivingBlocksTransfersButLeavesTheAdaptorOpen) {
@@ -307,7 +304,6 @@ TEST(DeviceChangeHandler, ASerialPortArrivingBlocksTransfersButLeavesTheAdaptorO
          [](AppState& s) {
              s.connection.transferBusy = true;
              s.connection.progressMaximum = 440;
-             s.connection.skinReloadPending = true;
          }},
     };
     for (const Start& start : starts) {
@@ -321,9 +317,9 @@ TEST(DeviceChangeHandler, ASerialPortArrivingBlocksTransfersButLeavesTheAdaptorO
         expected.view.maximum = 409;
         expected.view.link = 1;
         expected.view.busy = 1;
-        expected.view.skin = 0;
         expected.call("startTimer(102,50)");
-        expected.call("refreshControls");
+        expected.call("told(Connection)");
+        expected.call("told(Operation)");
         EXPECT_EQ(rig.host.trace, expected.trace);
         EXPECT_EQ(rig.now().str(), expected.view.str());
         EXPECT_EQ(rig.adaptor().openConnections(), 1);
@@ -361,20 +357,14 @@ TEST(DeviceChangeHandler, ASerialPortLeavingStartsTheConnectionAfresh) {
         v.kind = 0;
         v.step = 0;
         v.busy = 0;
-        expected.call("showIndicators(true)");
-        expected.call("repaintLamps");
         v.read = 0;
         v.esc = 0;
         v.adaptor = 0;
-        expected.call("hideV1Screens");
-        v.skin = 1;
         v.page = 255;
         v.previous = 240;
-        expected.call("updatePageView(240)");
-        expected.call("showIndicators(true)");
-        expected.call("repaintLamps");
-        expected.call("refreshControls");
-        expected.call("repaintWindow");
+        expected.call("told(Connection)");
+        expected.call("told(Connection)");
+        expected.call("told(Operation)");
         EXPECT_EQ(rig.host.trace, expected.trace);
         EXPECT_EQ(rig.now().str(), expected.view.str());
         // The adaptor is not closed here: the reconnect tick opens it anew.

@@ -12,7 +12,6 @@ protected:
         rig.startUp();
         esc = &rig.attachCurrentController();
         ASSERT_TRUE(rig.connectAndRead());
-        rig.betweenTicks();
     }
 
     // Runs on for a while after the end, so a second end would show.

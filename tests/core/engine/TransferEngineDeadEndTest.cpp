@@ -49,9 +49,7 @@ TEST(TransferEngineDeadEnds, EveryDeadEndEndsWithItsMessageAndTheNextApplyWorks)
         if (c.phase == Phase::Send) {
             ASSERT_TRUE(rig.connectAndRead());
             rig.state.settings.dragBrake = 5;
-            rig.state.pages.activeCommand = Command::Apply;
             rig.state.connection.transferBusy = true;
-            rig.betweenTicks();
             if (!c.armAt)
                 c.fault(faults, true);
             rig.engine.sendSettings(rig.state.settings, rig.state.curves());
@@ -83,9 +81,8 @@ TEST(TransferEngineDeadEnds, EveryDeadEndEndsWithItsMessageAndTheNextApplyWorks)
         EXPECT_EQ(connection.transferBusy, 0);
         EXPECT_EQ(connection.escState, 0);
         EXPECT_EQ(connection.settingsRead, 0);
-        EXPECT_EQ(rig.state.pages.activeCommand, Command::None);
         EXPECT_EQ(rig.engine.step(), TransferStep::Poll);
-        EXPECT_TRUE(contains(rig.host.events(), "repaintLamps"));
+        EXPECT_TRUE(contains(rig.host.events(), "told(Connection)"));
 
         // Polling goes on through the fault, reads that fail the same way too; nothing more is said.
         rig.scheduler.advance(10000);
@@ -103,9 +100,7 @@ TEST(TransferEngineDeadEnds, EveryDeadEndEndsWithItsMessageAndTheNextApplyWorks)
         ASSERT_TRUE(rig.connectAndRead());
         EXPECT_FALSE(rig.host.progress().shown);
         rig.state.settings.dragBrake = 7;
-        rig.state.pages.activeCommand = Command::Apply;
         rig.state.connection.transferBusy = true;
-        rig.betweenTicks();
         rig.engine.sendSettings(rig.state.settings, rig.state.curves());
         ASSERT_TRUE(rig.runUntil([&] { return idlePolling(rig); }, 10000));
         EXPECT_EQ(esc.settings().dragBrake, 7u);

@@ -50,13 +50,14 @@ TEST_P(TransferEngineSilenceTest, TheTwelfthUnansweredPollDeclaresTheControllerG
     EXPECT_EQ(connection().escState, c.declaredGone ? 0 : 1);
     EXPECT_EQ(connection().settingsRead, c.declaredGone ? 0 : 1);
     EXPECT_EQ(connection().retryCounter, c.declaredGone ? 255 : c.unansweredPolls);
-    EXPECT_EQ(contains(rig.host.events(), "hideV1Screens"), c.declaredGone);
+    // Only a controller declared gone changes the connection the front end shows.
+    EXPECT_EQ(contains(rig.host.events(), "told(Connection)"), c.declaredGone);
     if (c.declaredGone) {
         EXPECT_EQ(connection().transferBusy, 1);
         EXPECT_EQ(rig.state.pages.currentPage, Page::NoneChosen);
         EXPECT_EQ(rig.state.pages.previousPage, Page::NoPrevious);
-        EXPECT_TRUE(contains(rig.host.events(), "updatePageView(240)"));
-        EXPECT_TRUE(contains(rig.host.events(), "repaintLamps"));
+        EXPECT_FALSE(rig.state.view.v1ScreenShown);
+        EXPECT_TRUE(rig.state.view.indicatorsShown);
     }
     // Unanswered polls alternate between the two commands.
     const auto polls = rig.reportsSince(firstUnanswered);
@@ -75,8 +76,7 @@ TEST_F(TransferEngineFailureTest, AGoneControllerIsDeclaredOnceAndReadAgainWhenI
     for (int i = 0; i < 30; ++i)
         rig.nextTransferTick();
     EXPECT_EQ(connection().retryCounter, 255);
-    EXPECT_FALSE(contains(rig.host.events(), "hideV1Screens"));
-    EXPECT_FALSE(contains(rig.host.events(), "reloadSkin"));
+    EXPECT_FALSE(contains(rig.host.events(), "told(Connection)"));
     for (const Bytes& poll : rig.reportsSince(rig.reportCount() - 30))
         EXPECT_TRUE(poll == Bytes{Cmd::PollA} || poll == Bytes{Cmd::PollB});
 
@@ -214,7 +214,6 @@ TEST(TransferFailureText, ResetCurvesAreNamedInOrder) {
 TEST_F(TransferEngineFailureTest, APresetChosenWhileACurrentControllerIsConnectedIsSentAtOnce) {
     SimCurrentController& esc = rig.attachCurrentController();
     ASSERT_TRUE(rig.connectAndRead());
-    rig.betweenTicks();
     // The General page's choice: the record changes at once, the pages on the next tick.
     rig.engine.applyPreset(8);
     rig.host.clearEvents();
@@ -226,7 +225,7 @@ TEST_F(TransferEngineFailureTest, APresetChosenWhileACurrentControllerIsConnecte
     EXPECT_EQ(rig.reportTimes().back(), tickTime); // the first pair goes out in the same tick
     EXPECT_EQ(rig.lastReport(), (Bytes{0xA4, 2}));
     EXPECT_EQ(rig.state.settings.appliedProfile, 8u);
-    EXPECT_TRUE(contains(rig.host.events(), "showSettingsOnPages"));
+    EXPECT_TRUE(contains(rig.host.events(), "told(SetUp)"));
     EXPECT_EQ(connection().sendStarted, 1);
     EXPECT_EQ(rig.host.progress().caption, "Transferring.. 0% done.");
     EXPECT_TRUE(rig.host.progress().shown);
@@ -246,7 +245,7 @@ TEST_F(TransferEngineFailureTest, APresetChosenWhileAV1ControllerIsConnectedOnly
     rig.nextTransferTick();
 
     EXPECT_EQ(rig.reportCount(), from); // nothing sent in that tick
-    EXPECT_TRUE(contains(rig.host.events(), "showSettingsOnPages"));
+    EXPECT_TRUE(contains(rig.host.events(), "told(SetUp)"));
     EXPECT_EQ(connection().transferBusy, 1);
     EXPECT_EQ(connection().progressMaximum, 409u);
     EXPECT_EQ(rig.engine.step(), TransferStep::Poll);

@@ -75,7 +75,6 @@ protected:
                 rig.runUntil([&] { return connection().settingsRead && !connection().transferBusy; }, 2000));
             break;
         }
-        rig.betweenTicks();
     }
 
     // What the window and the command line do: the file is loaded and checked as the kind the
@@ -286,7 +285,6 @@ TEST_P(TransferEngineUpdateSilenceTest,
     else
         rig.scheduler.advance(1000);
     EXPECT_EQ(updateBlocker(connection(), update), std::nullopt);
-    rig.betweenTicks();
     start(c.target);
     ASSERT_TRUE(rig.runUntil([&] { return rig.host.endings(update) == 2; }, 60000));
     EXPECT_TRUE(rig.host.lastResult(update)->done);
@@ -361,8 +359,14 @@ TEST_F(TransferEngineFirmwareTest, ARecordUpdateOfAV1ControllerShowsItsProgressI
     connect(Target::NewerV1Controller);
     update(folder.write("esc.xup", hexText(recordImage({10, 20}))));
     ASSERT_TRUE(rig.runUntil([&] { return connection().linkType == LinkType::None; }, 5000));
-    EXPECT_TRUE(inOrder({"setV1Status(Transferring.. 0% done.)", "setV1Status(Transferring.. 35% done.)",
-                         "setV1Status(Transferring.. 100% done.)"}));
+    const std::vector<std::string>& statuses = rig.host.v1Statuses();
+    const std::vector<std::string> wanted{"Transferring.. 0% done.", "Transferring.. 35% done.",
+                                          "Transferring.. 100% done."};
+    auto at = statuses.begin();
+    for (const std::string& status : wanted) {
+        at = std::find(at, statuses.end(), status);
+        ASSERT_NE(at, statuses.end()) << status;
+    }
     EXPECT_FALSE(contains(rig.host.events(), "progressShow"));
     const auto& esc = dynamic_cast<SimV1Controller&>(*rig.bus.adaptor().device());
     EXPECT_EQ(esc.recordFirmware().recordSizes(), (std::vector<std::size_t>{12, 22}));
@@ -506,7 +510,6 @@ TEST_F(TransferEngineFirmwareTest, AnImageOfAnotherKindIsRefusedAndNothingIsSent
             ASSERT_TRUE(rig.runUntil([&] { return rig.state.connection.adaptorState; }, 2000));
             rig.state.connection.lcdBoxMode = true;
         }
-        rig.betweenTicks();
         const std::size_t from = rig.reportCount();
         const Operation update =
             target == Target::LcdBox ? Operation::UpdateLcdBox : Operation::UpdateController;

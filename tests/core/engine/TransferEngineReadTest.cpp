@@ -1,5 +1,6 @@
 #include "TransferEngineFixture.h"
 
+#include "core/layout/PageFields.h"
 #include "core/wire/Commands.h"
 #include "support/RewritingDevice.h"
 
@@ -31,12 +32,19 @@ TEST_F(TransferEngineReadTest, ConnectingReadsVersionSettingsAndTheThreeCurvesIn
 
     EXPECT_EQ(connection().adaptorState, 1);
     EXPECT_EQ(connection().adaptorVersionText, "V2.05_18031");
-    EXPECT_TRUE(contains(rig.host.events(), "setSoftwareText(V3.18_231021)"));
+    EXPECT_EQ(rig.state.view.softwareText, "V3.18_231021");
+    EXPECT_TRUE(contains(rig.host.events(), "told(ControllerVersion)"));
     EXPECT_EQ(connection().deviceKind, DeviceKind::Current);
     EXPECT_EQ(connection().escState, 1);
 
-    // Curve types other than 0 mean "custom" and are kept as 1.
+    // The controller's copy is what it holds. The edit takes each value within its option list,
+    // and curve types other than 0 mean "custom", kept as 1.
+    ASSERT_TRUE(rig.state.controller.setUp().has_value());
+    EXPECT_EQ(rig.state.controller.setUp()->settings, esc.settings());
     EscSettings expectedSettings = esc.settings();
+    for (SettingsPage page : {SettingsPage::General, SettingsPage::Throttle, SettingsPage::Brake,
+                              SettingsPage::Boost, SettingsPage::Turbo})
+        clampPage(expectedSettings, page);
     expectedSettings.boostSlope = expectedSettings.brakeCurve = expectedSettings.throttleCurve = 1;
     EXPECT_EQ(rig.state.settings, expectedSettings);
     EXPECT_TRUE(sameCurveBlock(rig.state.boostCurve.data(), esc.curve(CurveId::Boost)));
@@ -48,9 +56,8 @@ TEST_F(TransferEngineReadTest, ConnectingReadsVersionSettingsAndTheThreeCurvesIn
     EXPECT_EQ(rig.state.pages.currentPage, Page::NoPrevious);
     EXPECT_EQ(rig.state.pages.previousPage, 0u);
     EXPECT_FALSE(rig.host.progress().shown);
-    EXPECT_TRUE(contains(rig.host.events(), "showSettingsOnPages(data)"));
-    // The window takes the controller's background at once.
-    EXPECT_TRUE(contains(rig.host.events(), "reloadSkin"));
+    EXPECT_TRUE(contains(rig.host.events(), "told(SetUp)"));
+    EXPECT_TRUE(contains(rig.host.events(), "told(RunLog)"));
 }
 
 TEST_F(TransferEngineReadTest, ReadProgressCountsTheBlockAndEveryCurveByte) {
@@ -146,11 +153,11 @@ TEST_F(TransferEngineReadTest, SettingsBlockInTwoPieces) {
         rig.bus.adaptor().faults().splitAfter = c.first.size();
         rig.bus.adaptor().faults().splitDelayMs = 100;
         ASSERT_TRUE(rig.connectAndRead());
-        EscSettings expected = wanted;
-        expected.boostSlope = expected.brakeCurve = expected.throttleCurve = 1;
-        EXPECT_TRUE(sameParameters(rig.state.settings, expected));
-        EXPECT_EQ(rig.state.settings.minBatteryVoltage, wanted.minBatteryVoltage);
-        EXPECT_EQ(rig.state.settings.maxMotorRpm, wanted.maxMotorRpm);
+        ASSERT_TRUE(rig.state.controller.setUp().has_value());
+        const EscSettings& read = rig.state.controller.setUp()->settings;
+        EXPECT_TRUE(sameParameters(read, wanted));
+        EXPECT_EQ(read.minBatteryVoltage, wanted.minBatteryVoltage);
+        EXPECT_EQ(read.maxMotorRpm, wanted.maxMotorRpm);
         // Pieces count one per byte on top of the block's 31; a whole block only its 31.
         const std::uint32_t settingsProgress = c.secondHoldsWholeBlock ? 20 + 31 : 31 + 31;
         EXPECT_EQ(rig.highestProgress(), 1 + settingsProgress + 3 * 123);

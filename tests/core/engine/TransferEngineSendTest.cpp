@@ -26,11 +26,9 @@ protected:
         return esc;
     }
 
-    // What the Apply and Default commands do before they send.
-    void pressCommand(std::uint32_t command) {
-        rig.state.pages.activeCommand = command;
+    // What APPLY does: the commands wait, and the edit goes out.
+    void pressApply() {
         connection().transferBusy = true;
-        rig.betweenTicks();
         rig.engine.sendSettings(rig.state.settings, rig.state.curves());
     }
 
@@ -44,7 +42,7 @@ TEST_F(TransferEngineSendTest, FullSendWritesTheFrameAndTheThreeCurvesInPieces) 
     SimCurrentController& esc = connectAndEdit();
     const EscSettings runLog = esc.settings();
     const std::size_t from = rig.reportCount();
-    pressCommand(Command::Apply);
+    pressApply();
     ASSERT_TRUE(sendFinished());
 
     const auto reports = rig.reportsSince(from);
@@ -78,7 +76,7 @@ TEST_F(TransferEngineSendTest, FullSendWritesTheFrameAndTheThreeCurvesInPieces) 
 TEST_F(TransferEngineSendTest, SendProgressClimbsToTheMaximumAndNeverBeyond) {
     connectAndEdit();
     rig.host.clearEvents();
-    pressCommand(Command::Apply);
+    pressApply();
 
     // The send opens the progress window at once.
     EXPECT_TRUE(rig.host.progress().shown);
@@ -101,30 +99,40 @@ TEST_F(TransferEngineSendTest, SendProgressClimbsToTheMaximumAndNeverBeyond) {
     EXPECT_EQ(connection().progressPosition, 0u);
 }
 
-TEST_F(TransferEngineSendTest, TheEndOfASendRepaintsTheCommandThatStartedIt) {
+TEST_F(TransferEngineSendTest, WhatGoesOutIsTheSnapshotTakenAtTheStartAndBecomesTheControllersCopy) {
+    // Choices made while the send runs, at each stage of it: none of them goes out with it, none
+    // counts as held, and the controller holds exactly the snapshot.
     struct Case {
-        std::uint32_t command;
-        bool windowRepainted;
+        const char* when;
+        TransferStep step; // the choice is made once the send has reached this step
     };
-    for (const Case c : {Case{Command::Apply, false}, Case{Command::Default, true}}) {
-        SCOPED_TRACE(c.command);
+    for (const Case c : {Case{"before the frame", TransferStep::SettingsAck},
+                         Case{"while the curves go", TransferStep::WriteCurves}}) {
+        SCOPED_TRACE(c.when);
         EngineRig rig;
         rig.startUp();
-        rig.attachCurrentController();
+        SimCurrentController& esc = rig.attachCurrentController();
         ASSERT_TRUE(rig.connectAndRead());
-        rig.state.pages.activeCommand = c.command;
+        rig.state.settings.runningMode = 1;
+        rig.state.throttleCurve.data() = bentCurve(4);
+        const ControllerSetUp snapshot = rig.state.setUp();
         rig.state.connection.transferBusy = true;
-        rig.betweenTicks();
-        rig.engine.sendSettings(rig.state.settings, rig.state.curves());
-        rig.host.clearEvents();
-        ASSERT_TRUE(rig.runUntil([&] { return !rig.state.connection.transferBusy; }, 10000));
+        rig.engine.sendSettings(snapshot.settings, snapshot.curves);
+        ASSERT_TRUE(rig.runUntil([&] { return rig.engine.step() == c.step; }, 2000));
 
-        const auto& events = rig.host.events();
-        const auto button = std::find(events.begin(), events.end(), "repaintCommandButtons");
-        ASSERT_NE(button, events.end());
-        EXPECT_EQ(button + 1 != events.end() && *(button + 1) == "repaintWindow", c.windowRepainted);
-        EXPECT_EQ(rig.state.pages.activeCommand, Command::None);
-        EXPECT_EQ(rig.state.connection.skinReloadPending, 1);
+        rig.state.settings.runningMode = 2;
+        rig.state.settings.cutoffVoltage = 7;
+        rig.state.throttleCurve.data() = bentCurve(9);
+        ASSERT_TRUE(rig.runUntil([&] { return rig.host.count("finished(Send,done)") == 1; }, 10000));
+
+        EXPECT_EQ(esc.settings().runningMode, 1u);
+        EXPECT_EQ(esc.settings().cutoffVoltage, snapshot.settings.cutoffVoltage);
+        EXPECT_TRUE(sameCurveBlock(esc.curve(CurveId::Throttle), snapshot.curves.throttle));
+        ASSERT_TRUE(rig.state.controller.setUp().has_value());
+        EXPECT_EQ(*rig.state.controller.setUp(), snapshot);
+        EXPECT_EQ(rig.session.unsent().size(), 3u) << "runningMode, cutoffVoltage and the throttle curve";
+        EXPECT_FALSE(rig.state.connection.transferBusy);
+        EXPECT_TRUE(contains(rig.host.events(), "told(ControllerCopy)"));
     }
 }
 
@@ -137,7 +145,7 @@ TEST_F(TransferEngineSendTest, AWriteCommandWithoutASuitableReplyEndsTheSendAfte
             return reply;
         }));
     ASSERT_TRUE(rig.connectAndRead());
-    pressCommand(Command::Apply);
+    pressApply();
     rig.runUntil([&] { return rig.lastReport() == Bytes{Cmd::WriteBoostCurve}; }, 2000);
     const std::uint64_t written = rig.scheduler.nowMs();
     ASSERT_TRUE(rig.runUntil([&] { return !rig.host.boxes().empty(); }, 60000));
@@ -151,12 +159,12 @@ TEST_F(TransferEngineSendTest, AWriteCommandWithoutASuitableReplyEndsTheSendAfte
 
 TEST_F(TransferEngineSendTest, SendingAgainWhileASendRunsStartsItOver) {
     SimCurrentController& esc = connectAndEdit();
-    pressCommand(Command::Apply);
+    pressApply();
     rig.nextTransferTick(); // the frame has gone out
     ASSERT_EQ(rig.engine.step(), TransferStep::WriteCurves);
     rig.state.settings.runningMode = 2;
     const std::size_t from = rig.reportCount();
-    pressCommand(Command::Apply);
+    pressApply();
     ASSERT_TRUE(sendFinished());
 
     const auto reports = rig.reportsSince(from);

@@ -82,8 +82,10 @@ TEST_P(TransferEngineV1Test, FirstReadShowsTheV1ScreenAndPollsWithTheCommandOfIt
     EXPECT_EQ(connection.firstReadPending, 0);
     EXPECT_EQ(rig.state.pages.currentPage, Page::NoPrevious);
     EXPECT_TRUE(sameV1Settings(rig.state.v1, esc->settings(), replyCarriesBec(c)));
-    EXPECT_TRUE(contains(rig.host.events(), "showV1Screen"));
-    EXPECT_TRUE(contains(rig.host.events(), "showV1Settings"));
+    EXPECT_TRUE(rig.state.view.v1ScreenShown);
+    EXPECT_FALSE(rig.state.view.indicatorsShown);
+    EXPECT_EQ(rig.state.view.v1Status, "Read Ok");
+    EXPECT_TRUE(contains(rig.host.events(), "told(V1Values)"));
     // No progress window for a V1 controller.
     EXPECT_FALSE(rig.host.progress().shown);
 
@@ -102,7 +104,6 @@ TEST_P(TransferEngineV1Test, SendGoesOutPairByPairAndClosesAsTheCommandSetWants)
     ASSERT_TRUE(readDone());
     const V1Settings sent = v1Values(c.subtype, 3);
     rig.host.clearEvents();
-    rig.betweenTicks();
     const std::size_t from = rig.reportCount();
     const int closedBefore = esc->closedSends();
     rig.engine.sendV1Settings(sent);
@@ -130,7 +131,10 @@ TEST_P(TransferEngineV1Test, SendGoesOutPairByPairAndClosesAsTheCommandSetWants)
     EXPECT_EQ(rig.host.count("finished(SendV1,done)"), 1);
     EXPECT_TRUE(contains(rig.host.events(), "sleepMs(100)"));
     EXPECT_EQ(contains(rig.host.events(), "sleepMs(10)"), c.closedWithE0);
-    EXPECT_TRUE(sameV1Settings(esc->settings(), rig.state.v1, c.subtype == 11));
+    EXPECT_TRUE(sameV1Settings(esc->settings(), sent, c.subtype == 11));
+    // What went out is what the controller holds now.
+    ASSERT_TRUE(rig.state.controller.v1().has_value());
+    EXPECT_EQ(*rig.state.controller.v1(), sent);
     if (c.subtype == 10) { // the BEC value is collected but not sent
         EXPECT_EQ(esc->settings().v1BecVoltage, v1Values(c.subtype, 0).v1BecVoltage);
     }
@@ -143,7 +147,6 @@ TEST_P(TransferEngineV1Test, ReadSettingsWithTheLinkOpenReadsAgain) {
     // What the screen's Read Settings does before it asks the engine.
     rig.state.connection.firstReadPending = true;
     rig.host.clearEvents();
-    rig.betweenTicks();
     const std::size_t from = rig.reportCount();
     rig.engine.read();
 
@@ -153,7 +156,7 @@ TEST_P(TransferEngineV1Test, ReadSettingsWithTheLinkOpenReadsAgain) {
     ASSERT_TRUE(rig.runUntil([&] { return rig.engine.step() == TransferStep::Poll; }, 1000));
     EXPECT_EQ(rig.host.count("finished(Read,done)"), 1);
     EXPECT_TRUE(sameV1Settings(rig.state.v1, esc->settings(), replyCarriesBec(c)));
-    EXPECT_TRUE(contains(rig.host.events(), "showV1Settings"));
+    EXPECT_TRUE(contains(rig.host.events(), "told(V1Values)"));
     EXPECT_EQ(rig.lastReport(), Bytes{c.pollCommand});
 }
 
@@ -177,7 +180,6 @@ TEST(TransferEngineV1, AnUnacknowledgedPairEndsTheSendWithAMessage) {
     rig.bus.adaptor().faults().dropSettingsAcks = true;
     V1Settings wanted = rig.state.v1;
     wanted.v1DragBrake = 3;
-    rig.betweenTicks();
     rig.engine.sendV1Settings(wanted);
     rig.nextTransferTick();
 

@@ -92,7 +92,7 @@ TEST_P(SerialPairSendTest, TheFailedWriteAsksAndTheAnswerDecidesWhetherTheTransf
     EXPECT_EQ(connection.transferBusy, kept);
     EXPECT_EQ(connection.progressPosition, c.goesOn ? 7u : 0u);
     EXPECT_EQ(host.count("progressClose"), c.goesOn ? 0 : 1);
-    EXPECT_EQ(host.count("repaintWindow"), c.goesOn ? 0 : 1);
+    EXPECT_EQ(host.count("told(Operation)"), c.goesOn ? 0 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, SerialPairSendTest,

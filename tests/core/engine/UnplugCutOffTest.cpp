@@ -96,7 +96,6 @@ TEST(UnplugCutOff, AnUpdateCutOffSaysHowFarItGotAndUpdateWorksOnceTheAdaptorIsBa
             EngineRig rig;
             rig.startUp();
             c.connect(rig);
-            rig.betweenTicks();
             rig.engine.updateFirmware(c.operation, c.image);
             // Pulled out once the device acknowledged what it holds, before the next piece goes.
             ASSERT_TRUE(rig.runUntil(
@@ -140,7 +139,6 @@ TEST(UnplugCutOff, AnUpdateCutOffSaysHowFarItGotAndUpdateWorksOnceTheAdaptorIsBa
                     10000));
             }
             EXPECT_EQ(updateBlocker(rig.state.connection, c.operation), std::nullopt);
-            rig.betweenTicks();
             rig.engine.updateFirmware(c.operation, c.image);
             ASSERT_TRUE(rig.runUntil([&] { return rig.host.endings(c.operation) == 2; }, 60000));
             EXPECT_TRUE(rig.host.lastResult(c.operation)->done);
@@ -179,7 +177,6 @@ TEST(UnplugCutOff, ASendCutOffSaysTheControllerMayHoldPartOfTheNewSetUp) {
                 connectOlderV1ForUpdate(rig);
             else
                 connectControllerForUpdate(rig);
-            rig.betweenTicks();
             c.start(rig);
             const Operation operation = *rig.engine.operation();
             // Part-way: some of the settings are on the controller, not all.

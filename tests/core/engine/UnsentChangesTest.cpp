@@ -45,7 +45,6 @@ TEST_P(UnsentChangesTest, AnEditIsUnsentUntilItsSendCompletesAndThenMatchesTheCo
     edit.edit(rig.state);
     EXPECT_EQ(unsent(), edit.unsent);
 
-    rig.betweenTicks();
     if (edit.v1) {
         rig.engine.sendV1Settings(rig.state.v1);
         ASSERT_TRUE(rig.runUntil([&] { return rig.host.count("finished(SendV1,done)") == 1; }, 10000));
@@ -100,7 +99,6 @@ TEST_F(TransferEngineTest, AFailedSendLeavesTheEditsUnsent) {
     ASSERT_TRUE(rig.connectAndRead());
     rig.state.settings.brakeStrength = 1;
     rig.bus.adaptor().faults().dropSettingsAcks = true;
-    rig.betweenTicks();
     rig.engine.sendSettings(rig.state.settings, rig.state.curves());
     ASSERT_TRUE(rig.runUntil([&] { return rig.host.count("finished(Send,NoUsableReply)") == 1; }, 10000));
     EXPECT_EQ(unsentChanges(rig.state.controller, rig.state.setUp(), rig.state.v1).size(), 1u);

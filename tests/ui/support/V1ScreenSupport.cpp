@@ -1,7 +1,5 @@
 #include "ui/support/V1ScreenSupport.h"
 
-#include "core/sim/SimulatedAdaptor.h"
-#include "ui/support/WindowRig.h"
 #include "ui/v1/V1Screen.h"
 
 #include <QLineEdit>
@@ -41,25 +39,6 @@ int messagesStartingWith(const SimTrafficLog& log, std::uint8_t command, std::si
         if (!log.messages[i].bytes.empty() && log.messages[i].bytes.front() == command)
             ++count;
     return count;
-}
-
-bool waitForQuietLine(WindowRig& rig) {
-    // Well past the adaptor's latency since the last message, its answer has arrived and the
-    // command's own drain takes it away.
-    constexpr std::uint64_t kSettledMs = 25;
-    constexpr std::uint64_t kLimitMs = 5000;
-    const SimulatedAdaptor& adaptor = rig.bus().adaptor();
-    const auto quiet = [&adaptor] {
-        const auto& messages = adaptor.log().messages;
-        return messages.empty() || adaptor.nowMs() - messages.back().timeMs >= kSettledMs;
-    };
-    // A millisecond at a time: the quiet stretch lies between two polls.
-    for (std::uint64_t waited = 0; !quiet(); ++waited) {
-        if (waited == kLimitMs)
-            return false;
-        rig.advance(1);
-    }
-    return true;
 }
 
 StatusRecorder::StatusRecorder(V1Screen& screen) {

@@ -18,8 +18,6 @@ class V1Screen;
 
 namespace tunerhub::test {
 
-class WindowRig;
-
 using V1Pair = std::pair<std::uint8_t, std::uint8_t>;
 
 // The pairs of a V1 settings frame as they go on the wire, written out from the protocol: nine
@@ -31,11 +29,6 @@ std::vector<V1Pair> sentV1Pairs(const SimTrafficLog& log, std::size_t from = 0);
 
 // How many messages starting with `command` the device took, from `from` on.
 int messagesStartingWith(const SimTrafficLog& log, std::uint8_t command, std::size_t from = 0);
-
-// Lets time pass until no answer of the simulated device is on its way. The engine polls every
-// tick; a command given within the few milliseconds a poll answer travels would find that answer
-// joined to its own reply. Tests press buttons only on a quiet line, as a person almost always does.
-bool waitForQuietLine(WindowRig& rig);
 
 // Writes down every text the V1 screen's status box shows, one entry per change.
 class StatusRecorder : public QObject {

@@ -3,6 +3,7 @@
 #include "core/appstate/AppState.h"
 #include "core/device/HidDeviceLibrary.h"
 #include "core/sim/SimulatedBus.h"
+#include "support/SessionRigAccess.h"
 #include "ui/kit/SkinLibrary.h"
 #include "ui/support/WindowClock.h"
 #include "ui/window/MainWindow.h"
@@ -28,7 +29,8 @@ public:
     ~WindowRig();
 
     MainWindow& window() { return *m_window; }
-    AppState& state() { return m_window->state(); }
+    // The session's state, for a test to set a scene up beneath the window.
+    AppState& state() { return SessionRigAccess::state(m_window->session()); }
     SimulatedBus& bus() { return m_bus; }
     WindowClock& clock() { return m_clock; }
     QString currentDirectory() const { return m_currentDirectory.path(); }

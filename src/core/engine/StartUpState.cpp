@@ -1,4 +1,4 @@
-#include "core/state/StartUpState.h"
+#include "core/engine/StartUpState.h"
 
 #include "core/state/AppConstants.h"
 
@@ -7,7 +7,6 @@ namespace tunerhub {
 void enterStartUpState(ConnectionState& connection, PageState& pages) {
     pages.currentPage = Page::NoneChosen;
     pages.previousPage = Page::NoPrevious;
-    pages.pageButtonPressed = false;
     pages.curveEditorOpen = 0;
     connection.adaptorState = false;
     connection.escState = false;
@@ -18,10 +17,10 @@ void enterStartUpState(ConnectionState& connection, PageState& pages) {
     connection.firstReadPending = true;
     connection.progressPosition = 0;
     connection.progressMaximum = kProgressMaximumIdle;
-    connection.skinReloadPending = false;
     connection.escLabelText = "ESC";
     connection.usbLabelText = "USB";
     connection.settingsRead = false;
+    ++connection.startUps;
 }
 
 } // namespace tunerhub
