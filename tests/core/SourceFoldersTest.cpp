@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 // each other. A subfolder (core/device/hidapi, tests/ui/support) is a folder of its own.
 const std::map<std::string, int> kLevels{
     // The core: no Qt.
-    {"src/core/state", 0},   // shared state types: connection, pages, ids, constants, start-up
+    {"src/core/state", 0},   // shared state types: connection, pages, ids, constants
     {"src/core/model", 1},   // settings record, descriptor tables, presets, curve data, V1 settings
     {"src/core/pending", 2}, // set-ups compared field by field, the controller's copy
     {"src/core/layout", 2},  // layout tables in dialog units, and the fields of each page

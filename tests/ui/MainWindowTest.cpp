@@ -18,6 +18,7 @@
 using namespace tunerhub;
 using tunerhub::test::kLampOffPicture;
 using tunerhub::test::kLampOnPicture;
+using tunerhub::test::ModalDriver;
 using tunerhub::test::WindowRig;
 
 namespace {

@@ -92,8 +92,8 @@ private slots:
             field = &EscSettings::cutoffVoltage;
             click(window, ButtonId::General);
             QVERIFY(choose(*window.settingsPage(page), field, 9));
-            QCOMPARE(rig.state().settings.cutoffVoltage,
-                     controller.settings().cutoffVoltage); // not collected
+            // Only its own box changes, but the edit takes it at once.
+            QCOMPARE(rig.state().settings.cutoffVoltage, 9u);
             break;
         case Edit::Curve: {
             page = Page::Brake;
@@ -307,14 +307,9 @@ private slots:
         QVERIFY(rig.waitUntilIdle());
     }
 
-    void theDemoUnplugAsks_data() {
-        QTest::addColumn<int>("answer");
-        QTest::newRow("Send") << int(QMessageBox::Save);
-        QTest::newRow("Discard") << int(QMessageBox::Discard);
-        QTest::newRow("Cancel") << int(QMessageBox::Cancel);
-    }
-    void theDemoUnplugAsks() {
-        QFETCH(int, answer);
+    // Unplugging loses nothing: the choice stays, and is still the racer's when the same
+    // controller comes back.
+    void theDemoUnplugKeepsWhatIsNotSent() {
         WindowRig rig;
         MainWindow& window = rig.window();
         window.menu().demoMode->trigger();
@@ -326,17 +321,17 @@ private slots:
         QVERIFY(choose(*window.settingsPage(Page::Brake), &EscSettings::dragBrake, int(held) + 2));
 
         ModalDriver driver;
-        driver.answer(QMessageBox::StandardButton(answer));
         window.menu().demoMode->trigger();
-        QVERIFY2(driver.allAnswered(), qPrintable(driver.report()));
-        if (answer == QMessageBox::Save) {
-            QVERIFY(rig.runUntil([&] { return !window.demoModeOn(); }));
-            QCOMPARE(controller.settings().dragBrake, held + 2);
-        } else {
-            QCOMPARE(window.demoModeOn(), answer == QMessageBox::Cancel);
-            QCOMPARE(window.menu().demoMode->isChecked(), answer == QMessageBox::Cancel);
-            QCOMPARE(controller.settings().dragBrake, held);
-        }
+        QVERIFY(!window.demoModeOn());
+        QCOMPARE(rig.state().settings.dragBrake, held + 2);
+        window.menu().demoMode->trigger();
+        QVERIFY(rig.waitForRead());
+        rig.advance(500);
+        QVERIFY2(driver.allAnswered() && driver.seen().empty(), qPrintable(driver.report()));
+        QCOMPARE(rig.state().settings.dragBrake, held + 2);
+        QCOMPARE(controller.settings().dragBrake, held);
+        QVERIFY(window.isWindowModified());
+        QVERIFY(window.button(ButtonId::Apply)->unsentMark());
     }
 
     // The commands that replace the whole set-up ask with Discard / Cancel only.
@@ -348,6 +343,7 @@ private slots:
             QTest::addRow("Reset Default, %s", answer) << 0 << discard;
             QTest::addRow("preset, %s", answer) << 1 << discard;
             QTest::addRow("Import, %s", answer) << 2 << discard;
+            QTest::addRow("DEFAULT, %s", answer) << 3 << discard;
         }
     }
     void replacingCommandsAsk() {
@@ -368,10 +364,12 @@ private slots:
             window.menu().resetDefault->trigger();
         } else if (command == 1) {
             QVERIFY(choose(*window.settingsPage(Page::General), &EscSettings::profile, kStock135));
-        } else {
+        } else if (command == 2) {
             if (discard)
                 driver.cancelFileDialog();
             window.menu().importSettings->trigger();
+        } else {
+            click(window, ButtonId::Default);
         }
         QVERIFY2(driver.allAnswered(), qPrintable(driver.report()));
         QCOMPARE(driver.seen().front().buttons, QMessageBox::Discard | QMessageBox::Cancel);
@@ -383,9 +381,10 @@ private slots:
             QCOMPARE(rig.state().settings.punchRate2, 3u); // the change is still there, still marked
             QVERIFY(window.isWindowModified());
             QCOMPARE(rig.state().settings.profile, rig.state().settings.appliedProfile);
+            QCOMPARE(window.activeCommand(), Command::None); // DEFAULT shows released again
             return;
         }
-        if (command == 0)
+        if (command == 0 || command == 3)
             QCOMPARE(controller.settings().punchRate2, factoryDefaults().punchRate2);
         else if (command == 1)
             QCOMPARE(controller.settings().punchRate2, std::uint32_t(presetProfiles[kStock135][7]));

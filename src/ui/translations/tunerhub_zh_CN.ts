@@ -736,6 +736,30 @@ Check the cable between the ESC and the adaptor. The reading goes on by itself.<
         <source>%1 changes have not been sent to the controller.</source>
         <translation>有 %1 项更改尚未发送到电调。</translation>
     </message>
+    <message>
+        <source>No copy of the controller&apos;s set-up could be kept before it is replaced:
+%1
+
+Send anyway?</source>
+        <translation>替换前无法保存电调当前设置的副本：
+%1
+
+仍要发送吗？</translation>
+    </message>
+    <message>
+        <source>No folder for backups is known.</source>
+        <translation>没有可用的备份文件夹。</translation>
+    </message>
+    <message>
+        <source>The controller holds settings other than those last read from it or sent to it: they may have been changed elsewhere.
+%1
+
+Keep your changes? No shows what the controller holds.</source>
+        <translation>电调中的设置与上次读取或发送的不同，可能已在别处被更改。
+%1
+
+保留您的更改吗？选择“否”将显示电调中的设置。</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -1411,12 +1435,20 @@ real one. Choose DemoMode again to unplug it. Your real adaptor is used whenever
         <translation>关闭程序会丢失这些更改。</translation>
     </message>
     <message>
-        <source>Unplugging the demo adaptor loses them: the controller is read again when it is plugged back in.</source>
-        <translation>拔下演示编程器会丢失这些更改：重新插上后将重新读取电调。</translation>
-    </message>
-    <message>
         <source>Press to send them.</source>
         <translation>按下即可发送。</translation>
+    </message>
+    <message>
+        <source>DEFAULT replaces them with the factory settings and sends those.</source>
+        <translation>默认会用出厂设置替换这些更改并发送到电调。</translation>
+    </message>
+    <message>
+        <source>The update reads the controller again afterwards.</source>
+        <translation>升级后会重新读取电调。</translation>
+    </message>
+    <message>
+        <source>Read Settings replaces them with what the controller holds.</source>
+        <translation>读取设置会用电调中的设置替换这些更改。</translation>
     </message>
 </context>
 <context>

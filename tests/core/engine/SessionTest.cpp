@@ -98,12 +98,13 @@ TEST(Session, ResetDefaultEndsOnceOnBothGenerations) {
             ASSERT_TRUE(rig.connectAndRead());
         }
         const std::size_t from = rig.reportCount();
+        const std::size_t endedBefore = rig.host.results().size();
 
         rig.session.resetToDefaults();
         ASSERT_TRUE(rig.runUntil([&] { return !rig.state.connection.transferBusy; }, 10000));
         rig.scheduler.advance(2000);
 
-        EXPECT_EQ(rig.host.results().size(), 1u) << "one operation, ended once";
+        EXPECT_EQ(rig.host.results().size(), endedBefore + 1) << "one operation, ended once";
         EXPECT_EQ(rig.host.endings(Operation::ResetDefaults), 1);
         ASSERT_TRUE(rig.host.lastResult(Operation::ResetDefaults).has_value());
         EXPECT_TRUE(rig.host.lastResult(Operation::ResetDefaults)->done);
@@ -362,7 +363,8 @@ TEST(Session, APresetChosenAgainAfterTheDefaultsIsSent) {
 TEST(Session, AnOperationStartedRightAfterATickDropsTheRepliesStillOnTheirWay) {
     EngineRig rig;
     rig.startUp();
-    SimV1Controller& esc = rig.attachV1Controller(kV1SubtypeWithBec, 14);
+    // A reply long enough to carry the BEC setting too.
+    SimV1Controller& esc = rig.attachV1Controller(kV1SubtypeWithBec, 16);
     ASSERT_TRUE(rig.runUntil([&] { return rig.state.controller.v1().has_value(); }, 5000));
     esc.settings() = distinctV1Settings(kV1SubtypeWithBec);
     bool started = false;
