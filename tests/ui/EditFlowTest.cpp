@@ -16,6 +16,9 @@
 #include "ui/support/WindowRig.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QtTest>
 
 #include <vector>
@@ -65,6 +68,8 @@ private slots:
         // The settings frame is out; the curves follow.
         QVERIFY(rig.runUntil([&] { return rig.state().connection.transferStep == 17; }));
         QVERIFY(window.isBusy());
+        // The racer clicks beside the progress window, back into the main window.
+        rig.activate();
         QVERIFY(choose(throttle, &EscSettings::punchRate2, int(held.punchRate2) + 2));
         QVERIFY(rig.waitUntilIdle());
 
@@ -196,6 +201,65 @@ private slots:
         }
     }
 
+    // APPLY of nothing new sends exactly what the controller holds, and keeps no history entry.
+    void applyOfNothingNewKeepsNoHistory() {
+        WindowRig rig;
+        MainWindow& window = rig.window();
+        SimCurrentController& controller = connectController(rig);
+        const auto curvesOf = [&controller] {
+            return CurveSet{controller.curve(CurveId::Boost), controller.curve(CurveId::Brake),
+                            controller.curve(CurveId::Throttle)};
+        };
+        const CurveSet held = curvesOf();
+        const EscSettings heldSettings = controller.settings();
+        QVERIFY(!window.isWindowModified());
+
+        click(window, ButtonId::Apply);
+        QVERIFY(rig.waitUntilIdle());
+
+        QVERIFY(QDir(rig.backupFolder()).entryList({QStringLiteral("*_setup.DATA")}, QDir::Files).isEmpty());
+        QCOMPARE(controller.settings(), heldSettings);
+        // The points went back as they were, the boost curve's two included.
+        for (CurveId id : {CurveId::Boost, CurveId::Brake, CurveId::Throttle}) {
+            QCOMPARE(curveOf(curvesOf(), id).pointX, curveOf(held, id).pointX);
+            QCOMPARE(curveOf(curvesOf(), id).pointY, curveOf(held, id).pointY);
+        }
+        QVERIFY(!window.isWindowModified());
+    }
+
+    // No copy of the controller's set-up can be kept: APPLY asks before it sends anything.
+    void withoutAPlaceForTheHistoryApplyAsks_data() {
+        QTest::addColumn<bool>("sendAnyway");
+        QTest::newRow("Yes") << true;
+        QTest::newRow("No") << false;
+    }
+    void withoutAPlaceForTheHistoryApplyAsks() {
+        QFETCH(bool, sendAnyway);
+        WindowRig rig;
+        // A file where the program's data folder should be.
+        QFile taken(QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")) + QStringLiteral("/tunerhub"));
+        QVERIFY(QDir().mkpath(QFileInfo(taken).absolutePath()));
+        QVERIFY(taken.open(QIODevice::WriteOnly));
+        taken.close();
+        MainWindow& window = rig.window();
+        SimCurrentController& controller = connectController(rig);
+        const std::uint32_t held = controller.settings().dragBrake;
+        click(window, ButtonId::Brake);
+        QVERIFY(choose(*window.settingsPage(Page::Brake), &EscSettings::dragBrake, int(held) + 5));
+
+        ModalDriver driver;
+        driver.answer(sendAnyway ? QMessageBox::Yes : QMessageBox::No);
+        click(window, ButtonId::Apply);
+        QVERIFY2(driver.allAnswered(), qPrintable(driver.report()));
+        QVERIFY(driver.seen().front().text.contains(QStringLiteral("Send anyway?")));
+        QVERIFY(rig.waitUntilIdle());
+        rig.advance(500);
+
+        QCOMPARE(controller.settings().dragBrake, sendAnyway ? held + 5 : held);
+        QCOMPARE(window.isWindowModified(), !sendAnyway);
+        QCOMPARE(window.activeCommand(), Command::None);
+    }
+
     // DEFAULT leaves the pages showing no preset: the preset applied before it is sent again when
     // it is chosen again.
     void aPresetChosenAgainAfterDefaultIsSent() {
@@ -218,6 +282,7 @@ private slots:
         QCOMPARE(controller.settings().punchRate1, factoryDefaults().punchRate1);
         QCOMPARE(general.valueText(&EscSettings::profile), QStringLiteral("Modify"));
 
+        rig.activate(); // back from the progress window
         QVERIFY(choose(general, &EscSettings::profile, kSport));
         rig.advance(200);
         QVERIFY(rig.waitUntilIdle());

@@ -664,6 +664,7 @@ private slots:
         QListWidget* list = page.optionList(&EscSettings::profile);
         QLineEdit* box = page.valueBox(&EscSettings::profile);
         rig.clickBox(&EscSettings::profile);
+        QSignalSpy chosen(&page, &SettingsPageWidget::presetChosen);
         QTest::keyClicks(box, QStringLiteral("s"));
         QCOMPARE(list->currentItem()->text(), QStringLiteral("Sport"));
         QTest::keyClicks(box, QStringLiteral("s"));
@@ -675,7 +676,8 @@ private slots:
                           list->visualItemRect(list->currentItem()).center());
         QVERIFY(!list->isVisible());
         QCOMPARE(page.valueText(&EscSettings::profile), QStringLiteral("Stock 10.5T"));
-        QCOMPARE(rig.settings().profile, 4u);
+        QCOMPARE(chosen.count(), 1);
+        QCOMPARE(chosen.front().front().value<std::uint32_t>(), 4u);
 
         // Typing with the list closed opens it; digits and a full stop reach "0.1S" in the list too.
         PageRig turbo(SettingsPage::Turbo);

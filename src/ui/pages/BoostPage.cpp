@@ -43,10 +43,12 @@ void BoostPage::onChosen(Row& chosen) {
         SettingsPageWidget::onChosen(chosen);
         return;
     }
-    // The edit keeps the end speed above the start speed as it takes either.
     writeChoice(chosen);
     collectSettings();
     const bool speedChosen = field == &EscSettings::boostStartRpm || field == &EscSettings::boostEndRpm;
+    // Either speed chosen, even the one it was: the end speed stays above the start speed.
+    if (speedChosen)
+        session().keepBoostEndAboveStart();
     if (field == &EscSettings::boostTiming) {
         session()
             .curve(CurveId::Boost)
