@@ -11,18 +11,21 @@
 
 namespace tunerhub {
 
-// Everything the program knows at run time, owned by the application and passed by reference.
+// Everything the program knows at run time, owned by the session and passed by reference.
+//
+// The racer's edit is `settings` (with the run log as read or loaded, and the chosen preset), the
+// three curves the curve models store and `v1`: what the pages, the curve editors and the V1
+// screen show and the next send takes. `controller` is what the controller holds.
 struct AppState {
     EscSettings settings;
     EscSettings settingDefaults; // one default per parameter and for `profile`; the run log unused
     V1Settings v1;
-    ConnectionState connection;
+    ConnectionState connection; // written only by the engine and the session
     PageState pages;
-    ViewState view;
-    // What the controller holds, beside what the pages show.
+    ViewState view; // written only by the engine and the session
     ControllerCopy controller;
 
-    // The editors own the three stored curves (declared after the record they read).
+    // The curve models store the edit's three curves (declared after the record they read).
     CurveEditorModel boostCurve{CurveKind::Boost, settings, pages};
     CurveEditorModel brakeCurve{CurveKind::Brake, settings, pages};
     CurveEditorModel throttleCurve{CurveKind::Throttle, settings, pages};
@@ -33,11 +36,6 @@ struct AppState {
 
     CurveSet curves() const { return {boostCurve.data(), brakeCurve.data(), throttleCurve.data()}; }
     ControllerSetUp setUp() const { return {settings, curves()}; }
-    void setCurves(const CurveSet& curves) {
-        boostCurve.data() = curves.boost;
-        brakeCurve.data() = curves.brake;
-        throttleCurve.data() = curves.throttle;
-    }
 
     CurveEditorModel& curve(CurveId id) {
         switch (id) {

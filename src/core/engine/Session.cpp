@@ -180,11 +180,27 @@ void Session::takeRead(const ControllerSetUp& read) {
         // Nothing the racer has not sent is replaced: marked against what the controller holds
         // now, it goes with the next send.
         takeSetUp(rebaseEdit(edit, *last, read));
-        m_askAfterRead = !setUpDifferences(*last, read).empty();
+        m_askAfterRead = changedElsewhere(*last, read);
     } else {
         takeSetUp(read);
     }
     m_host.changed(Change::SetUp | Change::RunLog | Change::Edit);
+}
+
+bool Session::changedElsewhere(const ControllerSetUp& last, const ControllerSetUp& read) const {
+    // What a send of ours left part-way on the controller is not news to the racer.
+    const ControllerSetUp* ours = m_engine.lastSnapshot();
+    for (const FieldDifference& changed : setUpDifferences(last, read)) {
+        const bool sentByUs =
+            ours != nullptr &&
+            (changed.field != nullptr
+                 ? read.settings.*(changed.field) == ours->settings.*(changed.field)
+                 : changed.curve && curvePointsText(curveOf(read.curves, *changed.curve)) ==
+                                        curvePointsText(curveOf(ours->curves, *changed.curve)));
+        if (!sentByUs)
+            return true;
+    }
+    return false;
 }
 
 void Session::takeV1Read(const V1Settings& read) {
@@ -193,7 +209,10 @@ void Session::takeV1Read(const V1Settings& read) {
     m_host.changed(Change::ControllerCopy);
     if (last && !v1SettingsDifferences(*last, m_state.v1).empty()) {
         m_state.v1 = rebaseV1Edit(m_state.v1, *last, read);
-        m_askAfterRead = !v1SettingsDifferences(*last, read).empty();
+        const V1Settings* ours = m_engine.lastV1Snapshot();
+        for (const FieldDifference& changed : v1SettingsDifferences(*last, read))
+            if (ours == nullptr || read.*(changed.v1Field) != ours->*(changed.v1Field))
+                m_askAfterRead = true;
     } else {
         m_state.v1 = read;
     }

@@ -134,6 +134,8 @@ private:
     // The edit and the defaults exactly as they were before a command that did not go on.
     void restoreEdit(const ControllerSetUp& setUp, const EscSettings& defaults);
     void takeV1Read(const V1Settings& read);
+    // Whether the controller holds what neither the last copy nor a send of ours put there.
+    bool changedElsewhere(const ControllerSetUp& last, const ControllerSetUp& read) const;
     void afterRead();
     // Keeps what the controller holds in the history before `sent` replaces it; nothing when the
     // two are the same. False when no copy could be kept and the racer does not want to go on.

@@ -92,6 +92,7 @@ void TransferEngine::changeProfile() {
     // transfer timer keeps running.
     if (connection.deviceKind == DeviceKind::Current) {
         m_sending = m_state.setUp();
+        m_snapshotTaken = true;
         sendCurrentSettings();
     } else {
         finish(Operation::ApplyPreset, true, FailureReason::None);
@@ -286,6 +287,7 @@ void TransferEngine::endTransfer() {
 void TransferEngine::sendSettings(const EscSettings& settings, const CurveSet& curves, Operation operation) {
     begin(operation);
     m_sending = {settings, curves};
+    m_snapshotTaken = true;
     if (m_state.connection.linkType != LinkType::HidAdaptor ||
         m_state.connection.deviceKind != DeviceKind::Current) {
         finish(operation, false, FailureReason::NotConnected);
@@ -310,6 +312,7 @@ void TransferEngine::restartSettingsSend() {
 void TransferEngine::sendV1Settings(const V1Settings& settings, Operation operation) {
     begin(operation);
     m_sendingV1 = settings;
+    m_v1SnapshotTaken = true;
     if (m_state.connection.linkType != LinkType::HidAdaptor ||
         m_state.connection.deviceKind != DeviceKind::V1) {
         finish(operation, false, FailureReason::NotConnected);

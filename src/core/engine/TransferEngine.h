@@ -129,6 +129,10 @@ public:
     TransferStep step() const { return static_cast<TransferStep>(m_state.connection.transferStep); }
     // The subtype the first-generation controller's poll answer gave.
     std::uint32_t v1Subtype() const { return m_v1Subtype; }
+    // The snapshot the last send of settings and curves took, or tried to take, to the controller;
+    // none before the first.
+    const ControllerSetUp* lastSnapshot() const { return m_snapshotTaken ? &m_sending : nullptr; }
+    const V1Settings* lastV1Snapshot() const { return m_v1SnapshotTaken ? &m_sendingV1 : nullptr; }
     // The loaded firmware image.
     std::span<const std::uint8_t> image() const { return {m_imageBuffer.data(), m_imageLength}; }
 
@@ -254,9 +258,11 @@ private:
     std::optional<Operation> m_operation;
     bool m_presetPending = false; // a chosen preset waits for the next tick
     ControllerSetUp m_sending;    // the snapshot a settings send takes to the controller
-    V1Settings m_sendingV1;       // the same for a first-generation controller
-    ControllerSetUp m_read;       // a read of settings and curves as it comes in
-    V1Settings m_readV1;          // a first-generation controller's read
+    bool m_snapshotTaken = false; // a settings send has taken a snapshot
+    bool m_v1SnapshotTaken = false;
+    V1Settings m_sendingV1; // the same for a first-generation controller
+    ControllerSetUp m_read; // a read of settings and curves as it comes in
+    V1Settings m_readV1;    // a first-generation controller's read
     std::uint32_t m_v1Subtype = 10;
     std::uint64_t m_lastSentMs = 0; // when the last command went out
     bool m_sentAny = false;

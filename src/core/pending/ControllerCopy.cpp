@@ -4,12 +4,12 @@
 
 namespace tunerhub {
 
-std::vector<FieldDifference> unsentChanges(const ControllerCopy& controller, const ControllerSetUp& shown,
-                                           const V1Settings& shownV1) {
+std::vector<FieldDifference> unsentChanges(const ControllerCopy& controller, const ControllerSetUp& edit,
+                                           const V1Settings& editV1) {
     if (controller.setUp())
-        return setUpDifferences(*controller.setUp(), shown);
+        return setUpDifferences(*controller.setUp(), edit);
     if (controller.v1())
-        return v1SettingsDifferences(*controller.v1(), shownV1);
+        return v1SettingsDifferences(*controller.v1(), editV1);
     return {};
 }
 

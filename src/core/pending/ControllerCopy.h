@@ -11,8 +11,8 @@
 namespace tunerhub {
 
 // What the controller holds, as far as the program knows: the set-up of a current controller or
-// the settings of a first-generation one, from the last read or send that completed. Empty until
-// then; a controller of the other kind replaces it.
+// the settings of a first-generation one, as last read, or as the snapshot the last completed send
+// took to it. Empty until then; a controller of the other kind replaces it.
 class ControllerCopy {
 public:
     void rememberSetUp(const ControllerSetUp& setUp) {
@@ -37,10 +37,10 @@ private:
     std::optional<V1Settings> m_v1;
 };
 
-// What the screen shows and the controller does not hold: the controller's copy on side A, the
-// screen on side B. Nothing is unsent while the controller's copy is unknown.
-std::vector<FieldDifference> unsentChanges(const ControllerCopy& controller, const ControllerSetUp& shown,
-                                           const V1Settings& shownV1);
+// What the racer's edit holds and the controller does not: the controller's copy on side A, the
+// edit on side B. Nothing is unsent while the controller's copy is unknown.
+std::vector<FieldDifference> unsentChanges(const ControllerCopy& controller, const ControllerSetUp& edit,
+                                           const V1Settings& editV1);
 
 // The question's opening: "3 changes have not been sent to the controller."
 std::string unsentChangesText(std::size_t count);

@@ -5,7 +5,7 @@
 namespace tunerhub {
 
 // The Brake page: initial and drag brake, strength, the two rates with their switch point and
-// the brake curve. Every choice reaches the record at once; while the brake curve editor is
+// the brake curve. Every choice reaches the edit at once; while the brake curve editor is
 // open the captions hide with the value boxes. Its help box takes any typed character.
 class BrakePage : public SettingsPageWidget {
     Q_OBJECT

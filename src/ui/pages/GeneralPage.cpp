@@ -4,7 +4,7 @@
 
 namespace tunerhub {
 
-// No profile carries the marker: its box stays empty until the page first shows the record.
+// No profile carries the marker: its box stays empty until the page first shows the edit.
 GeneralPage::GeneralPage(Session& session, std::function<bool()> browsing, const SkinLibrary& skins,
                          QWidget* parent)
     : SettingsPageWidget(SettingsPage::General, session, std::move(browsing), skins, parent) {}

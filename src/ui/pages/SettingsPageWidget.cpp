@@ -121,7 +121,7 @@ void SettingsPageWidget::buildRow(const FieldLayout& layout) {
     row.label->setBuddy(row.valueBox);
 
     // Each option text with "(*)" is the field's default, which the box shows until the page first
-    // shows the record (the session starts with the same defaults).
+    // shows the edit (the session starts with the same defaults).
     const std::uint32_t marked = row.descriptor->defaultIndex();
     if (row.descriptor->optionCount() > 0 &&
         row.descriptor->options[marked].find(kDefaultMarker) != std::string::npos)

@@ -5,7 +5,7 @@
 namespace tunerhub {
 
 // The Throttle page: punch rates, their switch point, reverse speed and the throttle curve.
-// Every choice reaches the record at once; "Custom" hands the page to the throttle curve editor,
+// Every choice reaches the edit at once; "Custom" hands the page to the throttle curve editor,
 // which covers the captions while the value boxes and the help box are hidden.
 class ThrottlePage : public SettingsPageWidget {
     Q_OBJECT

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 namespace tunerhub {
 namespace {
@@ -163,6 +164,10 @@ struct ReplugCase {
     bool kept;
 };
 
+void PrintTo(const ReplugCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class SessionReplugTest : public ::testing::TestWithParam<ReplugCase> {};
 
 TEST_P(SessionReplugTest, UnsentChoicesSurviveAnUnplug) {
@@ -211,6 +216,31 @@ INSTANTIATE_TEST_SUITE_P(Cases, SessionReplugTest,
                                            ReplugCase{"ChangedElsewhereLetGo", true, MessageAnswer::No,
                                                       false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The adaptor pulled while the curves go out: the controller holds the new settings already. Read
+// again, that is the racer's own send, not a change made elsewhere: nothing is asked.
+TEST(Session, WhatOurOwnSendLeftPartWayIsNotTakenForAChangeMadeElsewhere) {
+    EngineRig rig;
+    rig.startUp();
+    SimCurrentController& esc = rig.attachCurrentController();
+    ASSERT_TRUE(rig.connectAndRead());
+    const std::uint32_t held = esc.settings().punchRate1;
+    rig.session.choose(&EscSettings::punchRate1, held + 3);
+    rig.session.send();
+    ASSERT_TRUE(rig.runUntil([&] { return rig.engine.step() == TransferStep::WriteCurves; }, 2000));
+    rig.bus.unplug();
+    rig.session.deviceChanges().adaptorRemoved(rig.bus.path());
+    rig.scheduler.advance(1000);
+    ASSERT_EQ(esc.settings().punchRate1, held + 3);
+    const std::size_t boxes = rig.host.boxes().size(); // the cut-off send was told of
+
+    rig.bus.plug();
+    ASSERT_TRUE(rig.connectAndRead());
+    rig.scheduler.advance(500);
+    EXPECT_EQ(rig.host.boxes().size(), boxes);
+    EXPECT_EQ(rig.state.settings.punchRate1, held + 3);
+    EXPECT_TRUE(rig.session.unsent().empty());
+}
 
 TEST(Session, AFirstGenerationControllersUnsentChoicesSurviveAnUnplug) {
     EngineRig rig;

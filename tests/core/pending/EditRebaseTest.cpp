@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 namespace tunerhub {
 namespace {
@@ -24,6 +25,10 @@ struct RebaseCase {
     std::function<void(ControllerSetUp&)> controller; // what the controller holds now beside the copy
     std::function<void(ControllerSetUp&)> expected;   // the rebased edit, from what was read
 };
+
+void PrintTo(const RebaseCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class EditRebaseTest : public ::testing::TestWithParam<RebaseCase> {};
 
