@@ -31,6 +31,28 @@ public:
         changes.clear();
     }
 
+    // The page's side of opening the editor, then the editor's.
+    void open() {
+        CurveEditorState& state = model.kind() == CurveKind::Boost   ? pages.boostCurveEditorState
+                                  : model.kind() == CurveKind::Brake ? pages.brakeCurveEditorState
+                                                                     : pages.throttleCurveEditorState;
+        state = CurveEditorState::Open;
+        pages.curveEditorOpen = 1;
+        model.beginEditing();
+        changes.clear();
+    }
+
+    // What is stored, up to the end point.
+    std::vector<CurvePoint> stored() const {
+        std::vector<CurvePoint> points;
+        for (std::size_t i = 0; i < 41; ++i) {
+            points.push_back({model.data().pointX[i], model.data().pointY[i]});
+            if (model.data().pointX[i] == 100 && model.data().pointY[i] == 100)
+                break;
+        }
+        return points;
+    }
+
     std::vector<CurvePoint> points() const { return {model.points().begin(), model.points().end()}; }
 
     bool saw(Change change) const {
