@@ -319,7 +319,7 @@ const FieldDescriptor& profileDescriptor() {
         {TUNERHUB_TEXT("Options", "Modify"), TUNERHUB_TEXT("Options", "Zero Timing"),
          TUNERHUB_TEXT("Options", "Practice"), TUNERHUB_TEXT("Options", "Sport"),
          TUNERHUB_TEXT("Options", "Stock 10.5T"), TUNERHUB_TEXT("Options", "Stock 13.5T"),
-         TUNERHUB_TEXT("Options", "Stock17.5T"), TUNERHUB_TEXT("Options", "Buggy&SCT"),
+         TUNERHUB_TEXT("Options", "Stock 17.5T"), TUNERHUB_TEXT("Options", "Buggy&SCT"),
          TUNERHUB_TEXT("Options", "Crawler"), TUNERHUB_TEXT("Options", "Drift")},
         help::profile};
     return profile;
