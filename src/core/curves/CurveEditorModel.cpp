@@ -58,6 +58,7 @@ void CurveEditorModel::initialise() {
     m_data.pointY[1] = kCurveMax;
     m_dragging = false;
     loadCurve();
+    sampleCurve(m_data.pointX, m_data.pointY, m_pointCount, m_data.table);
     m_selectedPoint = 0;
     editorState() = CurveEditorState::Closed;
 }
@@ -81,7 +82,12 @@ void CurveEditorModel::loadCurve() {
         resetCurve();
     }
     m_savedPointCount = m_pointCount;
-    sampleCurve(m_data.pointX, m_data.pointY, m_pointCount, m_data.table);
+    // A table the controller or a file delivered stays as it is: sent back, it is what the
+    // controller held. Only points this editor wrote without sampling (a reset, a default) get
+    // their table now, while nothing else has replaced them.
+    if (m_unsampled && *m_unsampled == m_data)
+        sampleCurve(m_data.pointX, m_data.pointY, m_pointCount, m_data.table);
+    m_unsampled.reset();
 }
 
 void CurveEditorModel::resetCurve() {
@@ -90,6 +96,7 @@ void CurveEditorModel::resetCurve() {
     m_points[1] = {kCurveMax, kCurveMax};
     m_pointCount = 2;
     writePoints(m_pointCount);
+    m_unsampled = m_data;
     refreshCurveDisplay();
     m_savedPointCount = m_pointCount;
     notify(Change::ReadoutsRefreshed);
@@ -110,6 +117,7 @@ void CurveEditorModel::applyDefaultCurve() {
     std::copy(points.begin(), points.end(), m_points.begin());
     m_pointCount = static_cast<std::uint32_t>(points.size());
     writePoints(m_pointCount);
+    m_unsampled = m_data;
     refreshCurveDisplay();
     m_savedPointCount = m_pointCount;
     notify(Change::ReadoutsRefreshed);
@@ -135,6 +143,7 @@ void CurveEditorModel::chooseLinear() {
     SetAside aside{m_points, m_pointCount, {}};
     resetCurve();
     sampleCurve(m_data.pointX, m_data.pointY, m_pointCount, m_data.table);
+    m_unsampled.reset();
     aside.over = m_data;
     m_setAside = aside;
 }
@@ -184,6 +193,7 @@ void CurveEditorModel::storeCurve() {
     m_savedPointCount = m_pointCount;
     m_pages.curveEditorOpen = 0;
     sampleCurve(m_data.pointX, m_data.pointY, m_pointCount, m_data.table);
+    m_unsampled.reset();
 }
 
 void CurveEditorModel::leftPress(int x, int y) {

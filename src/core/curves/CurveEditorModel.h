@@ -52,7 +52,8 @@ public:
 
     // The stored curve into the editing copy, as it is stored: two points are the straight line and
     // stay so. Only a list that holds no curve (its first entry the end point) becomes the straight
-    // line, stored too. Forgets a shape set aside by `chooseLinear`.
+    // line, stored too. The table stays as delivered; points a reset or a default wrote get theirs.
+    // Forgets a shape set aside by `chooseLinear`.
     void loadCurve();
     // The straight line, stored and edited, as a new controller holds it (DEFAULT, Reset Default, a
     // curve block that failed its check). The table and the entries behind the two points stay.
@@ -173,6 +174,8 @@ private:
     Refusal m_refusal = Refusal::None;
     bool m_cancelled = false;
     std::optional<SetAside> m_setAside;
+    // The stored curve as a reset or a default left it, its table not yet sampled.
+    std::optional<CurveData> m_unsampled;
 };
 
 } // namespace tunerhub

@@ -45,7 +45,7 @@ void BoostPage::onChosen(Row& chosen) {
     collectSettings();
     const bool speedChosen = field == &EscSettings::boostStartRpm || field == &EscSettings::boostEndRpm;
     if (field == &EscSettings::boostTiming)
-        state().boostCurve.applyDefaultCurve(); // the default curve for the new timing, no repaint
+        state().boostCurve.followBoostTiming(); // a shaped curve follows the new timing, no repaint
     else if (speedChosen)
         keepBoostEndAboveStart(state().settings);
     showSettings();

@@ -21,12 +21,15 @@ public:
         changes.clear();
     }
 
-    // Stores the points as a controller or a file would deliver them and loads them.
+    // Stores the points as a controller or a file would deliver them, with a table sampled from
+    // them, and loads them.
     void load(const std::vector<CurvePoint>& stored) {
         for (std::size_t i = 0; i < stored.size(); ++i) {
             model.data().pointX[i] = static_cast<std::uint8_t>(stored[i].x);
             model.data().pointY[i] = static_cast<std::uint8_t>(stored[i].y);
         }
+        sampleCurve(model.data().pointX, model.data().pointY, static_cast<std::uint32_t>(stored.size()),
+                    model.data().table);
         model.loadCurve();
         changes.clear();
     }

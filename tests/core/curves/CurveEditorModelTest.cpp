@@ -1,5 +1,7 @@
 #include "CurveEditorFixture.h"
 
+#include "support/CurveFixtures.h"
+
 #include <cmath>
 #include <string>
 
@@ -487,6 +489,32 @@ TEST(CurveEditorStoredForm, LoadTakesThePointsUpToTheFirstTerminator) {
     EXPECT_EQ(editor.model.savedPointCount(), 3u);
     EXPECT_EQ(editor.model.data().table[19], 20); // x = 50
     EXPECT_EQ(editor.model.data().table[20], 23); // x = 52: 20 + 2 * 80 / 50 = 23.2
+}
+
+// A controller's own table (its entry 0 reads 2 where this editor writes 0) goes back as it came;
+// the points of a reset or a default get a table sampled from them before anything is sent.
+TEST(CurveEditorStoredForm, ADeliveredTableStaysAndAResetsTableIsSampled) {
+    CurveData held = shapedCurve({{0, 0}, {100, 100}});
+    held.table[0] = 2;
+    CurveEditorFixture editor(CurveKind::Brake);
+    editor.model.data() = held;
+    editor.model.loadCurve();
+    EXPECT_EQ(editor.model.data(), held);
+
+    editor.model.data() = bentCurve(1);
+    editor.model.loadCurve();
+    editor.model.resetCurve();
+    EXPECT_EQ(editor.model.data().table, bentCurve(1).table); // as a reset leaves it
+    editor.model.loadCurve();
+    EXPECT_EQ(editor.model.data().table, shapedCurve({{0, 0}, {100, 100}}).table);
+
+    // A read that replaced the reset's points keeps its own table.
+    editor.model.data() = bentCurve(2);
+    editor.model.loadCurve();
+    editor.model.resetCurve();
+    editor.model.data() = held;
+    editor.model.loadCurve();
+    EXPECT_EQ(editor.model.data(), held);
 }
 
 // A stored list without a terminator among its first 40 entries: 41 points (x = 0, 2, ..., 80).

@@ -1,6 +1,5 @@
 #include "core/engine/CurveBlockReceipt.h"
 #include "core/appstate/AppState.h"
-#include "core/model/CurveSampling.h"
 #include "core/wire/CurveBlock.h"
 #include "support/RecordingHost.h"
 
@@ -118,9 +117,9 @@ TEST_P(CurveBlockReceipt, TakesTheBlockIntoItsCurve) {
         EXPECT_TRUE(std::equal(after.pointX.begin(), after.pointX.begin() + 40, incoming.pointX.begin()));
         EXPECT_TRUE(std::equal(after.pointY.begin(), after.pointY.begin() + 40, incoming.pointY.begin()));
         EXPECT_EQ(editor.pointCount(), 5u);
-        std::array<std::uint8_t, 50> sampled = before.table;
-        sampleCurve(incoming.pointX, incoming.pointY, 5, sampled);
-        EXPECT_EQ(after.table, sampled) << "the reload samples the received points";
+        // The controller's own table stays as it came: sent back unchanged, it is what it held.
+        EXPECT_TRUE(std::equal(after.table.begin(), after.table.begin() + 40, incoming.table.begin()))
+            << "the reload keeps the received table";
         break;
     }
     case Outcome::Reset:
