@@ -6,6 +6,7 @@
 #include "core/files/SettingsExport.h"
 #include "core/files/SettingsFile.h"
 #include "core/layout/ButtonPictures.h"
+#include "core/layout/PageLayouts.h"
 #include "core/model/ParameterTable.h"
 #include "core/model/V1OptionTable.h"
 #include "core/sim/SimCurrentController.h"
@@ -291,6 +292,49 @@ private slots:
         QCOMPARE(page->valueText(&EscSettings::turboDelay), QStringLiteral("立即"));
     }
 
+    // BRAKE RATE2's list ran off the window's bottom edge and hid the chosen value. Every list of
+    // every page opens inside the window, its chosen option in sight, in both languages.
+    void everyListOpensInsideTheWindow() {
+        WindowRig rig;
+        rig.bus().adaptor().attach(std::make_unique<SimCurrentController>());
+        rig.plugAdaptor();
+        QVERIFY(rig.waitForRead());
+        rig.activate(); // the read's progress window took the activation
+        MainWindow& window = rig.window();
+        rig.state().settings.boostTiming = 20; // every box of the Boost page can be opened
+        rig.state().settings.turboActivation = 2;
+        for (const Language language : {Language::English, Language::Chinese}) {
+            window.chooseLanguage(language);
+            for (std::uint32_t number = Page::General; number < Page::Data; ++number) {
+                QTest::mouseClick(window.button(buttonOfPage(number)), Qt::LeftButton);
+                SettingsPageWidget* page = window.settingsPage(number);
+                page->showSettings();
+                for (const FieldLayout& field : pageLayout(page->page()).fields) {
+                    QListWidget* list = page->optionList(field.field);
+                    if (list == nullptr || list->count() == 0)
+                        continue;
+                    QTest::mouseClick(page->valueBox(field.field), Qt::LeftButton);
+                    const QByteArray name = describe(field.field).name;
+                    QVERIFY2(list->isVisible(), name);
+                    const QRect shown(list->mapTo(&window, QPoint(0, 0)), list->size());
+                    QVERIFY2(window.rect().contains(shown), name);
+                    const QRect chosen = list->visualItemRect(list->currentItem());
+                    QVERIFY2(window.rect().contains(
+                                 QRect(list->viewport()->mapTo(&window, chosen.topLeft()), chosen.size())),
+                             name);
+                    QTest::keyClick(page->valueBox(field.field), Qt::Key_Escape);
+                }
+            }
+            QTest::mouseClick(window.button(ButtonId::Brake), Qt::LeftButton);
+            QTest::mouseClick(window.settingsPage(Page::Brake)->valueBox(&EscSettings::brakeRate2),
+                              Qt::LeftButton);
+            rig.screenshot(language == Language::English ? QStringLiteral("brake-rate2-list")
+                                                         : QStringLiteral("brake-rate2-list-chinese"));
+            QTest::keyClick(window.settingsPage(Page::Brake)->valueBox(&EscSettings::brakeRate2),
+                            Qt::Key_Escape);
+        }
+    }
+
     // Units as Chinese racers write them: degrees as °, seconds as 秒, the voltage per cell as
     // 每节 3.0V; rpm stays. The default marker stays on its option.
     void optionUnitsReadAsChineseRacersWriteThem() {
@@ -324,9 +368,10 @@ private slots:
     // first-generation screen calls the cut-off what the current pages call it.
     void aCaptionAndItsHelpUseOneTerm() {
         LanguageSwitch language(Language::Chinese);
-        const std::pair<Field, const char*> terms[] = {{&EscSettings::turboSlopeOff, "退出速率"},
-                                                       {&EscSettings::turboSlopeOn, "介入速率"},
-                                                       {&EscSettings::cutoffVoltage, "低压保护"}};
+        const std::pair<std::uint32_t EscSettings::*, const char*> terms[] = {
+            {&EscSettings::turboSlopeOff, "退出速率"},
+            {&EscSettings::turboSlopeOn, "介入速率"},
+            {&EscSettings::cutoffVoltage, "低压保护"}};
         for (const auto& [field, term] : terms) {
             const QString caption = coreText("Settings", describe(field).label);
             const QString help = coreText("Help", describe(field).helpText);
