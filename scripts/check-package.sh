@@ -22,6 +22,13 @@ dpkg-deb -x "$package" "$root"
 prefix=$root/usr
 desktop-file-validate "$prefix/share/applications/$app_id.desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml"
+# A Chinese desktop lists the program by its Chinese name and comment.
+for key in 'Name\[zh_CN\]' 'GenericName\[zh_CN\]' 'Comment\[zh_CN\]'; do
+    grep -q "^$key=" "$prefix/share/applications/$app_id.desktop"
+done
+for element in name summary p; do
+    grep -q "<$element xml:lang=\"zh_CN\">" "$prefix/share/metainfo/$app_id.metainfo.xml"
+done
 for size in 32 48 64 128 256; do
     test -f "$prefix/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
 done

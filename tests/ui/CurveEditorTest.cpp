@@ -149,7 +149,8 @@ void run(EditorRig& rig, const std::vector<Press>& presses) {
 const QPoint kAt50x50 = at(50, 50);
 const QPoint kAt20x70 = at(20, 70);
 const QPoint kAt99x99 = at(99, 99);
-const QPoint kAt0x50 = at(0, 50); // off the inner range
+const QPoint kAt0x50 = at(0, 50);    // on the 0 line
+const QPoint kOffTheGraph{150, 180}; // left of the graph, among the labels
 const QPoint kAt60x60 = at(60, 60);
 const QPoint kAt20x50 = at(20, 50);
 const QPoint kAt32x28 = at(32, 28);
@@ -200,9 +201,15 @@ private slots:
             << CurveKind::Throttle << 64u << Points{} << std::vector<Press>{{kAt99x99}} << kStraight
             << "x:100,y:100"
             << "total: 02";
-        QTest::newRow("off the inner range") << CurveKind::Throttle << 64u << Points{}
-                                             << std::vector<Press>{{kAt0x50}} << kStraight << "x:100,y:100"
-                                             << "total: 02";
+        // A racer's clicks on the 0 and 100 lines added nothing, without a word.
+        QTest::newRow("on the 0 line inserts") << CurveKind::Throttle << 64u << Points{}
+                                               << std::vector<Press>{{kAt0x50}, {kAt0x50, Press::Release}}
+                                               << Points{{0, 0}, {0, 50}, {100, 100}} << "x:00,y:50"
+                                               << "total: 03";
+        QTest::newRow("off the graph nothing happens")
+            << CurveKind::Throttle << 64u << Points{} << std::vector<Press>{{kOffTheGraph}} << kStraight
+            << "x:100,y:100"
+            << "total: 02";
         QTest::newRow("drag past the neighbour swaps")
             << CurveKind::Throttle << 64u << kFourPoints
             << std::vector<Press>{{kAt60x60}, {kAt20x50, Press::DragTo}, {kAt20x50, Press::Release}}
@@ -224,9 +231,14 @@ private slots:
             << "total: 04";
         // 32 degrees: the default curve bends at x = 50, and nothing goes right of it. The readout
         // shows the bend, selected as the editor opened, in degrees and rpm (1000 to 3000 rpm here).
-        QTest::newRow("boost press at the limit")
-            << CurveKind::Boost << 32u << Points{} << std::vector<Press>{{kBoost50x50}}
-            << Points{{0, 0}, {50, 100}, {100, 100}} << QStringLiteral("32.0\u00B0,3000rpm") << "total: 03";
+        QTest::newRow("boost press right of the limit")
+            << CurveKind::Boost << 32u << Points{} << std::vector<Press>{{kBoost60x40}}
+            << Points{{0, 0}, {50, 100}, {100, 100}} << QStringLiteral("32\u00B0,3000rpm") << "total: 03";
+        QTest::newRow("boost press on the limit")
+            << CurveKind::Boost << 32u << Points{}
+            << std::vector<Press>{{kBoost50x50}, {kBoost50x50, Press::Release}}
+            << Points{{0, 0}, {50, 50}, {50, 100}, {100, 100}} << QStringLiteral("32\u00B0,2000rpm")
+            << "total: 04";
         QTest::newRow("boost drag stops at the limit") << CurveKind::Boost << 32u << Points{}
                                                        << std::vector<Press>{{kBoost30x40},
                                                                              {kBoost60x40, Press::DragTo},
@@ -234,7 +246,7 @@ private slots:
                                                                              {kBoost60x40, Press::DragTo},
                                                                              {kBoost60x40, Press::Release}}
                                                        << Points{{0, 0}, {50, 40}, {50, 100}, {100, 100}}
-                                                       << QStringLiteral("32.0\u00B0,1800rpm") << "total: 04";
+                                                       << QStringLiteral("32\u00B0,1800rpm") << "total: 04";
     }
 
     void mousePressesDragsAndReleasesEditTheCurve() {
@@ -356,8 +368,10 @@ private slots:
         rig.key(Qt::Key_Right, Qt::ShiftModifier, 3);
         QCOMPARE(rig.points(), (Points{{0, 0}, {50, 100}, {100, 100}}));
         rig.key(Qt::Key_Down, Qt::ShiftModifier, 2);
-        rig.key(Qt::Key_Left, Qt::ControlModifier, 2);
-        QCOMPARE(rig.points(), (Points{{0, 0}, {48, 90}, {100, 100}}));
+        rig.key(Qt::Key_Left, Qt::ControlModifier, 2); // a degree a step: 30 degrees lie at 46
+        QCOMPARE(rig.points(), (Points{{0, 0}, {46, 90}, {100, 100}}));
+        QCOMPARE(rig.editor->pointReadout()->text().section(QLatin1Char(','), 0, 0),
+                 QStringLiteral("30\u00B0"));
         rig.key(Qt::Key_Insert); // halfway to (100, 100) is right of the limit
         QCOMPARE(rig.model().pointCount(), 3u);
     }
@@ -383,7 +397,7 @@ private slots:
         rig.state.settings.boostEndRpm = 44;
         rig.editor->showAxisLabels();
         QCOMPARE(rpmAxis(), (QStringList{"15000", "17500", "20000", "22500", "25000"}));
-        QCOMPARE(rig.editor->pointReadout()->text(), QStringLiteral("32.0\u00B0,25000rpm"));
+        QCOMPARE(rig.editor->pointReadout()->text(), QStringLiteral("32\u00B0,25000rpm"));
 
         // An end not above the start: the axis runs to start + 1000 rpm, as the page then sets END.
         rig.state.settings.boostStartRpm = 40; // 21000 rpm
@@ -397,7 +411,7 @@ private slots:
         rig.key(Qt::Key_Right);
         rig.editor->refresh();
         QLabel* readout = rig.editor->pointReadout();
-        QCOMPARE(readout->text(), QStringLiteral("64.0\u00B0,60000rpm"));
+        QCOMPARE(readout->text(), QStringLiteral("64\u00B0,60000rpm"));
         QVERIFY(QFontMetrics(readout->font()).horizontalAdvance(readout->text()) <
                 readout->contentsRect().width());
 

@@ -7,6 +7,7 @@
 #include "core/sim/SimCurrentController.h"
 #include "core/wire/CurveBlock.h"
 #include "ui/curves/CurveEditorWidget.h"
+#include "ui/kit/Language.h"
 #include "ui/kit/PictureButton.h"
 #include "ui/pages/SettingsPageWidget.h"
 #include "ui/support/WindowRig.h"
@@ -67,15 +68,20 @@ QPoint pixelOf(const CurveEditorWidget& editor, CurvePoint point) {
     return {layout.graphLeft + graph.x, layout.graphTop + graph.y};
 }
 
-// "Custom" chosen with the mouse on the page's curve option, as the racer opens the editor.
-void chooseCustom(WindowRig& rig, SettingsPageWidget& page, CurveId curve) {
+// An option of the page's curve option chosen with the mouse, as the racer does.
+void chooseCurveOption(WindowRig& rig, SettingsPageWidget& page, CurveId curve, const QString& option) {
     const auto type = curveTypeField(curve);
     QTest::mouseClick(page.valueBox(type), Qt::LeftButton);
     QListWidget* list = page.optionList(type);
     QVERIFY(rig.runUntil([&] { return list->isVisible(); }));
-    const QList<QListWidgetItem*> custom = list->findItems(QStringLiteral("Custom"), Qt::MatchExactly);
-    QCOMPARE(custom.size(), 1);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(custom.front()).center());
+    const QList<QListWidgetItem*> found = list->findItems(option, Qt::MatchExactly);
+    QCOMPARE(found.size(), 1);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.front()).center());
+}
+
+// "Custom" chosen, as the racer opens the editor.
+void chooseCustom(WindowRig& rig, SettingsPageWidget& page, CurveId curve) {
+    chooseCurveOption(rig, page, curve, QStringLiteral("Custom"));
 }
 
 // Mouse actions at curve units, delivered through the main window as a person's mouse would be.
@@ -131,10 +137,13 @@ private slots:
             QVERIFY(editor->isHidden());
             QCOMPARE(editor->pos(), QPoint(0, 0));
             QCOMPARE(editor->size(), QSize(830, 446));
-            // Right after start-up the boost timing is 0 degrees: the boost default has its bend at x = 0.
-            QCOMPARE(editor->countReadout()->text(),
-                     curve == CurveId::Boost ? QStringLiteral("total: 03") : QStringLiteral("total: 02"));
+            // Right after start-up every curve is the straight line a new controller holds; the
+            // boost editor offers its own default only when it is opened.
+            QCOMPARE(editor->countReadout()->text(), QStringLiteral("total: 02"));
         }
+        QCOMPARE(window.curveEditor(CurveId::Throttle)->title()->text(), QStringLiteral("THROTTLE CURVE"));
+        QCOMPARE(window.curveEditor(CurveId::Brake)->title()->text(), QStringLiteral("BRAKE CURVE"));
+        QCOMPARE(window.curveEditor(CurveId::Boost)->title()->text(), QStringLiteral("BOOST CURVE"));
         QCOMPARE(window.curveEditor(CurveId::Throttle)->metaObject()->className(),
                  "tunerhub::ThrottleCurveEditor");
         QCOMPARE(window.curveEditor(CurveId::Boost)->metaObject()->className(), "tunerhub::BoostCurveEditor");
@@ -272,6 +281,10 @@ private slots:
         QCOMPARE(int{rig.state().pages.curveEditorOpen}, 0);
         QVERIFY(editor.isHidden());
         QVERIFY(!window.isBusy());
+        // OK keeps "Custom"; a cancelled first Custom goes back to the choice before it.
+        const bool kept = closing == Closing::OkButton || closing == Closing::ReturnKey;
+        QCOMPARE(rig.state().settings.*type, kept ? 1u : 0u);
+        QCOMPARE(page.valueText(type), kept ? QStringLiteral("Custom") : QStringLiteral("Linear(*)"));
         // Shown again, on a page that itself stays out of sight after a page switch.
         QCOMPARE(page.isVisible(), closing != Closing::PageSwitch);
         for (const FieldLayout& field : pageLayout(page.page()).fields) {
@@ -321,7 +334,7 @@ private slots:
         rig.state().settings.boostTiming = 48;
         rig.state().settings.boostStartRpm = 28;
         rig.state().settings.boostEndRpm = 44;
-        rig.state().boostCurve.applyDefaultCurve();
+        // Opened on the controller's straight line, the editor offers its default for 48 degrees.
         CurveEditorWidget& editor = *window.curveEditor(CurveId::Boost);
         openOver(rig, CurveId::Boost);
         pressAt(window, editor, {20, 10});
@@ -375,11 +388,13 @@ private slots:
         // No click: the first inner point is selected and the keys move it at once.
         key(window, Qt::Key_Up, Qt::ControlModifier);
         key(window, Qt::Key_Right, Qt::ShiftModifier);
+        // Across the boost curve a step is a degree: from 20 (12.8, nearest 13 degrees) to 18, at 28.
+        const int movedX = curve == CurveId::Boost ? 28 : 25;
         QCOMPARE(Points(editor.model().points().begin(), editor.model().points().end()),
-                 (Points{{0, 0}, {25, 31}, {50, 60}, {100, 100}}));
+                 (Points{{0, 0}, {movedX, 31}, {50, 60}, {100, 100}}));
         key(window, Qt::Key_Return);
         QVERIFY(editor.isHidden());
-        QCOMPARE(int{rig.state().curve(curve).data().pointX[1]}, 25);
+        QCOMPARE(int{rig.state().curve(curve).data().pointX[1]}, movedX);
         QCOMPARE(int{rig.state().curve(curve).data().pointY[1]}, 31);
     }
 
@@ -410,7 +425,7 @@ private slots:
         QVERIFY(rig.runUntil([&] { return QApplication::focusWidget() == editor.graph(); }));
         QCOMPARE(rpmAxis(), (QStringList{"15000", "17500", "20000", "22500", "25000"}));
         // The bend of the default curve: 32 degrees, full boost at the end speed.
-        QCOMPARE(editor.pointReadout()->text(), QStringLiteral("32.0\u00B0,25000rpm"));
+        QCOMPARE(editor.pointReadout()->text(), QStringLiteral("32\u00B0,25000rpm"));
         rig.screenshot(QStringLiteral("boost-axis-15000-25000"));
         key(window, Qt::Key_Escape);
         QVERIFY(rig.runUntil([&] { return !page.valueBox(&EscSettings::boostStartRpm)->isHidden(); }));
@@ -429,8 +444,125 @@ private slots:
         chooseCustom(rig, page, CurveId::Boost);
         QVERIFY(rig.runUntil([&] { return editor.isVisible(); }));
         QCOMPARE(rpmAxis(), (QStringList{"1000", "9750", "18500", "27250", "36000"}));
-        QCOMPARE(editor.pointReadout()->text(), QStringLiteral("32.0\u00B0,36000rpm"));
+        QCOMPARE(editor.pointReadout()->text(), QStringLiteral("32\u00B0,36000rpm"));
         rig.screenshot(QStringLiteral("boost-axis-1000-36000"));
+    }
+
+    // Linear after Custom keeps the shaped points for Custom, until Linear is sent.
+    void linearAfterCustomKeepsTheShapeUntilLinearIsSent() {
+        WindowRig rig;
+        MainWindow& window = rig.window();
+        SimCurrentController& controller = connectController(rig);
+        QVERIFY(rig.waitForRead());
+        rig.activate();
+        click(window, ButtonId::Throttle);
+        SettingsPageWidget& page = *window.settingsPage(Page::Throttle);
+        QVERIFY(rig.runUntil([&] { return page.isVisible(); }));
+        CurveEditorWidget& editor = *window.curveEditor(CurveId::Throttle);
+        auto shown = [&] { return Points(editor.model().points().begin(), editor.model().points().end()); };
+
+        chooseCustom(rig, page, CurveId::Throttle);
+        QVERIFY(rig.runUntil([&] { return editor.isVisible(); }));
+        pressAt(window, editor, {30, 70});
+        releaseAt(window, editor, {30, 70});
+        const Points shaped{{0, 0}, {30, 70}, {100, 100}};
+        QCOMPARE(shown(), shaped);
+        QTest::mouseClick(editor.button(ButtonId::Ok), Qt::LeftButton);
+        QVERIFY(rig.runUntil([&] { return !page.valueBox(&EscSettings::throttleCurve)->isHidden(); }));
+
+        // Linear: the straight line is what would be sent; Custom brings the shape back, twice.
+        chooseCurveOption(rig, page, CurveId::Throttle, QStringLiteral("Linear(*)"));
+        QCOMPARE(rig.state().settings.throttleCurve, 0u);
+        QCOMPARE(int{rig.state().throttleCurve.data().pointX[1]}, 100);
+        for (const bool cancel : {true, false}) {
+            chooseCustom(rig, page, CurveId::Throttle);
+            QVERIFY(rig.runUntil([&] { return editor.isVisible(); }));
+            QCOMPARE(shown(), shaped);
+            QVERIFY(editor.unsentNote()->isVisible()); // the controller holds the straight line
+            QTest::mouseClick(editor.button(cancel ? ButtonId::Cancel : ButtonId::Ok), Qt::LeftButton);
+            QCOMPARE(rig.state().settings.throttleCurve, cancel ? 0u : 1u);
+        }
+        QCOMPARE(int{rig.state().throttleCurve.data().pointX[1]}, 30);
+
+        // Linear sent: the controller holds the straight line, and Custom starts from it.
+        chooseCurveOption(rig, page, CurveId::Throttle, QStringLiteral("Linear(*)"));
+        click(window, ButtonId::Apply);
+        QVERIFY(rig.waitUntilIdle());
+        QCOMPARE(controller.settings().throttleCurve, 0u);
+        QCOMPARE(int{controller.curve(CurveId::Throttle).pointX[1]}, 100);
+        rig.activate(); // the send's progress window took the activation
+        chooseCustom(rig, page, CurveId::Throttle);
+        QVERIFY(rig.runUntil([&] { return editor.isVisible(); }));
+        QCOMPARE(shown(), (Points{{0, 0}, {100, 100}}));
+        QVERIFY(!editor.unsentNote()->isVisible());
+    }
+
+    // The boost editor reads whole degrees as BOOST TIMING does, and a press that adds nothing
+    // says why; a throttle curve that falls is allowed, and said. Both fit their box in Chinese.
+    void theEditorsSayWhatTheyDoNotDo() {
+        WindowRig rig;
+        MainWindow& window = rig.window();
+        SimCurrentController& controller = connectController(rig);
+        controller.settings().boostTiming = 20;
+        QVERIFY(rig.waitForRead());
+        click(window, ButtonId::Boost);
+        CurveEditorWidget& boost = openOver(rig, CurveId::Boost);
+        QCOMPARE(boost.pointReadout()->text().section(QLatin1Char(','), 0, 0), QStringLiteral("20\u00B0"));
+        QVERIFY(boost.notice()->isHidden());
+
+        // A click on the 8 degree line, then one on the 40 degree line, right of the timing.
+        const CurveEditorLayout& layout = boost.layout();
+        const QPoint eightDegrees(layout.graphLeft + 55, layout.graphTop + 132);
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          boost.mapTo(&window, eightDegrees));
+        QCOMPARE(boost.pointReadout()->text().section(QLatin1Char(','), 0, 0), QStringLiteral("8\u00B0"));
+        QCOMPARE(boost.model().pointCount(), 4u);
+        const QPoint fortyDegrees(layout.graphLeft + 275, layout.graphTop + 132);
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          boost.mapTo(&window, fortyDegrees));
+        QCOMPARE(boost.model().pointCount(), 4u);
+        QVERIFY(boost.notice()->isVisible());
+        QCOMPARE(boost.notice()->text(),
+                 QStringLiteral("Nothing added: no point may lie right of BOOST TIMING, 20\u00B0."));
+        rig.screenshot(QStringLiteral("boost-beyond-the-timing"));
+        key(window, Qt::Key_Escape);
+
+        click(window, ButtonId::Throttle);
+        CurveEditorWidget& throttle = openOver(rig, CurveId::Throttle);
+        key(window, Qt::Key_Insert);
+        QVERIFY(throttle.notice()->isHidden());
+        for (int step = 0; step < 8; ++step)
+            key(window, Qt::Key_Down, Qt::ShiftModifier); // (50, 50) down to (50, 10)
+        key(window, Qt::Key_Insert);                      // (75, 55)
+        key(window, Qt::Key_Up, Qt::ShiftModifier);
+        QCOMPARE(throttle.pointReadout()->text(), QStringLiteral("x:75,y:60"));
+        QVERIFY(throttle.notice()->isHidden());
+        key(window, Qt::Key_Left);
+        for (int step = 0; step < 14; ++step)
+            key(window, Qt::Key_Up, Qt::ShiftModifier); // (50, 10) up past (75, 60)
+        QVERIFY(throttle.notice()->isVisible());
+        QCOMPARE(throttle.notice()->text(),
+                 QStringLiteral("The curve falls: there, more throttle gives less power."));
+        rig.screenshot(QStringLiteral("throttle-curve-falls"));
+
+        // Each note fits its box in both languages. The choice is kept for the tests after this
+        // one, whatever happens here.
+        struct BackToEnglish {
+            MainWindow& window;
+            ~BackToEnglish() { window.chooseLanguage(Language::English); }
+        } backToEnglish{window};
+        for (const Language language : {Language::English, Language::Chinese}) {
+            window.chooseLanguage(language);
+            for (CurveEditorWidget* editor : {&throttle, &boost}) {
+                QLabel* notice = editor->notice();
+                QVERIFY2(notice->heightForWidth(notice->width()) <= notice->height(),
+                         qPrintable(notice->text()));
+                QLabel* title = editor->title();
+                QVERIFY2(title->fontMetrics().horizontalAdvance(title->text()) <= title->width(),
+                         qPrintable(title->text()));
+            }
+        }
+        rig.screenshot(QStringLiteral("throttle-curve-falls-chinese"));
     }
 
     void aPageSwitchClosesAnEditorTheTransferLeftOpen() {

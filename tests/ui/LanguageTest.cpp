@@ -6,7 +6,9 @@
 #include "core/files/SettingsExport.h"
 #include "core/files/SettingsFile.h"
 #include "core/layout/ButtonPictures.h"
+#include "core/layout/PageLayouts.h"
 #include "core/model/ParameterTable.h"
+#include "core/model/V1OptionTable.h"
 #include "core/sim/SimCurrentController.h"
 #include "core/sim/SimV1Controller.h"
 #include "core/state/PageState.h"
@@ -76,10 +78,10 @@ std::map<QString, QString> shownTexts(MainWindow& window) {
 // suffix or a name kept in every language.
 QString englishLeftIn(const QString& text) {
     static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
-    static const QStringList kept{QStringLiteral("ESC"),   QStringLiteral("USB"), QStringLiteral("LCD"),
-                                  QStringLiteral("BEC"),   QStringLiteral("rpm"), QStringLiteral("deg"),
-                                  QStringLiteral("Cell"),  QStringLiteral("LED"), QStringLiteral("EXP"),
-                                  QStringLiteral("Tuner"), QStringLiteral("Hub")};
+    // Units are written as Chinese racers write them (°, 秒, 每节); rpm stays.
+    static const QStringList kept{QStringLiteral("ESC"), QStringLiteral("USB"),   QStringLiteral("LCD"),
+                                  QStringLiteral("BEC"), QStringLiteral("rpm"),   QStringLiteral("LED"),
+                                  QStringLiteral("EXP"), QStringLiteral("Tuner"), QStringLiteral("Hub")};
     for (const QRegularExpressionMatch& match : word.globalMatch(text))
         if (!kept.contains(match.captured(), Qt::CaseInsensitive))
             return match.captured();
@@ -280,14 +282,115 @@ private slots:
         QTest::mouseClick(box, Qt::LeftButton);
         QVERIFY(list->isVisible());
         QTest::keyClicks(box, QStringLiteral("0.1"));
-        QCOMPARE(list->currentItem()->text(), QStringLiteral("0.1S"));
+        QCOMPARE(list->currentItem()->text(), QStringLiteral("0.1秒"));
         QTest::keyClicks(box, QStringLiteral("i"));
-        QCOMPARE(list->currentItem()->text(), QStringLiteral("0.1S"));
+        QCOMPARE(list->currentItem()->text(), QStringLiteral("0.1秒"));
         QKeyEvent chinese(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("立"));
         QApplication::sendEvent(box, &chinese);
         QCOMPARE(list->currentItem()->text(), QStringLiteral("立即"));
         QTest::keyClick(box, Qt::Key_Return);
         QCOMPARE(page->valueText(&EscSettings::turboDelay), QStringLiteral("立即"));
+    }
+
+    // BRAKE RATE2's list ran off the window's bottom edge and hid the chosen value. Every list of
+    // every page opens inside the window, its chosen option in sight, in both languages.
+    void everyListOpensInsideTheWindow() {
+        WindowRig rig;
+        rig.bus().adaptor().attach(std::make_unique<SimCurrentController>());
+        rig.plugAdaptor();
+        QVERIFY(rig.waitForRead());
+        rig.activate(); // the read's progress window took the activation
+        MainWindow& window = rig.window();
+        rig.state().settings.boostTiming = 20; // every box of the Boost page can be opened
+        rig.state().settings.turboActivation = 2;
+        for (const Language language : {Language::English, Language::Chinese}) {
+            window.chooseLanguage(language);
+            for (std::uint32_t number = Page::General; number < Page::Data; ++number) {
+                QTest::mouseClick(window.button(buttonOfPage(number)), Qt::LeftButton);
+                SettingsPageWidget* page = window.settingsPage(number);
+                page->showSettings();
+                for (const FieldLayout& field : pageLayout(page->page()).fields) {
+                    QListWidget* list = page->optionList(field.field);
+                    if (list == nullptr || list->count() == 0)
+                        continue;
+                    QTest::mouseClick(page->valueBox(field.field), Qt::LeftButton);
+                    const QByteArray name = describe(field.field).name;
+                    QVERIFY2(list->isVisible(), name);
+                    const QRect shown(list->mapTo(&window, QPoint(0, 0)), list->size());
+                    QVERIFY2(window.rect().contains(shown), name);
+                    const QRect chosen = list->visualItemRect(list->currentItem());
+                    QVERIFY2(window.rect().contains(
+                                 QRect(list->viewport()->mapTo(&window, chosen.topLeft()), chosen.size())),
+                             name);
+                    QTest::keyClick(page->valueBox(field.field), Qt::Key_Escape);
+                }
+            }
+            QTest::mouseClick(window.button(ButtonId::Brake), Qt::LeftButton);
+            QTest::mouseClick(window.settingsPage(Page::Brake)->valueBox(&EscSettings::brakeRate2),
+                              Qt::LeftButton);
+            rig.screenshot(language == Language::English ? QStringLiteral("brake-rate2-list")
+                                                         : QStringLiteral("brake-rate2-list-chinese"));
+            QTest::keyClick(window.settingsPage(Page::Brake)->valueBox(&EscSettings::brakeRate2),
+                            Qt::Key_Escape);
+        }
+    }
+
+    // Units as Chinese racers write them: degrees as °, seconds as 秒, the voltage per cell as
+    // 每节 3.0V; rpm stays. The default marker stays on its option.
+    void optionUnitsReadAsChineseRacersWriteThem() {
+        LanguageSwitch language(Language::Chinese);
+        std::vector<std::string> options;
+        for (const FieldDescriptor& field : parameterOrder())
+            options.insert(options.end(), field.options.begin(), field.options.end());
+        for (const V1FieldDescriptor& field : v1Fields())
+            options.insert(options.end(), field.options.begin(), field.options.end());
+        static const QRegularExpression unit(QStringLiteral(R"(deg|\dS\b|V/Cell)"));
+        for (const std::string& option : options) {
+            const QString shown = coreText("Options", option);
+            QVERIFY2(!shown.contains(unit), qPrintable(shown));
+            QCOMPARE(shown.endsWith(QStringLiteral("(*)")), option.ends_with("(*)"));
+        }
+        const std::pair<const char*, const char*> cases[] = {
+            {"10deg", "10°"},
+            {"0deg(*)", "0°(*)"},
+            {"0.3S(*)", "0.3秒(*)"},
+            {"1.0S", "1.0秒"},
+            {"15deg/0.1S(*)", "15°/0.1秒(*)"},
+            {"3.0V/Cell(*)", "每节 3.0V(*)"},
+            {"15000rpm(*)", "15000rpm(*)"},
+            {"Linear(*)", "线性(*)"},
+        };
+        for (const auto& [english, chinese] : cases)
+            QCOMPARE(coreText("Options", english), QString::fromUtf8(chinese));
+    }
+
+    // One setting, one name: a caption and the help that explains it use the same term, and the
+    // first-generation screen calls the cut-off what the current pages call it.
+    void aCaptionAndItsHelpUseOneTerm() {
+        LanguageSwitch language(Language::Chinese);
+        const std::pair<std::uint32_t EscSettings::*, const char*> terms[] = {
+            {&EscSettings::turboSlopeOff, "退出速率"},
+            {&EscSettings::turboSlopeOn, "介入速率"},
+            {&EscSettings::cutoffVoltage, "低压保护"}};
+        for (const auto& [field, term] : terms) {
+            const QString caption = coreText("Settings", describe(field).label);
+            const QString help = coreText("Help", describe(field).helpText);
+            QVERIFY2(caption.contains(QString::fromUtf8(term)), qPrintable(caption));
+            QVERIFY2(help.contains(QString::fromUtf8(term)), qPrintable(help));
+        }
+        for (const V1FieldDescriptor& field : v1Fields()) {
+            if (field.field != &V1Settings::v1CutoffVoltage)
+                continue;
+            QCOMPARE(coreText("V1Settings", field.label),
+                     coreText("Settings", describe(&EscSettings::cutoffVoltage).label));
+            QCOMPARE(coreText("Options", field.options.back()), coreText("Options", "Disable"));
+        }
+        // The presets are classes: the modified class beside the stock ones.
+        QVERIFY(coreText("Options", "Modify").endsWith(QStringLiteral("组")));
+        QVERIFY(coreText("Options", "Stock 17.5T").contains(QStringLiteral("组")));
+        // Chinese writes its own ellipsis.
+        for (const char* progress : {"Transferring.. 42% done.", "Data Transferring.. 42% done."})
+            QVERIFY2(!coreText("Messages", progress).contains(QStringLiteral("..")), progress);
     }
 
 private:

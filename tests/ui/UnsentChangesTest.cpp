@@ -21,10 +21,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
+
+#include <cstdlib>
 
 using namespace tunerhub;
 using tunerhub::test::choose;
@@ -103,9 +106,18 @@ private slots:
             QVERIFY(choose(*window.settingsPage(page), field, custom));
             CurveEditorWidget& editor = *window.curveEditor(CurveId::Brake);
             QVERIFY(editor.isVisible());
+            QVERIFY(!editor.unsentNote()->isVisible());
+            editor.model().selectPoint(0);
+            // The curve being shaped is not the controller's: the editor says so at once, and no
+            // longer once it is the controller's again.
+            QVERIFY(editor.model().insertAfterSelected());
+            QVERIFY(editor.unsentNote()->isVisible());
+            QVERIFY(editor.model().deleteSelected());
+            QVERIFY(!editor.unsentNote()->isVisible());
             editor.model().selectPoint(0);
             QVERIFY(editor.model().insertAfterSelected());
             QVERIFY(editor.model().moveSelectedBy(0, 20));
+            QVERIFY(editor.unsentNote()->isVisible());
             QTest::mouseClick(editor.button(ButtonId::Ok), Qt::LeftButton);
             QVERIFY(window.session().unsent().size() >= 1);
             // The editor says so the next time it opens.
@@ -136,6 +148,91 @@ private slots:
             QCOMPARE(controller.curve(CurveId::Brake).pointY, rig.state().brakeCurve.data().pointY);
             QVERIFY(!window.curveEditor(CurveId::Brake)->unsentNote()->isVisible());
         }
+    }
+
+    // A controller read and applied unchanged gets back exactly what it held: settings, points and
+    // tables. Before, its straight boost curve came back in the boost editor's shape, unmarked.
+    void applyingWhatTheControllerHoldsChangesNothing_data() {
+        QTest::addColumn<std::uint32_t>("boostTiming");
+        QTest::addColumn<std::uint32_t>("boostSlope");
+        QTest::addColumn<CurveData>("boostCurve");
+        QTest::addColumn<std::uint32_t>("throttleCurve");
+        QTest::addColumn<CurveData>("throttlePoints");
+        const CurveData straight = shapedCurve({{0, 0}, {100, 100}});
+        QTest::newRow("factory") << 0u << 0u << straight << 0u << straight;
+        QTest::newRow("boost timing 20deg") << 20u << 0u << straight << 0u << straight;
+        QTest::newRow("custom curves")
+            << 32u << 1u << shapedCurve({{0, 0}, {20, 40}, {50, 100}, {100, 100}}) << 1u << bentCurve(4);
+        // Programmed elsewhere: Linear chosen over a shaped curve, which stays as it is.
+        QTest::newRow("linear over a shape") << 64u << 0u << bentCurve(2) << 0u << bentCurve(7);
+    }
+    void applyingWhatTheControllerHoldsChangesNothing() {
+        QFETCH(std::uint32_t, boostTiming);
+        QFETCH(std::uint32_t, boostSlope);
+        QFETCH(CurveData, boostCurve);
+        QFETCH(std::uint32_t, throttleCurve);
+        QFETCH(CurveData, throttlePoints);
+        WindowRig rig;
+        MainWindow& window = rig.window();
+        SimCurrentController& controller =
+            rig.bus().adaptor().attach(std::make_unique<SimCurrentController>());
+        controller.settings().boostTiming = boostTiming;
+        controller.settings().boostSlope = boostSlope;
+        controller.settings().throttleCurve = throttleCurve;
+        controller.curve(CurveId::Boost) = boostCurve;
+        controller.curve(CurveId::Throttle) = throttlePoints;
+        const EscSettings settings = controller.settings();
+        const CurveSet curves{controller.curve(CurveId::Boost), controller.curve(CurveId::Brake),
+                              controller.curve(CurveId::Throttle)};
+        rig.plugAdaptor();
+        QVERIFY(rig.waitForRead());
+        rig.activate();
+        click(window, ButtonId::Boost);
+        QVERIFY(window.unsentChanges().empty());
+        QVERIFY(!window.isWindowModified());
+
+        click(window, ButtonId::Apply);
+        QVERIFY(rig.waitUntilIdle());
+        QVERIFY(controller.settings() == settings);
+        QVERIFY(controller.curve(CurveId::Boost) == curves.boost);
+        QVERIFY(controller.curve(CurveId::Brake) == curves.brake);
+        QVERIFY(controller.curve(CurveId::Throttle) == curves.throttle);
+        QVERIFY(window.unsentChanges().empty());
+    }
+
+    // A keyboard choice on a box turned it into a solid red-orange bar until the focus left: the
+    // focus frame was filled with the mark's colour. The value shows, the frame and the mark too.
+    void aMarkedBoxWithTheFocusShowsItsValue() {
+        WindowRig rig;
+        MainWindow& window = rig.window();
+        connectController(rig);
+        rig.activate();
+        click(window, ButtonId::Brake);
+        SettingsPageWidget& page = *window.settingsPage(Page::Brake);
+        QLineEdit* box = page.valueBox(&EscSettings::brakeRate2);
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::keyClick(box, Qt::Key_Escape);
+        QTest::keyClick(box, Qt::Key_Up);
+        QCOMPARE(box->text(), QStringLiteral("19"));
+        QVERIFY(boxMarked(page, &EscSettings::brakeRate2));
+        QVERIFY(rig.runUntil([&] { return box->hasFocus(); }));
+
+        const QImage shown = box->grab().toImage();
+        const QRect inside = shown.rect().adjusted(3, 3, -3, -3);
+        int marked = 0;
+        int darkInside = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QColor colour = shown.pixelColor(x, y);
+                if (std::abs(colour.red() - 0xC0) < 24 && std::abs(colour.green() - 0x30) < 24 &&
+                    colour.blue() < 40)
+                    ++marked;
+                else if (inside.contains(x, y) && colour.lightness() < 80)
+                    ++darkInside; // the value's text
+            }
+        QVERIFY2(marked > 0, "the unsent mark shows");
+        QVERIFY2(marked * 10 < shown.width() * shown.height(), qPrintable(QString::number(marked)));
+        QVERIFY2(darkInside > 20, qPrintable(QString::number(darkInside)));
     }
 
     void aValueChangedBackIsNoLongerMarked() {

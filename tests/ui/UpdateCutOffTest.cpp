@@ -127,7 +127,7 @@ private slots:
         clickUpdate(rig);
         QVERIFY(rig.runUntil([&] { return driver.allAnswered(); }, 30000));
         QVERIFY2(driver.allAnswered(), qPrintable(driver.report()));
-        QCOMPARE(driver.seen().back().text, QStringLiteral("Up Date Complete!"));
+        QCOMPARE(driver.seen().back().text, QStringLiteral("Update Complete!"));
         QCOMPARE(box.firmware().image().size(), std::size_t{2000});
     }
 

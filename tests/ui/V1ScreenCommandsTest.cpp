@@ -348,7 +348,7 @@ private slots:
         QTest::mouseClick(screen.updateButton(), Qt::LeftButton);
         QVERIFY(rig.runUntil([&] { return !messages.isEmpty(); }, 20000));
 
-        QCOMPARE(messages, QStringList{QStringLiteral("Up Date Complete!")});
+        QCOMPARE(messages, QStringList{QStringLiteral("Update Complete!")});
         QCOMPARE(esc.blockFirmware().image(), image);
         QCOMPARE(esc.blockFirmware().blockLengths(), (std::vector<std::size_t>{512, 512, 276}));
         QCOMPARE(statuses.texts(), (QStringList{QStringLiteral("Transferring.. 0% done."),

@@ -207,6 +207,16 @@ d = json.load(open(sys.argv[1]))
 assert d["a"] == "defaults" and len(d["differences"]) >= 10, d
 assert {"name": "dragBrake", "caption": "DRAG BRAKE", "a": "10%(*)", "b": "0%"} in d["differences"], d
 PY
+# A preset written as a file is that preset: diff finds no difference, curves included (the boost
+# curve once came out in the editor's shape).
+for preset in Modify "Zero Timing" Practice Sport "Stock 10.5T" "Stock 13.5T" "Stock 17.5T" "Buggy&SCT" \
+    Crawler Drift; do
+    check "file-preset $preset" 0 "$cli" file preset "$preset" "$work/preset.DATA"
+    check "file-preset-equals $preset" 0 "$cli" diff --exit-code "$work/preset.DATA" "preset:$preset"
+done
+# Scripts written when the preset was spelt "Stock17.5T" still name it.
+check file-preset-old-spelling 0 "$cli" file preset stock17.5t "$work/old.DATA"
+check file-preset-old-spelling-equals 0 "$cli" diff --exit-code "$work/old.DATA" "preset:Stock 17.5T"
 check diff-bad-file 5 "$cli" diff "$data/bad.xup" defaults
 check diff-mixed 1 "$cli" --demo v1-11 diff preset:Drift controller
 check diff-unknown-preset 1 "$cli" diff preset:Nope defaults

@@ -49,7 +49,7 @@ offers option-texts-any-case 'Forward/Brake\(\*\)|Forward/Brake/Reverse' tunerhu
 offers option-texts-after-others 'Forward/Reverse' tunerhub-cli --demo current set dragBrake = 20% runningMode = forward/r
 offers option-text-with-spaces '105\ degree\ Celsius\(\*\)' tunerhub-cli set escOverheatProtection = 105
 offers second-setting 'dragBrake=' tunerhub-cli set runningMode = Forward/Reverse dragB
-offers preset-names 'Sport|Stock\ 10.5T|Stock\ 13.5T|Stock17.5T' tunerhub-cli preset s
+offers preset-names 'Sport|Stock\ 10.5T|Stock\ 13.5T|Stock\ 17.5T' tunerhub-cli preset s
 offers write-files 'race.DATA|race.json|sub/' tunerhub-cli write ''
 offers flash-files 'box.xut|image.xup|sub/' tunerhub-cli flash ''
 offers output-files 'race.DATA|race.json|sub/' tunerhub-cli read -o ''
@@ -62,7 +62,7 @@ offers diff-command 'diff' tunerhub-cli di
 offers diff-options '--exit-code' tunerhub-cli diff --ex
 offers diff-sides 'controller|defaults|preset:|race.DATA|race.json|sub/' tunerhub-cli diff ''
 offers diff-side-words 'controller' tunerhub-cli diff defaults co
-offers diff-preset-names 'Sport|Stock\ 10.5T|Stock\ 13.5T|Stock17.5T' tunerhub-cli diff preset : s
+offers diff-preset-names 'Sport|Stock\ 10.5T|Stock\ 13.5T|Stock\ 17.5T' tunerhub-cli diff preset : s
 offers diff-after-two-sides '' tunerhub-cli diff defaults controller ''
 offers diff-after-a-preset 'controller' tunerhub-cli diff preset : Sport co
 offers nothing-after-write-file '' tunerhub-cli write race.json ''

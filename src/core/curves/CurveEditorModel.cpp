@@ -3,8 +3,10 @@
 #include "core/state/Translatable.h"
 
 #include "core/layout/CurveEditorLayouts.h"
+#include "core/pending/SetUpDifference.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -17,9 +19,6 @@ namespace {
 
 constexpr int kCurveMin = 0;
 constexpr int kCurveMax = 100;
-// Presses are taken one unit inside the graph so that the end points stay out of reach.
-constexpr int kPressMin = 1;
-constexpr int kPressMax = 99;
 constexpr std::int64_t kPickDistance = 2;        // squared curve units
 constexpr std::int64_t kCrowdedPickDistance = 4; // once no more points can be inserted
 constexpr int kDeleteReach = 4;                  // curve units, in both directions
@@ -59,11 +58,13 @@ void CurveEditorModel::initialise() {
     m_data.pointY[1] = kCurveMax;
     m_dragging = false;
     loadCurve();
+    sampleCurve(m_data.pointX, m_data.pointY, m_pointCount, m_data.table);
     m_selectedPoint = 0;
     editorState() = CurveEditorState::Closed;
 }
 
 void CurveEditorModel::loadCurve() {
+    m_setAside.reset();
     m_pointCount = kCountWithoutTerminator;
     for (std::size_t j = 0; j < kTerminatorSearch; ++j) {
         if (m_data.pointX[j] == kCurveMax && m_data.pointY[j] == kCurveMax) {
@@ -71,43 +72,120 @@ void CurveEditorModel::loadCurve() {
             break;
         }
     }
-    if (m_pointCount > 2) {
+    if (m_pointCount >= 2) {
+        // As the controller or the file holds it, the straight line included: a curve that is
+        // loaded and sent again comes back unchanged.
         for (std::uint32_t i = 0; i < m_pointCount; ++i)
             m_points[i] = {m_data.pointX[i], m_data.pointY[i]};
     } else {
-        // Fewer than three stored points is no custom curve: fall back to the default one.
+        // The end point first is no curve at all: the straight line.
         resetCurve();
-        writePoints(2);
     }
     m_savedPointCount = m_pointCount;
-    sampleCurve(m_data.pointX, m_data.pointY, m_pointCount, m_data.table);
+    // A table the controller or a file delivered stays as it is: sent back, it is what the
+    // controller held. Only points this editor wrote without sampling (a reset, a default) get
+    // their table now, while nothing else has replaced them.
+    if (m_unsampled && *m_unsampled == m_data)
+        sampleCurve(m_data.pointX, m_data.pointY, m_pointCount, m_data.table);
+    m_unsampled.reset();
 }
 
 void CurveEditorModel::resetCurve() {
-    if (m_kind == CurveKind::Boost)
-        notify(Change::ReadoutsRefreshed);
-    applyDefaultCurve();
+    m_setAside.reset();
+    m_points[0] = {kCurveMin, kCurveMin};
+    m_points[1] = {kCurveMax, kCurveMax};
+    m_pointCount = 2;
+    writePoints(m_pointCount);
+    m_unsampled = m_data;
+    refreshCurveDisplay();
+    m_savedPointCount = m_pointCount;
+    notify(Change::ReadoutsRefreshed);
     notify(Change::RepaintRequested);
 }
 
-void CurveEditorModel::applyDefaultCurve() {
-    m_points[0] = {kCurveMin, kCurveMin};
-    if (m_kind == CurveKind::Boost && boostTimingLimit() < kCurveMax) {
+std::vector<CurvePoint> CurveEditorModel::defaultPoints() const {
+    if (m_kind == CurveKind::Boost && boostTimingLimit() < kCurveMax)
         // Full boost is reached at the timing limit and held to the end speed.
-        m_points[1] = {static_cast<std::int32_t>(boostTimingLimit()), kCurveMax};
-        m_points[2] = {kCurveMax, kCurveMax};
-        m_pointCount = 3;
-    } else {
-        m_points[1] = {kCurveMax, kCurveMax};
-        m_pointCount = 2;
-    }
+        return {{kCurveMin, kCurveMin},
+                {static_cast<std::int32_t>(boostTimingLimit()), kCurveMax},
+                {kCurveMax, kCurveMax}};
+    return {{kCurveMin, kCurveMin}, {kCurveMax, kCurveMax}};
+}
+
+void CurveEditorModel::applyDefaultCurve() {
+    const std::vector<CurvePoint> points = defaultPoints();
+    std::copy(points.begin(), points.end(), m_points.begin());
+    m_pointCount = static_cast<std::uint32_t>(points.size());
     writePoints(m_pointCount);
+    m_unsampled = m_data;
     refreshCurveDisplay();
     m_savedPointCount = m_pointCount;
     notify(Change::ReadoutsRefreshed);
 }
 
+void CurveEditorModel::followBoostTiming() {
+    m_setAside.reset();
+    if (storedHasInnerPoints())
+        applyDefaultCurve();
+}
+
+bool CurveEditorModel::storedHasInnerPoints() const {
+    for (std::size_t j = 0; j < kTerminatorSearch; ++j)
+        if (m_data.pointX[j] == kCurveMax && m_data.pointY[j] == kCurveMax)
+            return j >= 2;
+    return true; // no end point among the first 40: a list of 41 points
+}
+
+void CurveEditorModel::chooseLinear() {
+    if (!storedHasInnerPoints())
+        return; // nothing shaped: the curve stays as it is held
+    loadCurve();
+    SetAside aside{m_points, m_pointCount, {}};
+    resetCurve();
+    sampleCurve(m_data.pointX, m_data.pointY, m_pointCount, m_data.table);
+    m_unsampled.reset();
+    aside.over = m_data;
+    m_setAside = aside;
+}
+
+bool CurveEditorModel::hasShapeSetAside() const {
+    return m_setAside.has_value() && m_setAside->over == m_data;
+}
+
+void CurveEditorModel::beginEditing() {
+    std::optional<SetAside> aside = m_setAside;
+    const bool shapeKept = hasShapeSetAside();
+    loadCurve();
+    if (shapeKept) {
+        setEditingCopy({aside->points.data(), aside->count});
+        m_setAside = aside; // a CANCEL goes back to Linear, where the shape is still wanted
+    } else if (m_pointCount < 3) {
+        const std::vector<CurvePoint> points = defaultPoints();
+        setEditingCopy(points);
+    }
+    m_dragging = false;
+    m_refusal = Refusal::None;
+    m_cancelled = false;
+    selectStartingPoint();
+}
+
+void CurveEditorModel::resetEditing() {
+    m_dragging = false;
+    m_refusal = Refusal::None;
+    const std::vector<CurvePoint> points = defaultPoints();
+    setEditingCopy(points);
+    m_selectedPoint = std::min(m_selectedPoint, m_pointCount - 1);
+    notifyEdited();
+}
+
+void CurveEditorModel::setEditingCopy(std::span<const CurvePoint> points) {
+    std::copy(points.begin(), points.end(), m_points.begin());
+    m_pointCount = static_cast<std::uint32_t>(points.size());
+    refreshCurveDisplay();
+}
+
 void CurveEditorModel::storeCurve() {
+    m_setAside.reset();
     m_data.pointX.fill(0);
     m_data.pointY.fill(0);
     writePoints(m_pointCount);
@@ -115,11 +193,20 @@ void CurveEditorModel::storeCurve() {
     m_savedPointCount = m_pointCount;
     m_pages.curveEditorOpen = 0;
     sampleCurve(m_data.pointX, m_data.pointY, m_pointCount, m_data.table);
+    m_unsampled.reset();
 }
 
 void CurveEditorModel::leftPress(int x, int y) {
+    const Refusal refusedBefore = m_refusal;
+    m_refusal = Refusal::None;
     if (!pressAccepted(x, y)) {
         m_dragging = false;
+        if (x >= kCurveMin && x <= kCurveMax && y >= kCurveMin && y <= kCurveMax &&
+            curveEditorLayout(m_kind).limitedByBoostTiming)
+            // On the graph but right of the timing: the racer learns why nothing was added.
+            m_refusal = boostTimingLimit() == 0 ? Refusal::NoBoostTiming : Refusal::BeyondBoostTiming;
+        if (m_refusal != refusedBefore)
+            notify(Change::ReadoutsRefreshed);
         return;
     }
     const std::uint32_t last = m_pointCount - 1;
@@ -162,6 +249,7 @@ void CurveEditorModel::leftPress(int x, int y) {
         m_dragging = true;
     } else {
         m_dragging = false;
+        m_refusal = Refusal::CurveFull;
     }
     notify(Change::ReadoutsRefreshed);
     notify(Change::RepaintRequested);
@@ -244,7 +332,13 @@ bool CurveEditorModel::moveSelectedBy(int dx, int dy) {
     std::int64_t right = kCurveMax;
     if (curveEditorLayout(m_kind).limitedByBoostTiming)
         right = std::min<std::int64_t>(right, boostTimingLimit());
-    const std::int64_t x = std::clamp<std::int64_t>(std::int64_t{from.x} + dx, kCurveMin, right);
+    std::int64_t x = std::clamp<std::int64_t>(std::int64_t{from.x} + dx, kCurveMin, right);
+    if (m_kind == CurveKind::Boost && dx != 0) {
+        // Across the boost curve a step is a whole degree, from the one nearest the point.
+        const std::int64_t degrees = std::llround(boostDegreesAt(from.x)) + dx;
+        x = std::min<std::int64_t>(
+            boostPositionOf(static_cast<std::uint32_t>(std::max<std::int64_t>(degrees, 0))), right);
+    }
     const std::int64_t y = std::clamp<std::int64_t>(std::int64_t{from.y} + dy, kCurveMin, kCurveMax);
     if (CurvePoint{static_cast<int>(x), static_cast<int>(y)} == from)
         return false;
@@ -261,7 +355,9 @@ bool CurveEditorModel::insertAfterSelected() {
     const std::uint32_t from = std::min(m_selectedPoint, m_pointCount - 2);
     const CurvePoint& a = m_points[from];
     const CurvePoint& b = m_points[from + 1];
-    const CurvePoint middle{(a.x + b.x) / 2, (a.y + b.y) / 2};
+    CurvePoint middle{(a.x + b.x) / 2, (a.y + b.y) / 2};
+    if (m_kind == CurveKind::Boost)
+        middle.x = static_cast<std::int32_t>(nearestBoostPosition((a.x + b.x) / 2.0));
     if (!dragAccepted(middle.x, middle.y))
         return false;
     const std::uint32_t at = from + 1;
@@ -289,18 +385,24 @@ void CurveEditorModel::removePoint(std::uint32_t index) {
 }
 
 void CurveEditorModel::notifyEdited() {
+    m_refusal = Refusal::None;
     refreshCurveDisplay();
     notify(Change::ReadoutsRefreshed);
     notify(Change::RepaintRequested);
 }
 
 void CurveEditorModel::ok() {
+    m_refusal = Refusal::None;
+    m_cancelled = false;
     editorState() = CurveEditorState::JustClosed;
     storeCurve();
     notify(Change::ReadoutsRefreshed);
 }
 
 void CurveEditorModel::cancel() {
+    m_refusal = Refusal::None;
+    m_cancelled = true;
+    m_dragging = false;
     editorState() = CurveEditorState::JustClosed;
     for (std::uint32_t i = 0; i < m_savedPointCount; ++i)
         m_points[i] = {m_data.pointX[i], m_data.pointY[i]};
@@ -316,9 +418,60 @@ std::uint32_t CurveEditorModel::boostTimingLimit() const {
 
 std::string CurveEditorModel::boostPointText(const CurvePoint& point, const char* separator) const {
     char text[64];
-    std::snprintf(text, sizeof text, "%.1f\u00B0%s%lldrpm", boostDegreesAt(point.x), separator,
-                  static_cast<long long>(boostRpmAt(point.y, m_settings)));
+    // A whole degree reads as BOOST TIMING does; a position between two, from a file or a
+    // controller, to a tenth.
+    if (const std::optional<std::uint32_t> degrees = boostWholeDegreesAt(point.x))
+        std::snprintf(text, sizeof text, "%u\u00B0%s%lldrpm", static_cast<unsigned>(*degrees), separator,
+                      static_cast<long long>(boostRpmAt(point.y, m_settings)));
+    else
+        std::snprintf(text, sizeof text, "%.1f\u00B0%s%lldrpm", boostDegreesAt(point.x), separator,
+                      static_cast<long long>(boostRpmAt(point.y, m_settings)));
     return text;
+}
+
+CurveData CurveEditorModel::editedCurve() const {
+    CurveData curve;
+    for (std::uint32_t i = 0; i < m_pointCount; ++i) {
+        curve.pointX[i] = static_cast<std::uint8_t>(m_points[i].x);
+        curve.pointY[i] = static_cast<std::uint8_t>(m_points[i].y);
+    }
+    sampleCurve(curve.pointX, curve.pointY, m_pointCount, curve.table);
+    return curve;
+}
+
+bool CurveEditorModel::editingDiffersFrom(const CurveData& held) const {
+    return curvePointsText(editedCurve()) != curvePointsText(held);
+}
+
+bool CurveEditorModel::falls() const {
+    // The boost curve's axes are timing and speed; only the stick curves can give less for more.
+    if (m_kind == CurveKind::Boost)
+        return false;
+    for (std::uint32_t i = 1; i < m_pointCount; ++i)
+        if (m_points[i].y < m_points[i - 1].y)
+            return true;
+    return false;
+}
+
+std::string CurveEditorModel::notice() const {
+    switch (m_refusal) {
+    case Refusal::BeyondBoostTiming:
+        return fillIn(
+            TUNERHUB_TEXT("CurveEditor", "Nothing added: no point may lie right of BOOST TIMING, %1."),
+            {std::to_string(std::min<std::uint32_t>(m_settings.boostTiming, 64)) + "\u00B0"});
+    case Refusal::NoBoostTiming:
+        return TUNERHUB_TEXT("CurveEditor",
+                             "Nothing added: BOOST TIMING is 0\u00B0, so there is no boost to shape.");
+    case Refusal::CurveFull:
+        return TUNERHUB_TEXT("CurveEditor", "Nothing added: a curve holds at most 40 points.");
+    case Refusal::None:
+        break;
+    }
+    if (!falls())
+        return {};
+    if (m_kind == CurveKind::Brake)
+        return TUNERHUB_TEXT("CurveEditor", "The curve falls: there, more brake gives less braking.");
+    return TUNERHUB_TEXT("CurveEditor", "The curve falls: there, more throttle gives less power.");
 }
 
 std::string CurveEditorModel::pointReadout() const {
@@ -369,11 +522,13 @@ void CurveEditorModel::refreshCurveDisplay() {
 }
 
 bool CurveEditorModel::pressAccepted(int x, int y) const {
-    if (y < kPressMin || y > kPressMax || x < kPressMin)
+    // Anywhere a point may go, the 0 and 100 lines included; a press on an end point picks it.
+    if (y < kCurveMin || y > kCurveMax || x < kCurveMin || x > kCurveMax)
         return false;
     if (curveEditorLayout(m_kind).limitedByBoostTiming)
-        return std::int64_t{x} < std::int64_t{boostTimingLimit()};
-    return x <= kPressMax;
+        // Without boost timing there is no boost to shape.
+        return boostTimingLimit() > 0 && std::int64_t{x} <= std::int64_t{boostTimingLimit()};
+    return true;
 }
 
 bool CurveEditorModel::dragAccepted(int x, int y) const {

@@ -10,8 +10,10 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace tunerhub {
 
@@ -48,11 +50,37 @@ public:
     CurveData& data() { return m_data; }
     const CurveData& data() const { return m_data; }
 
+    // The stored curve into the editing copy, as it is stored: two points are the straight line and
+    // stay so. Only a list that holds no curve (its first entry the end point) becomes the straight
+    // line, stored too. The table stays as delivered; points a reset or a default wrote get theirs.
+    // Forgets a shape set aside by `chooseLinear`.
     void loadCurve();
+    // The straight line, stored and edited, as a new controller holds it (DEFAULT, Reset Default, a
+    // curve block that failed its check). The table and the entries behind the two points stay.
     void resetCurve();
     void storeCurve();
 
-    // Mouse rules, positions already mapped to curve units.
+    // The page opened the editor: the stored curve, or the shape set aside when Linear was chosen,
+    // or, on a curve without inner points, the editor's default. Nothing is stored before OK. A
+    // point is selected, so the keyboard works at once.
+    void beginEditing();
+    // RESET: the editor's default in the editing copy; OK stores it, CANCEL forgets it.
+    void resetEditing();
+    // The editor's default curve: the straight line; the boost curve below 64 degrees reaches full
+    // boost at the BOOST TIMING and holds it: (0, 0), (limit, 100), (100, 100).
+    std::vector<CurvePoint> defaultPoints() const;
+
+    // The curve's option went from Custom to Linear: a shaped curve is set aside and the stored
+    // curve becomes the straight line (table included). Custom chosen again brings the shape back,
+    // until the curve is loaded (a send collects it), stored, reset or replaced.
+    void chooseLinear();
+    bool hasShapeSetAside() const;
+    // BOOST TIMING changed: a shaped boost curve becomes the default for the new timing (its points
+    // may lie beyond the new limit), without a repaint. The straight line stays as it is.
+    void followBoostTiming();
+
+    // Mouse rules, positions already mapped to curve units. A press is taken anywhere from 0 to 100
+    // (the boost curve: up to its timing limit); a press that adds nothing says why (`notice`).
     void leftPress(int x, int y);
     void mouseMove(int x, int y, bool leftButtonHeld);
     void leftRelease();
@@ -64,8 +92,8 @@ public:
     // An editor opens with a point selected, so the keyboard works at once: the first inner point,
     // or the end point of a curve without one.
     void selectStartingPoint();
-    // Moves the selected interior point by whole units; a step past the graph's edge (or the boost
-    // timing limit) stops there.
+    // Moves the selected interior point by whole units (the boost curve: whole degrees across); a
+    // step past the graph's edge (or the boost timing limit) stops there.
     bool moveSelectedBy(int dx, int dy);
     // A new point halfway between the selected point and the next one (the previous one when the
     // last point is selected), selected.
@@ -75,11 +103,22 @@ public:
     // The buttons. Both close the editor: its state becomes JustClosed, `curveEditorOpen` 0.
     void ok();
     void cancel();
+    // Whether the editor last closed by CANCEL (its page then takes back the option it had).
+    bool cancelled() const { return m_cancelled; }
 
     // Boost editor only.
     std::uint32_t boostTimingLimit() const;
-    // The default curve for the current timing without a repaint (the others: the straight line).
-    void applyDefaultCurve();
+
+    // The editing copy in its stored form, as OK would store it.
+    CurveData editedCurve() const;
+    // Whether the editing copy is another curve than `held` (a controller's): compared by points,
+    // as every list of changes compares curves.
+    bool editingDiffersFrom(const CurveData& held) const;
+    // The throttle or brake curve gives less somewhere as the stick gives more: allowed, and said.
+    bool falls() const;
+    // What the editor says under its readouts: why the last press added nothing, or that the
+    // curve falls; empty when there is nothing to say.
+    std::string notice() const;
 
     std::uint32_t pointCount() const { return m_pointCount; }
     std::uint32_t savedPointCount() const { return m_savedPointCount; }
@@ -88,7 +127,7 @@ public:
     std::span<const CurvePoint> points() const { return {m_points.data(), m_pointCount}; }
 
     // The selected point in the axes' units: "x:%0.2d,y:%0.2d" in percent, and for the boost curve
-    // degrees and rpm ("32.0°,20000rpm").
+    // degrees and rpm ("32°,20000rpm"; "8.3°" for a position between two whole degrees).
     std::string pointReadout() const;
     std::string countReadout() const; // "total: %0.2d"
     // The curve as text for screen readers, in the axes' units: every point and which one is
@@ -99,7 +138,17 @@ public:
     CurveEditorState state() const;
 
 private:
+    enum class Refusal { None, BeyondBoostTiming, NoBoostTiming, CurveFull };
+    struct SetAside {
+        std::array<CurvePoint, 100> points;
+        std::uint32_t count;
+        CurveData over; // the stored curve it was set aside over; another one there ends it
+    };
+
     CurveEditorState& editorState();
+    void applyDefaultCurve();
+    void setEditingCopy(std::span<const CurvePoint> points);
+    bool storedHasInnerPoints() const;
     void notify(Change change);
     std::string boostPointText(const CurvePoint& point, const char* separator) const;
     void refreshCurveDisplay();
@@ -122,6 +171,11 @@ private:
     std::uint32_t m_savedPointCount = 2;
     std::uint32_t m_selectedPoint = 0;
     bool m_dragging = false;
+    Refusal m_refusal = Refusal::None;
+    bool m_cancelled = false;
+    std::optional<SetAside> m_setAside;
+    // The stored curve as a reset or a default left it, its table not yet sampled.
+    std::optional<CurveData> m_unsampled;
 };
 
 } // namespace tunerhub

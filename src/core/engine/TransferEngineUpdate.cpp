@@ -14,7 +14,7 @@
 namespace tunerhub {
 namespace {
 
-constexpr const char* kUpdateComplete = TUNERHUB_TEXT("Messages", "Up Date Complete!");
+constexpr const char* kUpdateComplete = TUNERHUB_TEXT("Messages", "Update Complete!");
 constexpr const char* kControllerUpdatedText =
     TUNERHUB_TEXT("Messages", "The controller's firmware is updated. The controller restarts and is read "
                               "again; the SOFTWARE box then shows its new version.");

@@ -34,6 +34,10 @@ constexpr EditorReadout kBoostPointReadout{
 constexpr std::array<AxisMark, 5> kUpMarks{{{1164, 0}, {1165, 25}, {1166, 50}, {1167, 75}, {1168, 100}}};
 constexpr int kAcrossLabelRow = 150;
 constexpr int kLabelHeight = 8;
+// Left of the readouts, on the panel's top edge.
+constexpr DuRect kTitleRect{65, 7, 93, 12};
+// Right of the panel, level with the graph's top, inside the page's width.
+constexpr DuRect kNoticeRect{336, 22, 57, 110};
 
 // Every 12.5 units across on the thick lines, from the first right of the origin; the boost
 // editor also labels the origin's line.
@@ -46,12 +50,13 @@ std::vector<AxisMark> acrossMarks(bool withOrigin) {
     return marks;
 }
 
-CurveEditorLayout percentEditor(CurveKind kind, const char* className, const char* curveName, int templateId,
-                                int graphAreaId, int upLabelLeft, int readoutSpacing,
-                                ReleaseBehaviour release) {
+CurveEditorLayout percentEditor(CurveKind kind, const char* className, const char* curveName,
+                                const char* title, int templateId, int graphAreaId, int upLabelLeft,
+                                int readoutSpacing, ReleaseBehaviour release) {
     return {kind,
             className,
             curveName,
+            title,
             templateId,
             kWindow,
             "LB.bmp",
@@ -75,22 +80,24 @@ CurveEditorLayout percentEditor(CurveKind kind, const char* className, const cha
             kLabelHeight,
             {{1169, "(%)", {80, 19, 12, kLabelHeight}, LabelAlignment::Left},
              {1182, "(%)", {309, 159, 14, kLabelHeight}, LabelAlignment::Centre}},
+            kTitleRect,
+            kNoticeRect,
             release,
             false,
             false};
 }
 
 const CurveEditorLayout& throttleLayout() {
-    static const CurveEditorLayout layout = percentEditor(CurveKind::Throttle, "ThrottleCurveEditor",
-                                                          TUNERHUB_TEXT("CurveEditor", "Throttle curve"), 176,
-                                                          1130, 76, 1, ReleaseBehaviour::RepaintGraph);
+    static const CurveEditorLayout layout = percentEditor(
+        CurveKind::Throttle, "ThrottleCurveEditor", TUNERHUB_TEXT("CurveEditor", "Throttle curve"),
+        TUNERHUB_TEXT("CurveEditor", "THROTTLE CURVE"), 176, 1130, 76, 1, ReleaseBehaviour::RepaintGraph);
     return layout;
 }
 
 const CurveEditorLayout& brakeLayout() {
-    static const CurveEditorLayout layout =
-        percentEditor(CurveKind::Brake, "BrakeCurveEditor", TUNERHUB_TEXT("CurveEditor", "Brake curve"), 174,
-                      1023, 75, 0, ReleaseBehaviour::EndDragOnly);
+    static const CurveEditorLayout layout = percentEditor(
+        CurveKind::Brake, "BrakeCurveEditor", TUNERHUB_TEXT("CurveEditor", "Brake curve"),
+        TUNERHUB_TEXT("CurveEditor", "BRAKE CURVE"), 174, 1023, 75, 0, ReleaseBehaviour::EndDragOnly);
     return layout;
 }
 
@@ -99,6 +106,7 @@ const CurveEditorLayout& boostLayout() {
         CurveKind::Boost,
         "BoostCurveEditor",
         TUNERHUB_TEXT("CurveEditor", "Boost curve"),
+        TUNERHUB_TEXT("CurveEditor", "BOOST CURVE"),
         175,
         kWindow,
         "LB.bmp",
@@ -121,7 +129,9 @@ const CurveEditorLayout& boostLayout() {
         64,
         kLabelHeight,
         {{1184, "rpm", {76, 20, 16, kLabelHeight}, LabelAlignment::Left},
-         {1183, "DEG", {306, 160, 16, kLabelHeight}, LabelAlignment::Centre}},
+         {1183, TUNERHUB_TEXT("CurveEditor", "DEG"), {306, 160, 16, kLabelHeight}, LabelAlignment::Centre}},
+        kTitleRect,
+        kNoticeRect,
         ReleaseBehaviour::RefreshReadouts,
         true,
         true};

@@ -55,6 +55,7 @@ struct CurveEditorLayout {
     CurveKind kind;
     const char* className;
     const char* curveName; // the graph's name for screen readers
+    const char* title;     // shown over the graph's top-left corner
     int templateId;
     DuRect window;
     const char* backgroundFile;
@@ -87,6 +88,9 @@ struct CurveEditorLayout {
     int labelHeight;
     // The units of the two axes and whatever else is text.
     std::vector<EditorLabel> otherLabels;
+    DuRect titleRect;
+    // Beside the graph: why a press added nothing, or that the curve falls.
+    DuRect noticeRect;
 
     ReleaseBehaviour release;
     // Points may not lie right of the boost timing limit (the last point excepted).

@@ -203,14 +203,13 @@ const char* const turboSlopeOff = TUNERHUB_TEXT(
     " Options: 6, 12, 18, 24, 30, “Instant”");
 
 namespace {
-// The four run-log boxes share one text.
+// The four run-log boxes share one text. The program reads the log itself: no programme box needed.
 constexpr const char* kRunLog = TUNERHUB_TEXT(
     "Help",
-    "After you run a pack, turn off the V3, the data will be saved to the memory then. Connect the LCD box "
-    "to the speedo and turn it on, wait until it has connected and shows its first item, then press the 3rd "
-    "button from the left: it will show the mode; press it again to show the 1st data recorded and so on. "
-    "Max. ESC temp, Max Motor temp., Min. battery voltage and Max. RPM can be read out.\r\n"
-    " The data in the memory will be updated (or cleared) when you turn the speedo on and off next time.");
+    "After a run, switch the ESC off: it keeps the run's lowest battery voltage, highest ESC and motor "
+    "temperatures and highest motor RPM. The program reads them with the settings and shows them here; they "
+    "cannot be changed.\r\n"
+    " The values are replaced (or cleared) when the ESC is next switched on and off.");
 } // namespace
 
 const char* const minBatteryVoltage = kRunLog;

@@ -32,6 +32,30 @@ Options suffixed(int first, int last, int step, int marked, const char* suffix) 
     return numbered(first, last, step, marked, [suffix](int v) { return decimal(v) + suffix; });
 }
 
+// Units a translation writes its own way ("10deg" reads "10°" in Chinese): each option is filled in
+// from its unit's template, which the window recognises and translates.
+constexpr const char* kDegrees = TUNERHUB_TEXT("Options", "%1deg");
+constexpr const char* kSeconds = TUNERHUB_TEXT("Options", "%1S");
+constexpr const char* kDegreesPerTenth = TUNERHUB_TEXT("Options", "%1deg/0.1S");
+
+Options inUnits(int first, int last, int step, int marked, const char* unit) {
+    return numbered(first, last, step, marked, [unit](int v) { return fillIn(unit, {decimal(v)}); });
+}
+
+// "Instant" first or last, the numbers in `unit`, the one at `marked` flagged.
+Options inUnits(const std::vector<std::string>& numbers, const std::string& marked, const char* unit) {
+    Options options;
+    for (const std::string& number : numbers)
+        options.push_back(withMarker(fillIn(unit, {number}), number == marked));
+    return options;
+}
+
+Options withInstant(Options options, bool first) {
+    const std::string instant = TUNERHUB_TEXT("Options", "Instant");
+    options.insert(first ? options.begin() : options.end(), instant);
+    return options;
+}
+
 Options cutoffVoltages() {
     Options options{TUNERHUB_TEXT("Options", "Disable"), TUNERHUB_TEXT("Options", "Auto(*)")};
     for (int tenths = 30; tenths <= 111; ++tenths) {
@@ -185,7 +209,7 @@ std::vector<FieldDescriptor> buildParameterOrder() {
         {"boostTiming",
          &EscSettings::boostTiming,
          TUNERHUB_TEXT("Settings", "BOOST TIMING"),
-         suffixed(0, 64, 1, 0, "deg"),
+         inUnits(0, 64, 1, 0, kDegrees),
          help::boostTiming,
          CollectsPage,
          {},
@@ -225,7 +249,7 @@ std::vector<FieldDescriptor> buildParameterOrder() {
         {"turboTiming",
          &EscSettings::turboTiming,
          TUNERHUB_TEXT("Settings", "TURBO TIMING"),
-         suffixed(0, 64, 1, 10, "deg"),
+         inUnits(0, 64, 1, 10, kDegrees),
          help::turboTiming,
          CollectsPage,
          {},
@@ -242,8 +266,10 @@ std::vector<FieldDescriptor> buildParameterOrder() {
         {"turboDelay",
          &EscSettings::turboDelay,
          TUNERHUB_TEXT("Settings", "TURBO DELAY"),
-         {TUNERHUB_TEXT("Options", "Instant"), "0.05S", "0.1S", "0.15S", "0.2S", "0.25S", "0.3S(*)", "0.35S",
-          "0.4S", "0.45S", "0.5S", "0.6S", "0.7S", "0.8S", "0.9S", "1.0S"},
+         withInstant(inUnits({"0.05", "0.1", "0.15", "0.2", "0.25", "0.3", "0.35", "0.4", "0.45", "0.5",
+                              "0.6", "0.7", "0.8", "0.9", "1.0"},
+                             "0.3", kSeconds),
+                     true),
          help::turboDelay,
          WaitsForCollect,
          {},
@@ -259,8 +285,7 @@ std::vector<FieldDescriptor> buildParameterOrder() {
         {"turboSlopeOn",
          &EscSettings::turboSlopeOn,
          TUNERHUB_TEXT("Settings", "TURBO SLOPE \"ON\""),
-         {"3deg/0.1S", "6deg/0.1S", "9deg/0.1S", "12deg/0.1S", "15deg/0.1S(*)", "18deg/0.1S", "21deg/0.1S",
-          "24deg/0.1S", "27deg/0.1S", "30deg/0.1S", TUNERHUB_TEXT("Options", "Instant")},
+         withInstant(inUnits(3, 30, 3, 15, kDegreesPerTenth), false),
          help::turboSlopeOn,
          WaitsForCollect,
          {},
@@ -268,8 +293,7 @@ std::vector<FieldDescriptor> buildParameterOrder() {
         {"turboSlopeOff",
          &EscSettings::turboSlopeOff,
          TUNERHUB_TEXT("Settings", "TURBO SLOPE \"OFF\""),
-         {"6deg/0.1S", "12deg/0.1S", "18deg/0.1S", "24deg/0.1S(*)", "30deg/0.1S",
-          TUNERHUB_TEXT("Options", "Instant")},
+         withInstant(inUnits(6, 30, 6, 24, kDegreesPerTenth), false),
          help::turboSlopeOff,
          WaitsForCollect,
          {},
@@ -319,7 +343,7 @@ const FieldDescriptor& profileDescriptor() {
         {TUNERHUB_TEXT("Options", "Modify"), TUNERHUB_TEXT("Options", "Zero Timing"),
          TUNERHUB_TEXT("Options", "Practice"), TUNERHUB_TEXT("Options", "Sport"),
          TUNERHUB_TEXT("Options", "Stock 10.5T"), TUNERHUB_TEXT("Options", "Stock 13.5T"),
-         TUNERHUB_TEXT("Options", "Stock17.5T"), TUNERHUB_TEXT("Options", "Buggy&SCT"),
+         TUNERHUB_TEXT("Options", "Stock 17.5T"), TUNERHUB_TEXT("Options", "Buggy&SCT"),
          TUNERHUB_TEXT("Options", "Crawler"), TUNERHUB_TEXT("Options", "Drift")},
         help::profile};
     return profile;

@@ -14,7 +14,7 @@ inline constexpr std::uint32_t kProfileCount = 10;
 using PresetRow = std::array<std::uint8_t, kParameterCount>;
 
 // The ten presets, indexed by `profile`: "Modify", "Zero Timing", "Practice", "Sport",
-// "Stock 10.5T", "Stock 13.5T", "Stock17.5T", "Buggy&SCT", "Crawler", "Drift".
+// "Stock 10.5T", "Stock 13.5T", "Stock 17.5T", "Buggy&SCT", "Crawler", "Drift".
 extern const std::array<PresetRow, kProfileCount> presetProfiles;
 
 // Writes the preset row that `settings.profile` selects into the 27 parameters. Leaves `profile`,

@@ -15,6 +15,18 @@ bool V1FieldDescriptor::appliesTo(std::uint32_t subtype) const {
     return field != &V1Settings::v1BecVoltage || subtype == kV1SubtypeWithBec;
 }
 
+namespace {
+
+// A translation writes the voltage per cell its own way ("每节 3.0V"): the window recognises the
+// template the options are filled in from.
+constexpr const char* kPerCell = TUNERHUB_TEXT("Options", "%1V/Cell");
+
+std::string perCell(const char* volts, bool isDefault = false) {
+    return fillIn(kPerCell, {volts}) + (isDefault ? "(*)" : "");
+}
+
+} // namespace
+
 std::span<const V1FieldDescriptor> v1Fields() {
     static const std::vector<V1FieldDescriptor> table{
         {&V1Settings::v1RunningMode,
@@ -71,7 +83,7 @@ std::span<const V1FieldDescriptor> v1Fields() {
          "v1CutoffVoltage",
          TUNERHUB_TEXT("V1Settings", "Cut-off Voltage"),
          1145,
-         {"2.6V/Cell", "2.8V/Cell", "3.0V/Cell(*)", "3.2V/Cell", "3.4V/Cell",
+         {perCell("2.6"), perCell("2.8"), perCell("3.0", true), perCell("3.2"), perCell("3.4"),
           TUNERHUB_TEXT("Options", "NOCut-Off")}},
         {&V1Settings::v1BecVoltage,
          "v1BecVoltage",

@@ -16,6 +16,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace tunerhub {
 namespace {
 
@@ -93,7 +95,7 @@ void CurveEditorWidget::buildControls(const ButtonContext& buttons) {
         addLabel(axisLabel.id, QString::fromStdString(axisLabel.text), place, alignment);
     }
     for (const EditorLabel& entry : m_layout.otherLabels)
-        addLabel(entry.id, QString::fromLatin1(entry.text), duRect(entry.rect).adjusted(0, -2, 0, 2),
+        addLabel(entry.id, coreText("CurveEditor", entry.text), duRect(entry.rect).adjusted(0, -2, 0, 2),
                  toQt(entry.alignment));
 
     auto addReadout = [&](const EditorReadout& entry) {
@@ -128,6 +130,29 @@ void CurveEditorWidget::buildControls(const ButtonContext& buttons) {
     m_unsentNote->setFont(editorFont(font(), 0));
     m_unsentNote->setAccessibleName(tr("The curve is not sent to the controller"));
     m_unsentNote->hide();
+
+    m_title = new QLabel(coreText("CurveEditor", m_layout.title), this);
+    m_title->setGeometry(duRect(m_layout.titleRect));
+    m_title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    putOnSkin(*m_title);
+    QFont titleFont = editorFont(font(), 1);
+    titleFont.setBold(true);
+    m_title->setFont(titleFont);
+
+    // A note of its own beside the graph, in the unsent mark's red-orange on the panel's colour.
+    m_notice = new QLabel(this);
+    m_notice->setGeometry(duRect(m_layout.noticeRect));
+    m_notice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_notice->setWordWrap(true);
+    m_notice->setMargin(4);
+    m_notice->setFrameStyle(QFrame::Box | QFrame::Plain);
+    m_notice->setAutoFillBackground(true);
+    QPalette noticeColours = m_notice->palette();
+    noticeColours.setColor(QPalette::Window, QColor(0x1c, 0x20, 0x26));
+    noticeColours.setColor(QPalette::WindowText, QColor(0xff, 0xa0, 0x60));
+    m_notice->setPalette(noticeColours);
+    m_notice->setFont(editorFont(font(), 0));
+    m_notice->hide();
 
     for (const EditorButton& entry : m_layout.buttons) {
         auto* button = new PictureButton(entry.id, buttons, this);
@@ -170,6 +195,7 @@ void CurveEditorWidget::onModelChange(CurveEditorModel::Change change) {
         // The graph places the points from the model at each paint.
         m_graph->describeCurve();
         m_graph->update();
+        showUnsent();
         break;
     }
 }
@@ -178,9 +204,35 @@ void CurveEditorWidget::refreshReadouts() {
     m_pointReadout->setText(QString::fromStdString(m_model.pointReadout()));
     m_countReadout->setText(coreText("CurveEditor", m_model.countReadout()));
     m_graph->describeCurve();
+    showNotice();
+    showUnsent();
 }
 
-void CurveEditorWidget::setUnsent(bool unsent) {
+void CurveEditorWidget::showNotice() {
+    const QString text = coreText("CurveEditor", m_model.notice());
+    if (m_notice->text() != text) {
+        m_notice->setText(text);
+        m_notice->setAccessibleName(text);
+        // As tall as its words, within the room beside the graph.
+        const QRect room = duRect(m_layout.noticeRect);
+        m_notice->setGeometry(
+            room.adjusted(0, 0, 0, std::min(0, m_notice->heightForWidth(room.width()) - room.height())));
+    }
+    m_notice->setVisible(!text.isEmpty());
+}
+
+void CurveEditorWidget::setUnsent(bool storedUnsent, const std::optional<CurveData>& held) {
+    m_storedUnsent = storedUnsent;
+    m_held = held;
+    showUnsent();
+}
+
+void CurveEditorWidget::showUnsent() {
+    // While the racer shapes the curve, the shape is what would be sent.
+    const bool shaping = m_model.state() == CurveEditorState::Open;
+    const bool unsent = shaping ? m_held.has_value() && m_model.editingDiffersFrom(*m_held) : m_storedUnsent;
+    if (unsent == m_unsentNote->isVisibleTo(this))
+        return;
     m_unsentNote->setVisible(unsent);
     setAccessibleDescription(unsent ? tr("not sent") : QString());
 }
@@ -191,6 +243,9 @@ void CurveEditorWidget::changeEvent(QEvent* event) {
         m_unsentNote->setAccessibleName(tr("The curve is not sent to the controller"));
         if (m_unsentNote->isVisibleTo(this))
             setAccessibleDescription(tr("not sent"));
+        m_title->setText(coreText("CurveEditor", m_layout.title));
+        for (const EditorLabel& entry : m_layout.otherLabels)
+            m_labels[entry.id]->setText(coreText("CurveEditor", entry.text));
         m_countReadout->setAccessibleName(coreText("CurveEditor", m_layout.countReadout.accessibleName));
         m_pointReadout->setAccessibleName(coreText("CurveEditor", m_layout.pointReadout.accessibleName));
         for (const EditorButton& entry : m_layout.buttons) {
@@ -208,8 +263,7 @@ void CurveEditorWidget::refresh() {
 }
 
 void CurveEditorWidget::openEditor() {
-    m_model.loadCurve();
-    m_model.selectStartingPoint();
+    m_model.beginEditing();
     raise();
     show();
     refresh();
@@ -224,7 +278,7 @@ void CurveEditorWidget::showAxisLabels() {
 }
 
 void CurveEditorWidget::pressReset() {
-    m_model.resetCurve();
+    m_model.resetEditing();
 }
 
 void CurveEditorWidget::pressOk() {
@@ -267,7 +321,10 @@ CurvePoint CurveEditorWidget::curveUnitsAt(const QPoint& pixel) const {
 }
 
 void CurveEditorWidget::mousePressEvent(QMouseEvent* event) {
-    const CurvePoint at = curveUnitsAt(event->position().toPoint());
+    const QPoint pixel = event->position().toPoint();
+    // On the graph a press lands on the nearest place a point may take; off it, on nothing.
+    const CurvePoint at =
+        CurveGeometry(m_layout.kind).pressAt(pixel.x(), pixel.y()).value_or(curveUnitsAt(pixel));
     if (event->button() == Qt::LeftButton) {
         m_graph->setFocus(Qt::MouseFocusReason);
         m_model.leftPress(at.x, at.y);

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <map>
+#include <optional>
 
 class QLabel;
 
@@ -40,9 +41,14 @@ public:
     // Shows what the model and the record hold now: after the main window or the transfer changed
     // the curve or the settings.
     void refresh();
-    // The stored curve differs from the controller's: a note over the readouts says so.
-    void setUnsent(bool unsent);
+    // What the controller holds of this curve (none while that is unknown) and whether the stored
+    // curve differs from it. A note over the readouts says "not sent": while the editor is open,
+    // when the curve being shaped differs from the controller's.
+    void setUnsent(bool storedUnsent, const std::optional<CurveData>& held);
     QLabel* unsentNote() const { return m_unsentNote; }
+    QLabel* title() const { return m_title; }
+    // Why the last press added nothing, or that the curve falls.
+    QLabel* notice() const { return m_notice; }
     // A page switch: an editor still open is closed as by CANCEL, so its page gets its controls back.
     void closeForPageSwitch();
 
@@ -74,6 +80,8 @@ private:
     void buildControls(const ButtonContext& buttons);
     void onModelChange(CurveEditorModel::Change change);
     void refreshReadouts();
+    void showUnsent();
+    void showNotice();
     void finishClosing();
     CurvePoint curveUnitsAt(const QPoint& pixel) const;
 
@@ -85,6 +93,10 @@ private:
     QLabel* m_pointReadout = nullptr;
     QLabel* m_countReadout = nullptr;
     QLabel* m_unsentNote = nullptr;
+    QLabel* m_title = nullptr;
+    QLabel* m_notice = nullptr;
+    bool m_storedUnsent = false;
+    std::optional<CurveData> m_held;
     std::map<int, QLabel*> m_labels;
     std::map<int, PictureButton*> m_buttons;
 };

@@ -1,5 +1,7 @@
 #include "ui/kit/CoreText.h"
 
+#include "core/model/ParameterTable.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
@@ -96,6 +98,11 @@ QString coreText(const char* context, const char* english) {
         }
         return filled;
     }
+    // An option filled in from a template carries the default marker after it ("10deg(*)"): the
+    // text before the marker is translated, the marker stays.
+    const QString marker = QString::fromLatin1(kDefaultMarker);
+    if (source.endsWith(marker) && source.size() > marker.size())
+        return coreText(context, source.chopped(marker.size()).toStdString()) + marker;
     return source;
 }
 

@@ -53,6 +53,8 @@ void ValueBox::paintEvent(QPaintEvent* event) {
     }
     if (m_focusFrame == FocusFrame::None || !hasFocus())
         return;
+    // Only the frame: the mark's brush filled the whole box and hid the value.
+    painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }

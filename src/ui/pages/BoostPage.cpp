@@ -46,15 +46,13 @@ void BoostPage::onChosen(Row& chosen) {
     writeChoice(chosen);
     collectSettings();
     const bool speedChosen = field == &EscSettings::boostStartRpm || field == &EscSettings::boostEndRpm;
+    if (field == &EscSettings::boostTiming) {
+        session().curve(CurveId::Boost).followBoostTiming(); // a shaped curve follows the new timing, no repaint
+        session().curveEdited();
+    }
     // Either speed chosen, even the one it was: the end speed stays above the start speed.
     if (speedChosen)
         session().keepBoostEndAboveStart();
-    if (field == &EscSettings::boostTiming) {
-        session()
-            .curve(CurveId::Boost)
-            .applyDefaultCurve(); // the default curve for the new timing, no repaint
-        session().curveEdited();
-    }
     showSettings();
     if (speedChosen)
         emit curveAxesChanged();

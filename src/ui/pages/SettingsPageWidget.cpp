@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace tunerhub {
 namespace {
@@ -149,7 +150,7 @@ QListWidget& SettingsPageWidget::makeList(Row& row) {
     for (const std::string& option : row.descriptor->options)
         list->addItem(shownValue(QString::fromStdString(option)));
     // Beside its box where the page has room, sized to its texts.
-    fitOptionList(*list, toPixels(row.layout->optionListRect), rect());
+    fitOptionList(*list, toPixels(row.layout->optionListRect), listBounds());
     list->installEventFilter(this);
     row.list = list;
     selectQuietly(row, row.position);
@@ -286,10 +287,21 @@ void SettingsPageWidget::closeList(Row& row) {
     row.list->hide();
 }
 
+QRect SettingsPageWidget::listBounds() const {
+    // The page runs on below the window's client area: a list placed down there hid its chosen
+    // option. Lists stay where the racer can see them.
+    QRect bounds = rect();
+    if (const QWidget* top = window(); top != this)
+        bounds &= QRect(mapFrom(top, QPoint(0, 0)), top->size());
+    return bounds;
+}
+
 void SettingsPageWidget::openList(Row& row) {
     closeListsExcept(&row);
     if (hasList(row)) {
         QListWidget& list = makeList(row);
+        // The window may have been laid out since the list was made.
+        fitOptionList(list, toPixels(row.layout->optionListRect), listBounds());
         m_typeAhead.reset();
         list.show();
         list.raise();
@@ -327,15 +339,20 @@ void SettingsPageWidget::writeChoice(const Row& row) {
 }
 
 void SettingsPageWidget::chooseCurve(Row& row) {
+    const Field field = row.descriptor->field;
+    const std::uint32_t before = m_state.settings.*field;
     writeChoice(row);
     collectSettings();
     const CurveId curve = *row.descriptor->customOpens;
     if (row.valueText == QStringLiteral("Custom")) {
+        m_choiceBeforeCustom = before;
         openCurveEditor(row);
     } else {
-        // A linear curve is the straight line.
-        m_session.curve(curve).resetCurve();
-        m_session.curveEdited();
+        // Only a change from Custom puts a shaped curve aside; Linear again leaves the curve as held.
+        if (before != 0) {
+            m_session.curve(curve).chooseLinear();
+            m_session.curveEdited();
+        }
         showSettings();
     }
     putValueTexts();
@@ -355,10 +372,17 @@ void SettingsPageWidget::restoreAfterCurveEditor() {
     const Row* curve = curveRow();
     if (curve == nullptr)
         return;
-    CurveEditorState& editor = editorState(*curve->descriptor->customOpens);
+    const CurveId curveId = *curve->descriptor->customOpens;
+    CurveEditorState& editor = editorState(curveId);
     if (editor != CurveEditorState::JustClosed)
         return;
     editor = CurveEditorState::Closed;
+    const std::optional<std::uint32_t> before = std::exchange(m_choiceBeforeCustom, std::nullopt);
+    if (before && m_session.curve(curveId).cancelled()) {
+        // A cancelled Custom leaves the option as it was before.
+        m_session.choose(curve->descriptor->field, *before);
+        showSettings();
+    }
     if (m_curveEditor)
         m_curveEditor->hide();
     if (m_browsing()) {
@@ -637,7 +661,7 @@ void SettingsPageWidget::retranslate() {
                 row.list->item(i)->setText(
                     shownValue(QString::fromStdString(row.descriptor->options[static_cast<std::size_t>(i)])));
             // Sized again to the new words.
-            fitOptionList(*row.list, toPixels(row.layout->optionListRect), rect());
+            fitOptionList(*row.list, toPixels(row.layout->optionListRect), listBounds());
         }
     }
     // The values as they are, unsent ones too, only in other words.

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -72,6 +73,8 @@ public:
     bool markUnsent(const std::vector<FieldDifference>& unsent);
 
     QString valueText(Field field) const;
+    // Where an open list may lie: on the page, inside the window.
+    QRect listBounds() const;
     QLineEdit* valueBox(Field field) const;
     // A field's option list, made when first opened or asked for; null on the Data page.
     QListWidget* optionList(Field field);
@@ -168,6 +171,8 @@ private:
     const char* m_helpSource = ""; // the help text shown, in English; empty for none
     bool m_settingHelp = false;    // the page itself writes the help box
     bool m_quietFocus = false;     // focus moved by the page: a value box does not open its list
+    // The curve's option before Custom opened the editor: a CANCEL goes back to it.
+    std::optional<std::uint32_t> m_choiceBeforeCustom;
     OptionTypeAhead m_typeAhead;
 };
 

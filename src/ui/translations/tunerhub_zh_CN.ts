@@ -5,7 +5,7 @@
     <name>CurveEditor</name>
     <message>
         <source>total: %1</source>
-        <translation>总数: %1</translation>
+        <translation>点数: %1</translation>
     </message>
     <message>
         <source>%1 points: %2. Point %3 is selected.</source>
@@ -46,6 +46,42 @@
     <message>
         <source>Boost curve</source>
         <translation>增压曲线</translation>
+    </message>
+    <message>
+        <source>Nothing added: no point may lie right of BOOST TIMING, %1.</source>
+        <translation>未添加：点不能位于增压进角 %1 的右侧。</translation>
+    </message>
+    <message>
+        <source>Nothing added: BOOST TIMING is 0°, so there is no boost to shape.</source>
+        <translation>未添加：增压进角为 0°，没有可调整的增压。</translation>
+    </message>
+    <message>
+        <source>Nothing added: a curve holds at most 40 points.</source>
+        <translation>未添加：一条曲线最多 40 个点。</translation>
+    </message>
+    <message>
+        <source>The curve falls: there, more brake gives less braking.</source>
+        <translation>曲线下降：在该处刹车量越大，制动力反而越小。</translation>
+    </message>
+    <message>
+        <source>The curve falls: there, more throttle gives less power.</source>
+        <translation>曲线下降：在该处油门越大，动力反而越小。</translation>
+    </message>
+    <message>
+        <source>THROTTLE CURVE</source>
+        <translation>油门曲线</translation>
+    </message>
+    <message>
+        <source>BRAKE CURVE</source>
+        <translation>刹车曲线</translation>
+    </message>
+    <message>
+        <source>BOOST CURVE</source>
+        <translation>增压曲线</translation>
+    </message>
+    <message>
+        <source>DEG</source>
+        <translation>(°)</translation>
     </message>
 </context>
 <context>
@@ -95,7 +131,7 @@
     </message>
     <message>
         <source>All in One. Up to ten profiles can be stored in the memory and imported or exported easily. Factory pre-set profiles include Modify, Zero Timing, Practice, Sport, Stock (10.5T, 13.5T and 17.5T), Buggy&amp;SCT, Crawler and Drift.</source>
-        <translation>多合一。内存中最多可保存十组配置，并可方便地导入或导出。出厂预设配置包括：改装、零进角、练习、运动、原装组（10.5T、13.5T 和 17.5T）、越野车&amp;短卡、攀爬车和漂移。</translation>
+        <translation>多合一。内存中最多可保存十组配置，并可方便地导入或导出。出厂预设配置包括：改装组、零进角、练习、运动、原装组（10.5T、13.5T 和 17.5T）、越野车&amp;短卡、攀爬车和漂移。</translation>
     </message>
     <message>
         <source>There are three options available for setting of the running mode;<byte value="xd"/>
@@ -291,7 +327,7 @@ Option 1: “Disable” – No voltage cutoff is used. Select for use with NiCD 
         <source>This setting relates to the rate of engagement when the activation conditions are met. The rate is defined in degrees added per 0.1s. A higher value means faster addition of Turbo timing.<byte value="xd"/>
  <byte value="xd"/>
  Options: 3, 6, 9, 12, 15, 18, 21, 24, 27, 30, “Instant”</source>
-        <translation>此项设置满足启动条件时涡轮的介入速率，以每 0.1s 增加的度数表示。数值越高，涡轮进角增加越快。
+        <translation>此项设置满足启动条件时涡轮的介入速率，以每 0.1 秒增加的度数表示。数值越高，涡轮进角增加越快。
 
 选项：3、6、9、12、15、18、21、24、27、30、“立即”</translation>
     </message>
@@ -299,15 +335,15 @@ Option 1: “Disable” – No voltage cutoff is used. Select for use with NiCD 
         <source>This setting relates to the disengagement of the turbo timing, which can help to avoid a large braking effect when coming off the throttle with high turbo levels. The rate of disengagement is defined as degrees per 0.1s, with a higher value meaning a faster disengagement.<byte value="xd"/>
  <byte value="xd"/>
  Options: 6, 12, 18, 24, 30, “Instant”</source>
-        <translation>此项设置涡轮进角的退出速率，可避免在高涡轮进角下松油门时产生强烈的制动效果。退出速率以每 0.1s 的度数表示，数值越高退出越快。
+        <translation>此项设置涡轮进角的退出速率，可避免在高涡轮进角下松油门时产生强烈的制动效果。退出速率以每 0.1 秒的度数表示，数值越高退出越快。
 
 选项：6、12、18、24、30、“立即”</translation>
     </message>
     <message>
-        <source>After you run a pack, turn off the V3, the data will be saved to the memory then. Connect the LCD box to the speedo and turn it on, wait until it has connected and shows its first item, then press the 3rd button from the left: it will show the mode; press it again to show the 1st data recorded and so on. Max. ESC temp, Max Motor temp., Min. battery voltage and Max. RPM can be read out.<byte value="xd"/>
- The data in the memory will be updated (or cleared) when you turn the speedo on and off next time.</source>
-        <translation>跑完一块电池后关闭电调，数据随即保存到内存中。将 LCD 编程盒连接到电调并开机，等它连接好并显示第一项后，按左起第 3 个按键：显示模式；再按一次显示记录的第 1 项数据，依此类推。可读出电调最高温度、电机最高温度、电池最低电压和最高转速。
-下次电调开关机时，内存中的数据将被更新（或清除）。</translation>
+        <source>After a run, switch the ESC off: it keeps the run&apos;s lowest battery voltage, highest ESC and motor temperatures and highest motor RPM. The program reads them with the settings and shows them here; they cannot be changed.<byte value="xd"/>
+ The values are replaced (or cleared) when the ESC is next switched on and off.</source>
+        <translation>跑完后关闭电调：电调会保存本次运行的电池最低电压、电调和电机最高温度以及电机最高转速。本程序在读取设置时一并读取这些数据并显示在这里，不能修改。
+下次电调开关机时，这些数据将被替换（或清除）。</translation>
     </message>
 </context>
 <context>
@@ -376,11 +412,11 @@ then unplug the adaptor and plug it in again.</source>
     </message>
     <message>
         <source>Transferring.. %1% done.</source>
-        <translation>正在传输.. 已完成 %1%。</translation>
+        <translation>正在传输……已完成 %1%。</translation>
     </message>
     <message>
         <source>Data Transferring.. %1% done.</source>
-        <translation>正在传输数据.. 已完成 %1%。</translation>
+        <translation>正在传输数据……已完成 %1%。</translation>
     </message>
     <message>
         <source>Lcd Update</source>
@@ -389,10 +425,6 @@ then unplug the adaptor and plug it in again.</source>
     <message>
         <source>Failed to get ESC Version</source>
         <translation>读取电调版本失败</translation>
-    </message>
-    <message>
-        <source>Up Date Complete!</source>
-        <translation>升级完成！</translation>
     </message>
     <message>
         <source>The image is not the kind this device takes.</source>
@@ -472,11 +504,11 @@ Open the curve editor and set them before pressing Apply, or Apply writes the st
     </message>
     <message>
         <source>Esc Reading......</source>
-        <translation>正在读取电调......</translation>
+        <translation>正在读取电调……</translation>
     </message>
     <message>
         <source>Esc Sending......</source>
-        <translation>正在发送到电调......</translation>
+        <translation>正在发送到电调……</translation>
     </message>
     <message>
         <source>Read Ok</source>
@@ -492,15 +524,15 @@ Open the curve editor and set them before pressing Apply, or Apply writes the st
     </message>
     <message>
         <source>Esc Process......</source>
-        <translation>电调处理中......</translation>
+        <translation>电调处理中……</translation>
     </message>
     <message>
         <source>Read From Esc Process......</source>
-        <translation>正在从电调读取......</translation>
+        <translation>正在从电调读取……</translation>
     </message>
     <message>
         <source>Send to Esc Process......</source>
-        <translation>正在发送到电调......</translation>
+        <translation>正在发送到电调……</translation>
     </message>
     <message>
         <source>Save as...</source>
@@ -760,6 +792,10 @@ Keep your changes? No shows what the controller holds.</source>
 
 保留您的更改吗？选择“否”将显示电调中的设置。</translation>
     </message>
+    <message>
+        <source>Update Complete!</source>
+        <translation>升级完成！</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -833,7 +869,7 @@ Keep your changes? No shows what the controller holds.</source>
     </message>
     <message>
         <source>Modify</source>
-        <translation>改装</translation>
+        <translation>改装组</translation>
     </message>
     <message>
         <source>Zero Timing</source>
@@ -854,10 +890,6 @@ Keep your changes? No shows what the controller holds.</source>
     <message>
         <source>Stock 13.5T</source>
         <translation>原装组 13.5T</translation>
-    </message>
-    <message>
-        <source>Stock17.5T</source>
-        <translation>原装组 17.5T</translation>
     </message>
     <message>
         <source>Buggy&amp;SCT</source>
@@ -917,11 +949,31 @@ Keep your changes? No shows what the controller holds.</source>
     </message>
     <message>
         <source>NOCut-Off</source>
-        <translation>不截止</translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>%1degree celsius</source>
         <translation>%1摄氏度</translation>
+    </message>
+    <message>
+        <source>%1deg</source>
+        <translation>%1°</translation>
+    </message>
+    <message>
+        <source>%1S</source>
+        <translation>%1秒</translation>
+    </message>
+    <message>
+        <source>%1deg/0.1S</source>
+        <translation>%1°/0.1秒</translation>
+    </message>
+    <message>
+        <source>Stock 17.5T</source>
+        <translation>原装组 17.5T</translation>
+    </message>
+    <message>
+        <source>%1V/Cell</source>
+        <translation>每节 %1V</translation>
     </message>
 </context>
 <context>
@@ -1020,11 +1072,11 @@ Keep your changes? No shows what the controller holds.</source>
     </message>
     <message>
         <source>TURBO SLOPE &quot;ON&quot;</source>
-        <translation>涡轮启动斜率</translation>
+        <translation>涡轮介入速率</translation>
     </message>
     <message>
         <source>TURBO SLOPE &quot;OFF&quot;</source>
-        <translation>涡轮关闭斜率</translation>
+        <translation>涡轮退出速率</translation>
     </message>
     <message>
         <source>BATT MIN VOLTAGE</source>
@@ -1091,7 +1143,7 @@ Keep your changes? No shows what the controller holds.</source>
     </message>
     <message>
         <source>Cut-off Voltage</source>
-        <translation>截止电压</translation>
+        <translation>低压保护</translation>
     </message>
     <message>
         <source>BEC</source>
@@ -1160,7 +1212,7 @@ Keep your changes? No shows what the controller holds.</source>
     </message>
     <message>
         <source>Load into pages</source>
-        <translation>载入页面</translation>
+        <translation>载入到页面</translation>
     </message>
 </context>
 <context>
@@ -1475,7 +1527,7 @@ real one. Choose DemoMode again to unplug it. Your real adaptor is used whenever
     </message>
     <message>
         <source>Load into pages</source>
-        <translation>载入页面</translation>
+        <translation>载入到页面</translation>
     </message>
 </context>
 <context>
@@ -1486,7 +1538,7 @@ real one. Choose DemoMode again to unplug it. Your real adaptor is used whenever
     </message>
     <message>
         <source>%1 options</source>
-        <translation>%1 选项</translation>
+        <translation>%1 的选项</translation>
     </message>
 </context>
 <context>

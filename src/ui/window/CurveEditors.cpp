@@ -75,7 +75,13 @@ void CurveEditors::markUnsent(const std::vector<FieldDifference>& unsent) {
         bool marked = false;
         for (const FieldDifference& difference : unsent)
             marked = marked || difference.curve == curve;
-        editor->setUnsent(marked);
+        // The editor weighs a curve being shaped against the controller's own.
+        std::optional<CurveData> held;
+        if (const std::optional<ControllerSetUp>& controller = m_state.controller.setUp())
+            held = curve == CurveId::Boost   ? controller->curves.boost
+                   : curve == CurveId::Brake ? controller->curves.brake
+                                             : controller->curves.throttle;
+        editor->setUnsent(marked, held);
     }
 }
 

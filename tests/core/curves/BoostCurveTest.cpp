@@ -12,7 +12,8 @@ struct TimingCase {
     std::uint32_t timing;
     std::uint32_t limit;
     Points defaultCurve;
-    std::array<std::uint8_t, 3> storedX; // the first three stored x, low bytes
+    std::array<std::uint8_t, 3> storedX; // the first three stored x after OK, low bytes
+    const char* bendReadout;             // the default's bend, or its end point, in the readout
 };
 
 void PrintTo(const TimingCase& c, std::ostream* os) {
@@ -21,13 +22,24 @@ void PrintTo(const TimingCase& c, std::ostream* os) {
 
 class BoostDefaultCurve : public ::testing::TestWithParam<TimingCase> {};
 
-TEST_P(BoostDefaultCurve, FollowsTheBoostTiming) {
+// The editor's default is offered when the racer opens the editor on the straight line; it is
+// stored only by OK. Its bend reads the BOOST TIMING itself.
+TEST_P(BoostDefaultCurve, FollowsTheBoostTimingWhenTheEditorOpens) {
     const TimingCase& c = GetParam();
     CurveEditorFixture editor(CurveKind::Boost, c.timing);
     EXPECT_EQ(editor.model.boostTimingLimit(), c.limit);
     EXPECT_EQ(boostTimingLimit(c.timing), c.limit);
+    const CurveData straight = editor.model.data();
+    EXPECT_EQ(editor.points(), (Points{{0, 0}, {100, 100}}));
+
+    editor.open();
     EXPECT_EQ(editor.points(), c.defaultCurve);
-    EXPECT_EQ(editor.model.savedPointCount(), c.defaultCurve.size());
+    EXPECT_EQ(editor.model.defaultPoints(), c.defaultCurve);
+    EXPECT_EQ(editor.model.pointReadout().substr(0, editor.model.pointReadout().find(',')), c.bendReadout);
+    EXPECT_EQ(editor.model.data(), straight);
+    EXPECT_EQ(editor.model.savedPointCount(), 2u);
+
+    editor.model.ok();
     for (std::size_t i = 0; i < 3; ++i)
         EXPECT_EQ(editor.model.data().pointX[i], c.storedX[i]) << i;
     EXPECT_EQ(editor.model.data().pointY[1], 100);
@@ -37,35 +49,54 @@ TEST_P(BoostDefaultCurve, FollowsTheBoostTiming) {
 
 INSTANTIATE_TEST_SUITE_P(
     Timings, BoostDefaultCurve,
-    ::testing::Values(TimingCase{64, 100, {{0, 0}, {100, 100}}, {0, 100, 0}},
-                      TimingCase{32, 50, {{0, 0}, {50, 100}, {100, 100}}, {0, 50, 100}},
-                      TimingCase{10, 15, {{0, 0}, {15, 100}, {100, 100}}, {0, 15, 100}},
-                      TimingCase{63, 98, {{0, 0}, {98, 100}, {100, 100}}, {0, 98, 100}},
-                      TimingCase{0, 0, {{0, 0}, {0, 100}, {100, 100}}, {0, 0, 100}},
+    ::testing::Values(TimingCase{64, 100, {{0, 0}, {100, 100}}, {0, 100, 0}, "64\u00B0"},
+                      TimingCase{32, 50, {{0, 0}, {50, 100}, {100, 100}}, {0, 50, 100}, "32\u00B0"},
+                      TimingCase{10, 15, {{0, 0}, {15, 100}, {100, 100}}, {0, 15, 100}, "10\u00B0"},
+                      // A racer read 19.8 and 6.4 degrees here, beside BOOST TIMING 20deg and 7deg.
+                      TimingCase{20, 31, {{0, 0}, {31, 100}, {100, 100}}, {0, 31, 100}, "20\u00B0"},
+                      TimingCase{7, 10, {{0, 0}, {10, 100}, {100, 100}}, {0, 10, 100}, "7\u00B0"},
+                      TimingCase{63, 98, {{0, 0}, {98, 100}, {100, 100}}, {0, 98, 100}, "63\u00B0"},
+                      TimingCase{0, 0, {{0, 0}, {0, 100}, {100, 100}}, {0, 0, 100}, "0\u00B0"},
                       // Above 64 degrees the limit stays at the graph's edge: full boost, as at 64.
-                      TimingCase{65, 100, {{0, 0}, {100, 100}}, {0, 100, 0}},
-                      TimingCase{200, 100, {{0, 0}, {100, 100}}, {0, 100, 0}}));
+                      TimingCase{65, 100, {{0, 0}, {100, 100}}, {0, 100, 0}, "64\u00B0"},
+                      TimingCase{200, 100, {{0, 0}, {100, 100}}, {0, 100, 0}, "64\u00B0"}));
 
 TEST(BoostCurve, DefaultAtThirtyTwoDegreesSamplesFullBoostFromHalfway) {
     CurveEditorFixture editor(CurveKind::Boost, 32);
+    editor.open();
+    editor.model.ok();
     for (int k = 0; k < 40; ++k) {
         const int x = static_cast<int>(std::floor(2.5 * (k + 1)));
         EXPECT_EQ(editor.model.data().table[k], k == 0 ? 0 : std::min(2 * x, 100)) << "x = " << x;
     }
 }
 
-TEST(BoostCurve, LeftPressesRightOfTheTimingLimitAreIgnored) {
+// Up to the timing a press adds a point, the 0 and 100 lines and the timing's own line included;
+// right of it nothing is added, and the editor says why.
+TEST(BoostCurve, LeftPressesRightOfTheTimingLimitAreRefusedWithAReason) {
     struct Case {
         CurvePoint press;
         bool inserts;
+        const char* notice;
     };
-    const Case cases[] = {{{50, 40}, false}, {{70, 40}, false},  {{49, 40}, true}, {{1, 40}, true},
-                          {{20, 0}, false},  {{20, 100}, false}, {{0, 40}, false}};
+    const char* const beyond = "Nothing added: no point may lie right of BOOST TIMING, 32\u00B0.";
+    const Case cases[] = {{{50, 40}, true, ""},   {{51, 40}, false, beyond}, {{70, 40}, false, beyond},
+                          {{49, 40}, true, ""},   {{1, 40}, true, ""},       {{20, 0}, true, ""},
+                          {{20, 100}, true, ""},  {{0, 40}, true, ""},       {{100, 60}, false, beyond},
+                          {{101, 40}, false, ""}, {{20, -1}, false, ""}};
     for (const Case& c : cases) {
         CurveEditorFixture editor(CurveKind::Boost, 32);
+        editor.open();
         editor.model.leftPress(c.press.x, c.press.y);
         EXPECT_EQ(editor.model.pointCount(), c.inserts ? 4u : 3u) << c.press.x << "," << c.press.y;
         EXPECT_EQ(editor.model.dragging(), c.inserts) << c.press.x << "," << c.press.y;
+        EXPECT_EQ(editor.model.notice(), c.notice) << c.press.x << "," << c.press.y;
+        if (*c.notice != '\0') {
+            EXPECT_TRUE(editor.saw(Change::ReadoutsRefreshed)) << c.press.x << "," << c.press.y;
+        }
+        // The next press that is taken clears the reason.
+        editor.model.leftPress(10, 60);
+        EXPECT_EQ(editor.model.notice(), "") << c.press.x << "," << c.press.y;
     }
 }
 
@@ -76,7 +107,7 @@ TEST(BoostCurve, RightPressesRightOfTheTimingLimitAreIgnored) {
         Points after;
     };
     const Case cases[] = {
-        {{50, 40}, curve},
+        {{50, 40}, {{0, 0}, {20, 20}, {100, 100}}},
         {{52, 40}, curve},
         {{49, 40}, {{0, 0}, {20, 20}, {100, 100}}},
         {{22, 18}, {{0, 0}, {50, 40}, {100, 100}}},
@@ -87,11 +118,13 @@ TEST(BoostCurve, RightPressesRightOfTheTimingLimitAreIgnored) {
         editor.load(curve);
         editor.model.rightPress(c.press.x, c.press.y);
         EXPECT_EQ(editor.points(), c.after) << c.press.x << "," << c.press.y;
+        EXPECT_EQ(editor.model.notice(), "") << c.press.x << "," << c.press.y;
     }
 }
 
 TEST(BoostCurve, ADraggedPointStopsAtTheTimingLimit) {
     CurveEditorFixture editor(CurveKind::Boost, 32);
+    editor.open();
     editor.model.leftPress(20, 30);
     ASSERT_TRUE(editor.model.dragging());
     editor.model.mouseMove(51, 60, true);
@@ -112,8 +145,9 @@ TEST(BoostCurve, FullTimingAllowsPointsUpTo99) {
     EXPECT_EQ(editor.points(), (Points{{0, 0}, {100, 60}, {100, 100}}));
 }
 
-TEST(BoostCurve, ZeroTimingAcceptsNoPress) {
+TEST(BoostCurve, ZeroTimingAcceptsNoPressAndSaysWhy) {
     CurveEditorFixture editor(CurveKind::Boost, 0);
+    editor.open();
     const Points before = editor.points();
     const CurvePoint presses[] = {{1, 1}, {1, 50}, {50, 50}, {99, 99}, {0, 50}};
     for (const CurvePoint press : presses) {
@@ -123,7 +157,10 @@ TEST(BoostCurve, ZeroTimingAcceptsNoPress) {
     }
     EXPECT_EQ(editor.points(), before);
     EXPECT_FALSE(editor.model.dragging());
-    EXPECT_TRUE(editor.changes.empty());
+    EXPECT_EQ(editor.model.notice(),
+              "Nothing added: BOOST TIMING is 0\u00B0, so there is no boost to shape.");
+    for (const Change change : editor.changes)
+        EXPECT_EQ(change, Change::ReadoutsRefreshed); // the reason is shown; nothing else changes
 }
 
 TEST(BoostCurve, AnActiveDragRefreshesOnEveryMoveAndReleaseOnlyTheReadouts) {
@@ -150,14 +187,14 @@ TEST(BoostCurve, AnActiveDragRefreshesOnEveryMoveAndReleaseOnlyTheReadouts) {
     EXPECT_TRUE(editor.changes.empty());
 }
 
-TEST(BoostCurve, TimingChangeReplacesTheCurveButNotTheTable) {
+TEST(BoostCurve, TimingChangeReplacesAShapedCurveButNotTheTable) {
     CurveEditorFixture editor(CurveKind::Boost, 32);
     editor.load({{0, 0}, {10, 60}, {30, 90}, {100, 100}});
     editor.model.data().pointX[10] = 33; // behind the terminator
     const CurveData before = editor.model.data();
 
     editor.settings.boostTiming = 16;
-    editor.model.applyDefaultCurve();
+    editor.model.followBoostTiming();
     EXPECT_EQ(editor.points(), (Points{{0, 0}, {25, 100}, {100, 100}}));
     EXPECT_EQ(editor.model.savedPointCount(), 3u);
     CurveData expected = before;
@@ -170,8 +207,8 @@ TEST(BoostCurve, TimingChangeReplacesTheCurveButNotTheTable) {
     EXPECT_TRUE(editor.saw(Change::ReadoutsRefreshed));
     EXPECT_FALSE(editor.saw(Change::RepaintRequested));
 
+    // DEFAULT's reset is the straight line a new controller holds, whatever the timing.
     editor.changes.clear();
-    editor.settings.boostTiming = 64;
     editor.model.resetCurve();
     EXPECT_EQ(editor.points(), (Points{{0, 0}, {100, 100}}));
     EXPECT_EQ(editor.model.data().pointX[2], 100); // left from the three-point curve
@@ -179,14 +216,36 @@ TEST(BoostCurve, TimingChangeReplacesTheCurveButNotTheTable) {
     EXPECT_TRUE(editor.saw(Change::RepaintRequested));
 }
 
-TEST(BoostCurve, CancelReturnsToTheDefaultCurveAndClosesTheBoostEditor) {
+// A controller's straight line is no shape to follow: it stays as the controller holds it. A shape
+// set aside by Linear may not fit the new timing, and goes.
+TEST(BoostCurve, TimingChangeLeavesTheStraightLineAlone) {
+    CurveEditorFixture editor(CurveKind::Boost, 0);
+    editor.load({{0, 0}, {20, 50}, {100, 100}});
+    editor.model.chooseLinear();
+    ASSERT_TRUE(editor.model.hasShapeSetAside());
+    const CurveData held = editor.model.data();
+    for (const std::uint32_t timing : {10u, 32u, 64u}) {
+        editor.settings.boostTiming = timing;
+        editor.model.followBoostTiming();
+        EXPECT_EQ(editor.model.data(), held) << timing;
+        EXPECT_EQ(editor.points(), (Points{{0, 0}, {100, 100}})) << timing;
+        EXPECT_FALSE(editor.model.hasShapeSetAside()) << timing;
+    }
+}
+
+// CANCEL on the default the editor offered goes back to what is stored: nothing of it stays.
+TEST(BoostCurve, CancelReturnsToTheStoredCurveAndClosesTheBoostEditor) {
     CurveEditorFixture editor(CurveKind::Boost, 32);
-    editor.pages.curveEditorOpen = 1;
-    editor.pages.boostCurveEditorState = CurveEditorState::Open;
+    const CurveData stored = editor.model.data();
+    editor.open();
+    ASSERT_EQ(editor.points(), (Points{{0, 0}, {50, 100}, {100, 100}}));
     editor.model.rightPress(49, 97); // the middle point, (50, 100), is 1 and 3 units away
     ASSERT_EQ(editor.model.pointCount(), 2u);
+    editor.model.leftPress(30, 30);
     editor.model.cancel();
-    EXPECT_EQ(editor.points(), (Points{{0, 0}, {50, 100}, {100, 100}}));
+    EXPECT_EQ(editor.points(), (Points{{0, 0}, {100, 100}}));
+    EXPECT_EQ(editor.model.data(), stored);
+    EXPECT_TRUE(editor.model.cancelled());
     EXPECT_EQ(editor.pages.boostCurveEditorState, CurveEditorState::JustClosed);
     EXPECT_EQ(editor.pages.curveEditorOpen, 0);
 }
@@ -219,22 +278,27 @@ TEST(BoostCurve, ThePointIsReadInDegreesAndRpm) {
     editor.settings.boostStartRpm = 28; // 15000 rpm
     editor.settings.boostEndRpm = 44;   // 25000 rpm
     editor.load({{0, 0}, {25, 40}, {50, 75}, {100, 100}});
-    const std::pair<std::uint32_t, const char*> readouts[] = {{0, "0.0\u00B0,15000rpm"},
-                                                              {1, "16.0\u00B0,19000rpm"},
-                                                              {2, "32.0\u00B0,22500rpm"},
-                                                              {3, "64.0\u00B0,25000rpm"}};
+    const std::pair<std::uint32_t, const char*> readouts[] = {{0, "0\u00B0,15000rpm"},
+                                                              {1, "16\u00B0,19000rpm"},
+                                                              {2, "32\u00B0,22500rpm"},
+                                                              {3, "64\u00B0,25000rpm"}};
     for (const auto& [index, readout] : readouts) {
         editor.model.selectPoint(index);
         EXPECT_EQ(editor.model.pointReadout(), readout);
     }
     // The readout follows START and END RPM as they change.
     editor.settings.boostEndRpm = 54; // 30000 rpm
-    EXPECT_EQ(editor.model.pointReadout(), "64.0\u00B0,30000rpm");
+    EXPECT_EQ(editor.model.pointReadout(), "64\u00B0,30000rpm");
     editor.model.selectPoint(1);
-    EXPECT_EQ(editor.model.pointReadout(), "16.0\u00B0,21000rpm");
+    EXPECT_EQ(editor.model.pointReadout(), "16\u00B0,21000rpm");
     EXPECT_EQ(editor.model.describePoints(),
-              "4 points: (0.0\u00B0, 15000rpm), (16.0\u00B0, 21000rpm), (32.0\u00B0, 26250rpm), "
-              "(64.0\u00B0, 30000rpm). Point 2 is selected.");
+              "4 points: (0\u00B0, 15000rpm), (16\u00B0, 21000rpm), (32\u00B0, 26250rpm), "
+              "(64\u00B0, 30000rpm). Point 2 is selected.");
+
+    // A position between two whole degrees, as a file may hold, reads to a tenth.
+    editor.load({{0, 0}, {13, 50}, {100, 100}});
+    editor.model.selectPoint(1);
+    EXPECT_EQ(editor.model.pointReadout(), "8.3\u00B0,22500rpm");
 }
 
 } // namespace

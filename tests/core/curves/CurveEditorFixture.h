@@ -21,14 +21,39 @@ public:
         changes.clear();
     }
 
-    // Stores the points as a controller or a file would deliver them and loads them.
+    // Stores the points as a controller or a file would deliver them, with a table sampled from
+    // them, and loads them.
     void load(const std::vector<CurvePoint>& stored) {
         for (std::size_t i = 0; i < stored.size(); ++i) {
             model.data().pointX[i] = static_cast<std::uint8_t>(stored[i].x);
             model.data().pointY[i] = static_cast<std::uint8_t>(stored[i].y);
         }
+        sampleCurve(model.data().pointX, model.data().pointY, static_cast<std::uint32_t>(stored.size()),
+                    model.data().table);
         model.loadCurve();
         changes.clear();
+    }
+
+    // The page's side of opening the editor, then the editor's.
+    void open() {
+        CurveEditorState& state = model.kind() == CurveKind::Boost   ? pages.boostCurveEditorState
+                                  : model.kind() == CurveKind::Brake ? pages.brakeCurveEditorState
+                                                                     : pages.throttleCurveEditorState;
+        state = CurveEditorState::Open;
+        pages.curveEditorOpen = 1;
+        model.beginEditing();
+        changes.clear();
+    }
+
+    // What is stored, up to the end point.
+    std::vector<CurvePoint> stored() const {
+        std::vector<CurvePoint> points;
+        for (std::size_t i = 0; i < 41; ++i) {
+            points.push_back({model.data().pointX[i], model.data().pointY[i]});
+            if (model.data().pointX[i] == 100 && model.data().pointY[i] == 100)
+                break;
+        }
+        return points;
     }
 
     std::vector<CurvePoint> points() const { return {model.points().begin(), model.points().end()}; }

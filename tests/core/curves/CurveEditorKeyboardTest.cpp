@@ -76,6 +76,15 @@ INSTANTIATE_TEST_SUITE_P(
                                1},
                       MoveCase{
                           "EndPointsStay", CurveKind::Throttle, 0, 3, {{-1, 0}, {0, -1}}, kFourPoints, 3},
+                      // Across the boost curve a step is a whole degree: from 30 (19.2, nearest 19
+                      // degrees) to 20 and 21 degrees, at 31 and 32.
+                      MoveCase{"BoostStepsAWholeDegree",
+                               CurveKind::Boost,
+                               64,
+                               1,
+                               {{1, 0}, {1, 0}},
+                               {{0, 0}, {32, 30}, {60, 60}, {100, 100}},
+                               1},
                       // 32 degrees: no point right of x = 50.
                       MoveCase{"BoostLimitStopsTheMove",
                                CurveKind::Boost,
@@ -112,6 +121,7 @@ TEST(CurveEditorKeyboard, InsertKeepsTheLimitsOfAPress) {
 
     // 32 degrees: halfway from (50, 100) to (100, 100) lies right of the limit.
     CurveEditorFixture boost(CurveKind::Boost, 32);
+    boost.open();
     boost.model.selectPoint(1);
     EXPECT_FALSE(boost.model.insertAfterSelected());
     boost.model.selectPoint(0);
@@ -168,7 +178,7 @@ TEST(CurveEditorKeyboard, OpeningSelectsAPointTheKeysWorkOn) {
         const char* name;
         CurveKind kind;
         std::uint32_t boostTiming;
-        Points stored; // empty: the editor's own default curve
+        Points stored; // empty: the straight line, where the editor offers its own default
         std::uint32_t selected;
         Points afterUp; // after one step up
         bool inserts;   // Insert adds a point halfway to the next one (or the previous one)
@@ -197,7 +207,7 @@ TEST(CurveEditorKeyboard, OpeningSelectsAPointTheKeysWorkOn) {
         CurveEditorFixture editor(c.kind, c.boostTiming);
         if (!c.stored.empty())
             editor.load(c.stored);
-        editor.model.selectStartingPoint();
+        editor.model.beginEditing();
         EXPECT_EQ(editor.model.selectedPoint(), c.selected) << c.name;
         EXPECT_TRUE(editor.saw(CurveEditorFixture::Change::ReadoutsRefreshed)) << c.name;
         editor.model.moveSelectedBy(0, 1);

@@ -1,5 +1,7 @@
 #include "CurveEditorFixture.h"
 
+#include "support/CurveFixtures.h"
+
 #include <cmath>
 #include <string>
 
@@ -146,8 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 "x:41,y:41"}),
     [](const ::testing::TestParamInfo<PressCase>& info) { return std::string(info.param.name); });
 
-TEST(CurveEditorLeftPress, OutsideTheInnerRangeDoesNothingAndEndsTheDrag) {
-    const CurvePoint outside[] = {{0, 50}, {100, 50}, {50, 0}, {50, 100}, {-3, 50}, {50, 140}};
+TEST(CurveEditorLeftPress, OffTheGraphDoesNothingAndEndsTheDrag) {
+    const CurvePoint outside[] = {{-1, 50}, {101, 50}, {50, -1}, {50, 101}, {-3, 50}, {50, 140}};
     for (const CurvePoint press : outside) {
         CurveEditorFixture editor(CurveKind::Throttle);
         editor.load(kThreePoints);
@@ -159,7 +161,44 @@ TEST(CurveEditorLeftPress, OutsideTheInnerRangeDoesNothingAndEndsTheDrag) {
         EXPECT_FALSE(editor.model.dragging()) << press.x << "," << press.y;
         EXPECT_EQ(editor.points(), kThreePoints) << press.x << "," << press.y;
         EXPECT_TRUE(editor.changes.empty()) << press.x << "," << press.y;
+        EXPECT_EQ(editor.model.notice(), "") << press.x << "," << press.y;
     }
+}
+
+// A racer's clicks on the 0 and 100 lines added nothing, without a word: they add a point there.
+TEST(CurveEditorLeftPress, TheZeroAndHundredLinesTakeAPoint) {
+    struct Case {
+        CurvePoint press;
+        Points after;
+    };
+    const Case cases[] = {
+        {{30, 0}, {{0, 0}, {30, 0}, {50, 50}, {100, 100}}},
+        {{70, 100}, {{0, 0}, {50, 50}, {70, 100}, {100, 100}}},
+        {{0, 40}, {{0, 0}, {0, 40}, {50, 50}, {100, 100}}},
+        {{100, 30}, {{0, 0}, {50, 50}, {100, 30}, {100, 100}}},
+        // The end points themselves are picked, never doubled.
+        {{0, 0}, kThreePoints},
+        {{100, 100}, kThreePoints},
+    };
+    for (const CurveKind kind : {CurveKind::Throttle, CurveKind::Brake}) {
+        for (const Case& c : cases) {
+            CurveEditorFixture editor(kind);
+            editor.load(kThreePoints);
+            editor.model.leftPress(c.press.x, c.press.y);
+            EXPECT_EQ(editor.points(), c.after) << c.press.x << "," << c.press.y;
+            EXPECT_EQ(editor.model.dragging(), c.after != kThreePoints) << c.press.x << "," << c.press.y;
+        }
+    }
+}
+
+TEST(CurveEditorLeftPress, AFullCurveSaysWhyNothingWasAdded) {
+    CurveEditorFixture editor(CurveKind::Brake);
+    editor.load(fullCurveAround50());
+    editor.model.leftPress(90, 20);
+    EXPECT_EQ(editor.model.pointCount(), 40u);
+    EXPECT_EQ(editor.model.notice(), "Nothing added: a curve holds at most 40 points.");
+    editor.model.rightPress(50, 50);
+    EXPECT_EQ(editor.model.notice(), "");
 }
 
 TEST(CurveEditorDrag, PassingANeighbourSwapsAndTheSelectionFollows) {
@@ -309,15 +348,20 @@ INSTANTIATE_TEST_SUITE_P(
                                  5}),
     [](const ::testing::TestParamInfo<DeleteCase>& info) { return std::string(info.param.name); });
 
-TEST(CurveEditorRightPress, OutsideTheInnerRangeOrOnTwoPointsNothingGoes) {
+TEST(CurveEditorRightPress, OffTheGraphOrOnTwoPointsNothingGoes) {
     CurveEditorFixture editor(CurveKind::Brake);
     editor.load({{0, 0}, {2, 50}, {98, 50}, {100, 100}});
-    const CurvePoint outside[] = {{0, 50}, {100, 50}, {2, 0}, {98, 100}};
+    const CurvePoint outside[] = {{-1, 50}, {101, 50}, {2, -1}, {98, 101}};
     for (const CurvePoint press : outside) {
         editor.model.rightPress(press.x, press.y);
         EXPECT_EQ(editor.model.pointCount(), 4u) << press.x << "," << press.y;
     }
     EXPECT_TRUE(editor.changes.empty());
+    // On the edge lines a point within reach goes.
+    editor.model.rightPress(0, 50);
+    EXPECT_EQ(editor.points(), (Points{{0, 0}, {98, 50}, {100, 100}}));
+    editor.model.rightPress(100, 54);
+    EXPECT_EQ(editor.points(), (Points{{0, 0}, {100, 100}}));
 
     CurveEditorFixture straight(CurveKind::Brake);
     straight.model.rightPress(1, 1);
@@ -403,25 +447,38 @@ TEST(CurveEditorStoredForm, StoreClearsBehindTheCurveWhileResetLeavesItAlone) {
     EXPECT_EQ(editor.pages.curveEditorOpen, 0);
 }
 
-TEST(CurveEditorStoredForm, FewerThanThreeStoredPointsFallBackToTheStraightLine) {
-    struct Case {
-        const char* name;
-        Points stored;
+TEST(CurveEditorStoredForm, AListThatHoldsNoCurveBecomesTheStraightLine) {
+    CurveEditorFixture editor(CurveKind::Brake);
+    editor.load({{100, 100}, {30, 30}, {100, 100}});
+    EXPECT_EQ(editor.points(), (Points{{0, 0}, {100, 100}}));
+    EXPECT_EQ(editor.model.savedPointCount(), 2u);
+    EXPECT_EQ(editor.model.data().pointX[0], 0);
+    EXPECT_EQ(editor.model.data().pointY[0], 0);
+    EXPECT_EQ(editor.model.data().pointX[1], 100);
+    EXPECT_EQ(editor.model.data().pointX[2], 100); // not part of the curve
+    EXPECT_EQ(editor.model.data().table, straightLineTable(editor.model.data().table));
+}
+
+// A controller's curve is loaded, stored and sent back as it was: two points included, whatever
+// default an editor would offer when opened on it.
+TEST(CurveEditorStoredForm, LoadingAndStoringKeepEveryCurveAsHeld) {
+    const Points held[] = {
+        {{0, 0}, {100, 100}},
+        {{5, 7}, {100, 100}},
+        {{0, 0}, {0, 100}, {100, 100}},
+        {{0, 0}, {30, 70}, {60, 20}, {100, 100}},
     };
-    const Case cases[] = {
-        {"TerminatorFirst", {{100, 100}, {30, 30}, {100, 100}}},
-        {"TerminatorSecond", {{5, 7}, {100, 100}, {40, 10}}},
-    };
-    for (const Case& c : cases) {
-        CurveEditorFixture editor(CurveKind::Brake);
-        editor.load(c.stored);
-        EXPECT_EQ(editor.points(), (Points{{0, 0}, {100, 100}})) << c.name;
-        EXPECT_EQ(editor.model.savedPointCount(), 2u) << c.name;
-        EXPECT_EQ(editor.model.data().pointX[0], 0) << c.name;
-        EXPECT_EQ(editor.model.data().pointY[0], 0) << c.name;
-        EXPECT_EQ(editor.model.data().pointX[1], 100) << c.name;
-        EXPECT_EQ(editor.model.data().pointX[2], c.stored[2].x) << c.name; // not part of the curve
-        EXPECT_EQ(editor.model.data().table, straightLineTable(editor.model.data().table)) << c.name;
+    for (const CurveKind kind : {CurveKind::Throttle, CurveKind::Brake, CurveKind::Boost}) {
+        for (const Points& points : held) {
+            CurveEditorFixture editor(kind, 10); // the boost editor's own default bends at 15
+            editor.load(points);
+            const CurveData loaded = editor.model.data();
+            EXPECT_EQ(editor.points(), points) << static_cast<int>(kind) << " " << points.size();
+            editor.model.loadCurve();
+            editor.model.storeCurve();
+            EXPECT_EQ(editor.stored(), points) << static_cast<int>(kind) << " " << points.size();
+            EXPECT_EQ(editor.model.data().table, loaded.table) << static_cast<int>(kind);
+        }
     }
 }
 
@@ -432,6 +489,32 @@ TEST(CurveEditorStoredForm, LoadTakesThePointsUpToTheFirstTerminator) {
     EXPECT_EQ(editor.model.savedPointCount(), 3u);
     EXPECT_EQ(editor.model.data().table[19], 20); // x = 50
     EXPECT_EQ(editor.model.data().table[20], 23); // x = 52: 20 + 2 * 80 / 50 = 23.2
+}
+
+// A controller's own table (its entry 0 reads 2 where this editor writes 0) goes back as it came;
+// the points of a reset or a default get a table sampled from them before anything is sent.
+TEST(CurveEditorStoredForm, ADeliveredTableStaysAndAResetsTableIsSampled) {
+    CurveData held = shapedCurve({{0, 0}, {100, 100}});
+    held.table[0] = 2;
+    CurveEditorFixture editor(CurveKind::Brake);
+    editor.model.data() = held;
+    editor.model.loadCurve();
+    EXPECT_EQ(editor.model.data(), held);
+
+    editor.model.data() = bentCurve(1);
+    editor.model.loadCurve();
+    editor.model.resetCurve();
+    EXPECT_EQ(editor.model.data().table, bentCurve(1).table); // as a reset leaves it
+    editor.model.loadCurve();
+    EXPECT_EQ(editor.model.data().table, shapedCurve({{0, 0}, {100, 100}}).table);
+
+    // A read that replaced the reset's points keeps its own table.
+    editor.model.data() = bentCurve(2);
+    editor.model.loadCurve();
+    editor.model.resetCurve();
+    editor.model.data() = held;
+    editor.model.loadCurve();
+    EXPECT_EQ(editor.model.data(), held);
 }
 
 // A stored list without a terminator among its first 40 entries: 41 points (x = 0, 2, ..., 80).

@@ -1,5 +1,6 @@
 #include "core/curves/CurveGeometry.h"
 #include "core/layout/CurveEditorLayouts.h"
+#include "core/model/BoostAxis.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,9 @@ TEST(CurveGeometry, EveryCurvePointSurvivesTheRoundTripThroughTheMouse) {
         const CurveGeometry geometry(kind);
         const CurveEditorLayout& layout = curveEditorLayout(kind);
         for (int x = 0; x <= 100; ++x) {
+            // Across the boost curve the mouse gives whole degrees: only their positions come back.
+            if (kind == CurveKind::Boost && !boostWholeDegreesAt(x))
+                continue;
             for (int y = 0; y <= 100; ++y) {
                 const PixelPoint graph = geometry.toGraph({x, y});
                 const CurvePoint back =
@@ -57,6 +61,51 @@ TEST(CurveGeometry, EveryCurvePointSurvivesTheRoundTripThroughTheMouse) {
                 ASSERT_EQ(back, (CurvePoint{x, y})) << static_cast<int>(kind) << " " << x << "," << y;
             }
         }
+    }
+}
+
+// A racer clicked the 8 degree line and read 7.7 degrees. Every degree line reads its degree now,
+// and a point of that degree is drawn on it.
+TEST(CurveGeometry, ABoostClickOnADegreeLineReadsThatDegree) {
+    const CurveGeometry geometry(CurveKind::Boost);
+    for (int line = 0; line <= 8; ++line) {
+        const int column = line * kThickSpacing;
+        const CurvePoint at = geometry.fromEditor(kGraphLeft + column, kGraphTop + 100);
+        EXPECT_EQ(boostWholeDegreesAt(at.x), static_cast<std::uint32_t>(8 * line)) << line;
+        EXPECT_EQ(geometry.toGraph(at).x, column) << line;
+        // A pixel either side still reads the same degree: a degree is wider than a pixel.
+        for (const int beside : {-1, 1})
+            if (column + beside >= 0) {
+                EXPECT_EQ(geometry.fromEditor(kGraphLeft + column + beside, kGraphTop + 100).x, at.x) << line;
+            }
+    }
+}
+
+// Where a press puts a point: the curve units under it, brought into 0..100 where the graph shows
+// more (beyond the 100 lines, the zero line's outer rows); nothing off the graph.
+TEST(CurveGeometry, APressOnTheGraphLandsWhereAPointMayGo) {
+    const CurveEditorLayout& layout = curveEditorLayout(CurveKind::Throttle);
+    struct Case {
+        int column;
+        int row;
+        std::optional<CurvePoint> lands;
+    };
+    const Case cases[] = {
+        {110, kZeroRow, CurvePoint{25, 0}},      // on the 0 line
+        {110, kZeroRow + 1, CurvePoint{25, 0}},  // its lower row
+        {110, 22, CurvePoint{25, 100}},          // on the 100 line
+        {110, 3, CurvePoint{25, 100}},           // above it, inside the picture
+        {448, 132, CurvePoint{100, 50}},         // right of the 100 line
+        {0, 132, CurvePoint{0, 50}},             // on the 0 line across
+        {-1, 132, std::nullopt},                 // the graph's border
+        {110, layout.graphHeight, std::nullopt}, // below the graph
+        {layout.graphWidth, 132, std::nullopt},  // right of it
+    };
+    for (const CurveKind kind : kEditors) {
+        const CurveGeometry geometry(kind);
+        for (const Case& c : cases)
+            EXPECT_EQ(geometry.pressAt(kGraphLeft + c.column, kGraphTop + c.row), c.lands)
+                << static_cast<int>(kind) << " at " << c.column << "," << c.row;
     }
 }
 

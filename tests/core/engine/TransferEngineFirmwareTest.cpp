@@ -90,7 +90,7 @@ protected:
         return rig.runUntil(
             [&] {
                 return std::any_of(rig.host.boxes().begin(), rig.host.boxes().end(),
-                                   [](const auto& box) { return box.text == "Up Date Complete!"; });
+                                   [](const auto& box) { return box.text == "Update Complete!"; });
             },
             60000);
     }
@@ -147,10 +147,10 @@ TEST_P(TransferEngineBlockUpdateTest, ImageGoesOutInBlocksOf512AndALastShorterOn
 
     // 200 ms for the handshake, 50 ms for the full blocks, 400 ms from the last block on; the
     // device gets 30 ms between the last block's length and its data.
-    EXPECT_TRUE(inOrder({"startTimer(106,200)", "startTimer(106,50)", "startTimer(106,400)", "busyWaitMs(30)",
-                         "sleepMs(2000)", "sleepMs(2000)",
-                         lcd ? "messageBox(Up Date Complete!|Lcd Update)"
-                             : "messageBox(Up Date Complete!|Firmware Update)"}));
+    EXPECT_TRUE(inOrder(
+        {"startTimer(106,200)", "startTimer(106,50)", "startTimer(106,400)", "busyWaitMs(30)",
+         "sleepMs(2000)", "sleepMs(2000)",
+         lcd ? "messageBox(Update Complete!|Lcd Update)" : "messageBox(Update Complete!|Firmware Update)"}));
     const ScheduledHost::Box& box = rig.host.boxes().back();
     EXPECT_EQ(box.caption, lcd ? "Lcd Update" : "Firmware Update");
     EXPECT_EQ(box.icon, MessageIcon::None);
@@ -207,7 +207,7 @@ TEST_F(TransferEngineFirmwareTest, OneLcdUpdateSendsTheImageOnceAndEndsInOneComp
               1);
     EXPECT_EQ(rig.host.endings(Operation::UpdateLcdBox), 1);
     EXPECT_EQ(std::count_if(rig.host.boxes().begin(), rig.host.boxes().end(),
-                            [](const auto& box) { return box.text == "Up Date Complete!"; }),
+                            [](const auto& box) { return box.text == "Update Complete!"; }),
               1);
     EXPECT_EQ(connection().lcdUpdateStarted, 0);
     EXPECT_EQ(connection().lcdBoxMode, 1);

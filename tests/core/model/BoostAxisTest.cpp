@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace tunerhub {
 namespace {
 
@@ -69,6 +71,40 @@ TEST(BoostTimingLimit, MapsSixtyFourDegreesOntoTheFullWidthAndNeverBeyond) {
                                                              {63, 98}, {64, 100}, {65, 100}, {255, 100}};
     for (const auto& [timing, limit] : cases)
         EXPECT_EQ(boostTimingLimit(timing), limit) << timing;
+}
+
+// The boost editor works in whole degrees, as BOOST TIMING does: each degree has a position of its
+// own on the 0..100 axis, which reads that degree again, and is drawn on its degree's line.
+TEST(BoostWholeDegrees, EachDegreeHasAPositionThatReadsItBack) {
+    std::uint32_t previous = 0;
+    for (std::uint32_t degrees = 0; degrees <= 64; ++degrees) {
+        const std::uint32_t position = boostPositionOf(degrees);
+        EXPECT_EQ(position, boostTimingLimit(degrees)) << degrees;
+        EXPECT_EQ(boostWholeDegreesAt(position), degrees) << degrees;
+        EXPECT_EQ(nearestBoostPosition(degrees * 100.0 / 64), position) << degrees;
+        EXPECT_NEAR(boostDrawnX(position), degrees * 100.0 / 64, 1e-9) << degrees;
+        if (degrees > 0) {
+            EXPECT_GT(position, previous) << degrees;
+        }
+        previous = position;
+    }
+    struct Case {
+        std::int64_t x;
+        std::optional<std::uint32_t> degrees;
+        double drawn;
+    };
+    const Case cases[] = {{0, 0u, 0},           {12, 8u, 12.5},           {13, std::nullopt, 13},
+                          {31, 20u, 31.25},     {10, 7u, 10.9375},        {100, 64u, 100},
+                          {2, std::nullopt, 2}, {101, std::nullopt, 101}, {-1, std::nullopt, -1}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(boostWholeDegreesAt(c.x), c.degrees) << c.x;
+        EXPECT_DOUBLE_EQ(boostDrawnX(c.x), c.drawn) << c.x;
+    }
+    // Unrounded positions go to the nearest whole degree, never past 64.
+    const std::pair<double, std::uint32_t> nearest[] = {
+        {12.3, 12}, {11.5, 10}, {-3, 0}, {99.9, 100}, {140, 100}};
+    for (const auto& [x, position] : nearest)
+        EXPECT_EQ(nearestBoostPosition(x), position) << x;
 }
 
 } // namespace

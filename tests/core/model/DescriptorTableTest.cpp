@@ -126,14 +126,12 @@ TEST(DescriptorTable, HelpTextsKeepTheirExactCharacters) {
          "30, \xE2\x80\x9CInstant\xE2\x80\x9D"},
         {&EscSettings::brakeCurve, "This setting is used to define the input brake curve",
          "increasing steps."},
-        {&EscSettings::minBatteryVoltage, "After you run a pack",
-         "read out.\r\n The data in the memory will be "
-         "updated (or cleared) when you turn the speedo on and "
-         "off next time."},
-        {&EscSettings::maxMotorRpm, "After you run a pack",
-         "read out.\r\n The data in the memory will be "
-         "updated (or cleared) when you turn the speedo on and "
-         "off next time."},
+        {&EscSettings::minBatteryVoltage, "After a run, switch the ESC off",
+         "cannot be changed.\r\n The values are replaced (or cleared) when the ESC is next switched on and "
+         "off."},
+        {&EscSettings::maxMotorRpm, "After a run, switch the ESC off",
+         "cannot be changed.\r\n The values are replaced (or cleared) when the ESC is next switched on and "
+         "off."},
     };
     for (const Case& c : cases) {
         const std::string text = describe(c.field).helpText;

@@ -173,5 +173,18 @@ TEST(HelpTextClaims, NoRunTogetherWords) {
     }
 }
 
+// The run log reached the racer through the LCD programme box before; this program reads it
+// itself. Its help told the racer to turn off "the V3" and press the box's buttons.
+TEST(HelpTextClaims, TheRunLogHelpSpeaksOfThisProgram) {
+    for (const Shown& shown : shownFields()) {
+        if (shown.page != SettingsPage::Data)
+            continue;
+        const std::string text = shown.field->helpText;
+        for (const char* stale : {"V3", "LCD", "button", "speedo"})
+            EXPECT_EQ(text.find(stale), std::string::npos) << shown.field->name << ": " << stale;
+        EXPECT_NE(text.find("The program reads them"), std::string::npos) << shown.field->name;
+    }
+}
+
 } // namespace
 } // namespace tunerhub

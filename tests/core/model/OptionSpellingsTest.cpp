@@ -32,7 +32,7 @@ std::vector<std::string> shownTexts() {
 
 TEST(OptionSpellings, NoCaptionOrOptionIsMisspelt) {
     for (const std::string& text : shownTexts())
-        for (const char* slip : {"Liner", "STABLITY", "ASSSIST", "Inport"})
+        for (const char* slip : {"Liner", "STABLITY", "ASSSIST", "Inport", "Stock17"})
             EXPECT_EQ(text.find(slip), std::string::npos) << text;
 }
 
@@ -47,14 +47,20 @@ TEST(OptionSpellings, OldSpellingsNameTodaysOptions) {
         {"Linear(*)", "Linear(*)"},
         {"Custom", "Custom"},
         {"Liner ", "Liner "},
-        {"liner", "liner"},
+        // Scripts name options in any case; the old spellings too.
+        {"liner", "Linear"},
+        {"Stock17.5T", "Stock 17.5T"},
+        {"stock17.5t", "Stock 17.5T"},
+        {"Stock 17.5T", "Stock 17.5T"},
+        {"Stock17.5", "Stock17.5"},
         {"", ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(currentOptionSpelling(c.given), c.expected) << c.given;
-    // Both curve types that were shown misspelt still find their first option.
+    // Both curve types that were shown misspelt still find their first option, and the preset its.
     for (const auto field : {&EscSettings::brakeCurve, &EscSettings::boostSlope})
         EXPECT_EQ(currentOptionSpelling("Liner(*)"), describe(field).options[0]);
+    EXPECT_EQ(currentOptionSpelling("Stock17.5T"), profileDescriptor().options[6]);
 }
 
 // A copy written before the spelling was mended reads as it did, to the same values.

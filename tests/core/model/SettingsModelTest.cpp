@@ -76,7 +76,7 @@ TEST(SettingsDefaults, OptionListsHaveTheirDocumentedShape) {
         {&EscSettings::boostEndRpm, 115, 114, "60000rpm"},
         {&EscSettings::turboStartRpm, 43, 42, "50000rpm"},
         {&EscSettings::turboSlopeOn, 11, 10, "Instant"},
-        {&EscSettings::profile, 10, 6, "Stock17.5T"},
+        {&EscSettings::profile, 10, 6, "Stock 17.5T"},
     };
     for (const Case& c : cases) {
         const FieldDescriptor& descriptor = describe(c.field);
