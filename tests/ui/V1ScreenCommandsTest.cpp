@@ -166,6 +166,54 @@ private slots:
         QCOMPARE(esc.settings().v1RunningMode, 2u); // the one pair that went out was taken
     }
 
+    // Read Settings that the controller leaves unanswered: no "Read Ok", the values shown stay as
+    // they were and marked as not sent, and the read ends, so nothing waits for it afterwards.
+    void aReadWithoutReplySaysTheControllerDidNotAnswerAndEnds() {
+        WindowRig rig;
+        auto& esc = connectV1(rig, 10, 14);
+        QVERIFY(readShown(rig));
+        V1Screen& screen = *rig.window().v1Screen();
+        screen.list(&V1Settings::v1RunningMode)->setCurrentIndex(2);
+        const V1Settings heldBefore = rig.state().v1;
+        QVERIFY(rig.window().isWindowModified());
+        QVERIFY(waitForQuietLine(rig));
+        // The controller changes its mind meanwhile, and then stops answering its reads.
+        esc.settings().v1DragBrake = 4;
+        rig.bus().adaptor().faults().silent = true;
+        StatusRecorder statuses(screen);
+        QStringList messages;
+        ModalAnswerer answerer([&](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                messages << box->text();
+                ModalAnswerer::pressMessageButton(box, QMessageBox::Ok);
+            }
+        });
+        const std::size_t before = rig.bus().adaptor().log().messages.size();
+        QTest::mouseClick(screen.readButton(), Qt::LeftButton);
+        rig.runUntil([&] { return !messages.isEmpty(); }, 3000);
+
+        QCOMPARE(messagesStartingWith(rig.bus().adaptor().log(), 0xD8, before), 1);
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.front().contains(QStringLiteral("did not answer")), qPrintable(messages.front()));
+        QVERIFY2(!statuses.texts().contains(QStringLiteral("Read Ok")),
+                 qPrintable(statuses.texts().join(u'|')));
+        QCOMPARE(screen.status(), QStringLiteral("No answer: not read"));
+        // Nothing was read: the choice on the screen and what the controller is known to hold stay.
+        QCOMPARE(screen.list(&V1Settings::v1RunningMode)->currentIndex(), 2);
+        QCOMPARE(rig.state().v1.v1DragBrake, heldBefore.v1DragBrake);
+        QVERIFY(rig.window().isWindowModified());
+        QVERIFY(!rig.window().session().engine().operation());
+        QCOMPARE(rig.state().connection.transferBusy, 0);
+
+        // Answering again, the controller is read: its own values, "Read Ok".
+        rig.bus().adaptor().faults().silent = false;
+        QVERIFY(waitForQuietLine(rig));
+        QTest::mouseClick(screen.readButton(), Qt::LeftButton);
+        QCOMPARE(runUntilStatus(rig, QStringLiteral("Read Ok")), QStringLiteral("Read Ok"));
+        QCOMPARE(rig.state().v1.v1DragBrake, 4u);
+        QCOMPARE(messages.size(), 1);
+    }
+
     void readAndSendRespectTheBusyRule_data() {
         QTest::addColumn<Blocker>("blocker");
         QTest::newRow("transfer running") << Blocker::TransferRunning;

@@ -54,13 +54,14 @@ FlashOutcome flashFirmware(const FlashRequest& request, HidDeviceLibrary& librar
     if (request.lcdBox) {
         // The box does not answer the controller's poll: the adaptor alone answers, and the user
         // tells the program that a box is behind it, as with the window's LCD box command.
-        if (!session.waitForAdaptor(request.timeoutMs))
-            return {NoAdaptor, connectProblem(ConnectResult::NoAdaptor)};
+        if (const ConnectResult opened = session.waitForAdaptor(request.timeoutMs);
+            opened != ConnectResult::Ready)
+            return {connectExitCode(opened), connectProblem(opened, session.adaptorHolder())};
         if (!session.enterLcdBoxMode())
             return {Usage, "a controller answers, not an LCD programme box: flash without --lcd"};
     } else if (const ConnectResult connected = session.connect(request.timeoutMs);
                connected != ConnectResult::Ready) {
-        return {connectExitCode(connected), connectProblem(connected)};
+        return {connectExitCode(connected), connectProblem(connected, session.adaptorHolder())};
     }
     const ConnectionState& c = session.state().connection;
     const Operation update = c.lcdBoxMode ? Operation::UpdateLcdBox : Operation::UpdateController;

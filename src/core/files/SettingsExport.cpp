@@ -5,6 +5,8 @@
 #include "core/files/SettingsJson.h"
 #include "core/state/Translatable.h"
 
+#include <system_error>
+
 namespace tunerhub {
 
 ExportFiles exportFiles(const std::filesystem::path& chosen) {
@@ -16,7 +18,11 @@ std::vector<std::filesystem::path> filesAnExportWouldReplace(const ExportFiles& 
     std::vector<std::filesystem::path> replaced;
     for (const std::filesystem::path& path : {files.data, files.json}) {
         const FileReadResult read = readFileLimited(path, 1);
-        if (read.ok() && !read.bytes.empty())
+        std::error_code error;
+        // Something that is not a file (a pipe, a device) is not read, but it would be replaced.
+        const bool other =
+            std::filesystem::exists(path, error) && !std::filesystem::is_regular_file(path, error);
+        if ((read.ok() && !read.bytes.empty()) || other)
             replaced.push_back(path);
     }
     return replaced;

@@ -19,6 +19,11 @@ bool isSettingsJsonName(const std::filesystem::path& path) {
 SettingsImportResult readSettingsForImport(const std::filesystem::path& path) {
     if (!isSettingsJsonName(path)) {
         SettingsFileResult read = readSettingsFile(path);
+        // A file that could not be read at all (a pipe, no access) says why; a damaged one is
+        // the short "Import file error!".
+        if (!read.ok() && read.error == SettingsFileError::Unreadable)
+            return {std::nullopt,
+                    fillIn(TUNERHUB_TEXT("Messages", "%1\n\n%2"), {kImportErrorText, read.detail})};
         if (!read.ok())
             return {std::nullopt, kImportErrorText};
         return {std::move(read.contents), {}};

@@ -1,6 +1,7 @@
 #include "ui/window/MainWindow.h"
 
 #include "core/appstate/AppState.h"
+#include "core/device/AdaptorLock.h"
 #include "core/device/HidLink.h"
 #include "core/engine/Clock.h"
 #include "core/engine/DeviceChangeHandler.h"
@@ -46,6 +47,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace tunerhub {
 namespace {
@@ -78,6 +80,10 @@ MainWindow::MainWindow(HidDeviceLibrary& hidLibrary, const SkinLibrary& skins, C
 
     m_link = &m_session->link();
     m_link->setAccessFix(adaptorAccessFix());
+    // The command line takes the same lock: one program at a time talks to an adaptor.
+    m_adaptorLock =
+        std::make_unique<AdaptorLock>(adaptorLockFolder(std::getenv("XDG_RUNTIME_DIR")), "tunerhub");
+    m_link->setAdaptorLock(m_adaptorLock.get());
     m_engine = &m_session->engine();
     m_serial = std::make_unique<UnopenedSerialPort>(m_state, *this);
 

@@ -24,6 +24,7 @@ class QLabel;
 
 namespace tunerhub {
 
+class AdaptorLock;
 struct AppState;
 class Clock;
 class ProgressWindow;
@@ -226,6 +227,7 @@ private:
     LanguageSwitch m_language; // first: every text below is made in its language
     HidDeviceLibrary& m_hidLibrary;
     // The state, the link and the engine; made first, started once the window is built.
+    std::unique_ptr<AdaptorLock> m_adaptorLock; // outlives the session, whose link holds it
     std::unique_ptr<Session> m_session;
     AppState& m_state;
     const SkinLibrary& m_skins;
