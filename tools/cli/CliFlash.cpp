@@ -68,8 +68,13 @@ FlashOutcome flashFirmware(const FlashRequest& request, HidDeviceLibrary& librar
     if (const std::optional<std::string> blocker = updateBlocker(c, update))
         return {NoController, *blocker};
     const CheckedFirmware checked = loadCheckedFirmware(firmwareKindFor(c), request.imagePath);
-    if (!checked.image)
-        return {BadFile, request.imagePath + ": " + checked.error + "; nothing was sent"};
+    if (!checked.image) {
+        // The error names the file already.
+        std::string error = checked.error;
+        if (error.ends_with('.'))
+            error.pop_back();
+        return {BadFile, error + "; nothing was sent"};
+    }
 
     if (backupBeforeUpdate(c) && request.backup) {
         const BackupResult backup = writeSettingsBackup(

@@ -319,10 +319,11 @@ void MainWindow::toggleDemoMode() {
     m_menu.demoMode->setChecked(m_demo->plugged());
 }
 
-void MainWindow::plugInDemo(DemoKind device) {
+void MainWindow::plugInDemo(DemoKind device, std::uint64_t lateMs) {
     if (m_demo && m_demo->plugged())
         toggleDemoMode();
     m_demo = std::make_unique<DemoMode>(device, m_demoTime);
+    m_demo->bus().adaptor().faults().lateMs = lateMs;
     m_demo->plugInto(m_hidLibrary);
     m_engine->deviceChanges().adaptorArrived();
     m_menu.demoMode->setChecked(true);

@@ -109,7 +109,7 @@ public:
     // The demo adaptor and what is behind it; null before DemoMode was first used.
     DemoMode* demo() const { return m_demo.get(); }
     // Plugs the simulated adaptor in with `device` behind it, as at a start with --demo.
-    void plugInDemo(DemoKind device);
+    void plugInDemo(DemoKind device, std::uint64_t lateMs = 0);
 
     // What the screen shows (a choice not yet collected included) and what of it the controller
     // does not hold.
