@@ -16,6 +16,7 @@
 #include <chrono>
 #include <functional>
 #include <future>
+#include <initializer_list>
 #include <string>
 
 #ifndef _WIN32
@@ -47,6 +48,25 @@ std::vector<PipeReader> pipeReaders() {
     };
 }
 
+#ifndef _WIN32
+// Runs `read` on a thread of its own. Still waiting after 5 s is a failure: writers that come and
+// go on the pipes then give it an empty file as often as it opens one, so the test ends.
+template <typename Result>
+Result withoutWaiting(const std::function<Result()>& read,
+                      std::initializer_list<std::filesystem::path> pipes) {
+    auto result = std::async(std::launch::async, read);
+    if (result.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+        ADD_FAILURE() << "the reader waits for a writer";
+        do {
+            for (const auto& pipe : pipes)
+                if (const int writer = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK); writer >= 0)
+                    ::close(writer);
+        } while (result.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready);
+    }
+    return result.get();
+}
+#endif
+
 TEST(NonRegularFiles, EveryReaderRefusesANamedPipeAtOnce) {
 #ifdef _WIN32
     GTEST_SKIP() << "Windows has no named pipes in the file system: nothing to refuse";
@@ -60,15 +80,8 @@ TEST(NonRegularFiles, EveryReaderRefusesANamedPipeAtOnce) {
         ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0) << "mkfifo failed";
         ASSERT_EQ(::mkfifo(jsonPipe.c_str(), 0600), 0) << "mkfifo failed";
 
-        auto told = std::async(std::launch::async, [&] { return reader.read(pipe); });
-        if (told.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
-            ADD_FAILURE() << "the reader waits for a writer";
-            // Release it: a writer that comes and goes gives the blocked reader an empty file.
-            for (const auto& end : {pipe, jsonPipe})
-                if (const int writer = ::open(end.c_str(), O_WRONLY | O_NONBLOCK); writer >= 0)
-                    ::close(writer);
-        }
-        const std::string message = told.get();
+        const std::string message =
+            withoutWaiting<std::string>([&] { return reader.read(pipe); }, {pipe, jsonPipe});
         EXPECT_NE(message.find("named pipe"), std::string::npos) << message;
         EXPECT_NE(message.find("not a regular file"), std::string::npos) << message;
         std::filesystem::remove(pipe);
@@ -87,8 +100,8 @@ TEST(NonRegularFiles, AFolderIsRefusedByNameAndAnExportWouldAskBeforeReplacingAP
 #ifndef _WIN32
     const std::filesystem::path pipe = folder.path() / "pipe.DATA";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0) << "mkfifo failed";
-    const ExportFiles files = exportFiles(pipe);
-    const std::vector<std::filesystem::path> replaced = filesAnExportWouldReplace(files);
+    const std::vector<std::filesystem::path> replaced = withoutWaiting<std::vector<std::filesystem::path>>(
+        [&] { return filesAnExportWouldReplace(exportFiles(pipe)); }, {pipe});
     ASSERT_EQ(replaced.size(), 1u);
     EXPECT_EQ(replaced.front(), pipe);
 #endif
