@@ -11,11 +11,15 @@
 #include "ui/support/WindowRig.h"
 #include "ui/v1/V1Screen.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <string_view>
 
 using namespace tunerhub;
 using tunerhub::test::ModalDriver;
@@ -187,8 +191,11 @@ private slots:
             }
             QVERIFY(update->isVisible());
             const std::size_t messagesBefore = rig.bus().adaptor().log().messages.size();
+            int tried = 0;
             for (const test::FirmwareKindCase& c : test::firmwareKindCases()) {
-                if (c.device != device || c.fileIs == nullptr)
+                // The dialog adds its kind's ending to a typed name without one; such files are
+                // the core's and the command line's cases.
+                if (c.device != device || c.fileIs == nullptr || std::string_view(c.extension).empty())
                     continue;
                 const QString name = QStringLiteral("fw%1").arg(QString::fromLatin1(c.extension));
                 QFile file(folder.filePath(name));
@@ -197,7 +204,12 @@ private slots:
                 file.close();
 
                 ModalDriver driver;
-                driver.chooseFile(file.fileName());
+                // Every other file is chosen with "all files" in place of the kind's own filter.
+                driver.chooseFile(file.fileName(), [allFiles = (++tried % 2) == 0] {
+                    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                    if (allFiles && dialog)
+                        dialog->selectNameFilter(dialog->nameFilters().last());
+                });
                 driver.answer(QMessageBox::Ok);
                 QTest::mouseClick(update, Qt::LeftButton);
                 rig.runUntil([&] { return driver.allAnswered(); });
