@@ -1,3 +1,4 @@
+#include "core/engine/Session.h"
 #include "core/files/FirmwareImage.h"
 #include "core/model/V1OptionTable.h"
 #include "core/sim/SimV1Controller.h"
@@ -166,19 +167,19 @@ private slots:
         QCOMPARE(esc.settings().v1RunningMode, 2u); // the one pair that went out was taken
     }
 
-    // Read Settings that the controller leaves unanswered: no "Read Ok", the values shown stay as
-    // they were and marked as not sent, and the read ends, so nothing waits for it afterwards.
+    // Read Settings that the controller leaves unanswered: no "Read Ok" and no beep over values it
+    // did not send, a message, and the read ends, so nothing waits for it afterwards.
     void aReadWithoutReplySaysTheControllerDidNotAnswerAndEnds() {
         WindowRig rig;
         auto& esc = connectV1(rig, 10, 14);
         QVERIFY(readShown(rig));
         V1Screen& screen = *rig.window().v1Screen();
-        screen.list(&V1Settings::v1RunningMode)->setCurrentIndex(2);
+        QComboBox* dragBrake = screen.list(&V1Settings::v1DragBrake);
+        const int shownBefore = dragBrake->currentIndex();
         const V1Settings heldBefore = rig.state().v1;
-        QVERIFY(rig.window().isWindowModified());
         QVERIFY(waitForQuietLine(rig));
-        // The controller changes its mind meanwhile, and then stops answering its reads.
-        esc.settings().v1DragBrake = 4;
+        // The controller holds something else now, and then stops answering its reads.
+        esc.settings().v1DragBrake = (heldBefore.v1DragBrake + 1) % 8;
         rig.bus().adaptor().faults().silent = true;
         StatusRecorder statuses(screen);
         QStringList messages;
@@ -198,10 +199,9 @@ private slots:
         QVERIFY2(!statuses.texts().contains(QStringLiteral("Read Ok")),
                  qPrintable(statuses.texts().join(u'|')));
         QCOMPARE(screen.status(), QStringLiteral("No answer: not read"));
-        // Nothing was read: the choice on the screen and what the controller is known to hold stay.
-        QCOMPARE(screen.list(&V1Settings::v1RunningMode)->currentIndex(), 2);
-        QCOMPARE(rig.state().v1.v1DragBrake, heldBefore.v1DragBrake);
-        QVERIFY(rig.window().isWindowModified());
+        // Nothing was read: the screen and what the controller is known to hold stay as they were.
+        QCOMPARE(dragBrake->currentIndex(), shownBefore);
+        QCOMPARE(rig.state().v1, heldBefore);
         QVERIFY(!rig.window().session().engine().operation());
         QCOMPARE(rig.state().connection.transferBusy, 0);
 
@@ -210,7 +210,8 @@ private slots:
         QVERIFY(waitForQuietLine(rig));
         QTest::mouseClick(screen.readButton(), Qt::LeftButton);
         QCOMPARE(runUntilStatus(rig, QStringLiteral("Read Ok")), QStringLiteral("Read Ok"));
-        QCOMPARE(rig.state().v1.v1DragBrake, 4u);
+        QCOMPARE(rig.state().v1.v1DragBrake, esc.settings().v1DragBrake);
+        QCOMPARE(dragBrake->currentIndex(), static_cast<int>(esc.settings().v1DragBrake));
         QCOMPARE(messages.size(), 1);
     }
 

@@ -19,9 +19,11 @@ std::vector<std::filesystem::path> filesAnExportWouldReplace(const ExportFiles& 
     for (const std::filesystem::path& path : {files.data, files.json}) {
         const FileReadResult read = readFileLimited(path, 1);
         std::error_code error;
-        // Something that is not a file (a pipe, a device) is not read, but it would be replaced.
-        const bool other =
-            std::filesystem::exists(path, error) && !std::filesystem::is_regular_file(path, error);
+        // A pipe or a device is not read, but it would be replaced; a folder is not (the write
+        // fails and says so).
+        const std::filesystem::file_status status = std::filesystem::status(path, error);
+        const bool other = std::filesystem::exists(status) && !std::filesystem::is_regular_file(status) &&
+                           !std::filesystem::is_directory(status);
         if ((read.ok() && !read.bytes.empty()) || other)
             replaced.push_back(path);
     }

@@ -165,13 +165,14 @@ TEST_P(TransferEngineV1Test, ReadSettingsWithoutReplyEndsTheReadAndKeepsWhatWasK
     rig.bus.adaptor().faults().silent = true;
     rig.state.connection.firstReadPending = true;
     rig.host.clearEvents();
+    const int readsBefore = rig.host.endings(Operation::Read);
     rig.betweenTicks();
     rig.engine.read();
     rig.nextTransferTick();
 
     // The quiet tick ends the read: not done, said so, polling on with the controller's command.
     EXPECT_EQ(rig.host.count("finished(Read,done)"), 0);
-    ASSERT_EQ(rig.host.endings(Operation::Read), 1);
+    ASSERT_EQ(rig.host.endings(Operation::Read), readsBefore + 1);
     const OperationResult result = *rig.host.lastResult(Operation::Read);
     EXPECT_EQ(result.reason, FailureReason::NoUsableReply);
     EXPECT_NE(result.message.find("did not answer"), std::string::npos) << result.message;
@@ -190,7 +191,7 @@ TEST_P(TransferEngineV1Test, ReadSettingsWithoutReplyEndsTheReadAndKeepsWhatWasK
     rig.bus.adaptor().faults().silent = false;
     rig.betweenTicks();
     rig.engine.read();
-    ASSERT_TRUE(rig.runUntil([&] { return rig.host.endings(Operation::Read) == 2; }, 1000));
+    ASSERT_TRUE(rig.runUntil([&] { return rig.host.endings(Operation::Read) == readsBefore + 2; }, 1000));
     EXPECT_TRUE(rig.host.lastResult(Operation::Read)->done);
     EXPECT_TRUE(sameV1Settings(rig.state.v1, esc->settings(), replyCarriesBec(c)));
 }
