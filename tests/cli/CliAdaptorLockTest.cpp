@@ -4,6 +4,7 @@
 
 #include "cli/CliExit.h"
 #include "cli/CliFlash.h"
+#include "cli/CliSession.h"
 #include "core/device/AdaptorLock.h"
 #include "core/sim/SimCurrentController.h"
 #include "core/sim/SimLcdBox.h"
@@ -81,6 +82,25 @@ TEST_F(CliAdaptorLockTest, OnceTheOtherProgramLetsGoTheCommandRuns) {
     EXPECT_EQ(esc.firmware().recordSizes(), (std::vector<std::size_t>{12}));
     // The command's hold ends with it: the window may take the adaptor again.
     AdaptorLock window(adaptorLockFolder(runtime.path().c_str()), "tunerhub");
+    EXPECT_TRUE(window.claim(bus.path()).taken);
+}
+
+TEST_F(CliAdaptorLockTest, TheCommandHoldsTheAdaptorFromItsFirstConnectionToItsEnd) {
+    bus.adaptor().attach(std::make_unique<SimCurrentController>());
+    AdaptorLock window(adaptorLockFolder(runtime.path().c_str()), "tunerhub");
+    {
+        CliHost host{true, true};
+        {
+            // The send's connection, then the read-back's: the window cannot slip in between.
+            CliSession send(library, host, bus.path());
+            ASSERT_EQ(send.connect(5000), ConnectResult::Ready);
+        }
+        const AdaptorLock::Claim between = window.claim(bus.path());
+        EXPECT_FALSE(between.taken);
+        EXPECT_EQ(between.holder.rfind("tunerhub-cli (process ", 0), 0u) << between.holder;
+        CliSession readBack(library, host, bus.path());
+        EXPECT_EQ(readBack.connect(5000), ConnectResult::Ready);
+    }
     EXPECT_TRUE(window.claim(bus.path()).taken);
 }
 

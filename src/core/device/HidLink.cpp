@@ -217,8 +217,6 @@ bool HidLink::isOpenAdaptorRemoved(const std::string& interfaceName) {
 void HidLink::closeAdaptor() {
     if (m_library.HidDevice_IsOpened(m_hidDevice))
         closeDevice();
-    if (m_lock != nullptr)
-        m_lock->release();
     if (m_deviceNotification) {
         m_deviceNotification->unregisterInterfaceClass();
         m_deviceNotification = nullptr;

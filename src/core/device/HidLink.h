@@ -86,7 +86,8 @@ public:
 
     // One program at a time talks to an adaptor: with a lock given, an adaptor other programs reach
     // too is opened only once this program holds it. The lock outlives the link, or is taken away
-    // first. `told`: a refusal becomes an open problem (once per holder and plug-in); a front end
+    // first; its owner lets the adaptor go (the command line at its end, not between connections).
+    // `told`: a refusal becomes an open problem (once per holder and plug-in); a front end
     // that says so itself (the command line ends at once) passes false.
     void setAdaptorLock(AdaptorLock* lock, bool told = true) {
         m_lock = lock;

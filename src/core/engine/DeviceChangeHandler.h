@@ -53,12 +53,12 @@ private:
     // settings, both lamps, the V1 screen and the chosen page.
     void forgetController();
 
-    HidLink& m_link;
-    AppState& m_state;
-    EngineHost& m_host;
     // An LCD box update waits for its adaptor to come back; its state must stay as it is.
     bool updateWaitsForAdaptor() const;
 
+    HidLink& m_link;
+    AppState& m_state;
+    EngineHost& m_host;
     std::function<void()> m_onAdaptorGone;
     std::function<void()> m_onAdaptorDroppedOff;
 };
