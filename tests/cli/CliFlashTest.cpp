@@ -9,10 +9,13 @@
 #include "core/sim/SimLcdBox.h"
 #include "core/sim/SimV1Controller.h"
 #include "core/sim/SimulatedBus.h"
+#include "core/wire/Commands.h"
+#include "support/FirmwareKindCases.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <functional>
@@ -193,6 +196,37 @@ TEST_F(CliFlashTest, ARefusedImageExitsWithItsOwnCode) {
     EXPECT_EQ(outcome.exitCode, UpdateRefused) << outcome.error;
     EXPECT_NE(outcome.error.find("cut off at 0%"), std::string::npos) << outcome.error;
     EXPECT_NE(outcome.error.find("refused the image"), std::string::npos) << outcome.error;
+}
+
+TEST_F(CliFlashTest, AFileOfAnotherKindIsRefusedAndNothingIsSent) {
+    for (const test::FirmwareKindCase& c : test::firmwareKindCases()) {
+        if (c.fileIs == nullptr)
+            continue;
+        SCOPED_TRACE(test::firmwareCaseName(c));
+        const bool lcdBox = c.device == FirmwareKind::Xut;
+        if (lcdBox)
+            bus.adaptor().attach(std::make_unique<SimLcdBox>());
+        else if (c.device == FirmwareKind::Hgm)
+            bus.adaptor().attach(std::make_unique<SimV1Controller>(10, 15));
+        else
+            bus.adaptor().attach(std::make_unique<SimCurrentController>());
+        bus.adaptor().log().clear();
+        const std::string path =
+            folder.write(std::string("fw") + c.extension, test::firmwareSampleFile(c.content)).string();
+
+        const FlashOutcome outcome = flash(path, lcdBox);
+        EXPECT_EQ(outcome.exitCode, BadFile) << outcome.error;
+        EXPECT_NE(outcome.error.find(c.fileIs), std::string::npos) << outcome.error;
+        EXPECT_NE(outcome.error.find(std::string("takes ") + test::firmwareKindWords(c.device)),
+                  std::string::npos)
+            << outcome.error;
+        EXPECT_NE(outcome.error.find("nothing was sent"), std::string::npos) << outcome.error;
+        // Neither update trigger went out: the device never left its normal mode.
+        const auto& messages = bus.adaptor().log().messages;
+        EXPECT_TRUE(std::none_of(messages.begin(), messages.end(), [](const SimLogEntry& m) {
+            return !m.bytes.empty() && (m.bytes[0] == Cmd::EscUpdateMode || m.bytes[0] == Cmd::LcdUpdateMode);
+        }));
+    }
 }
 
 } // namespace

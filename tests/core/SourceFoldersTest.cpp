@@ -73,6 +73,8 @@ const std::map<std::string, int> kLevels{
 const std::vector<std::string> kScannedRoots{"src", "tools", "bench", "tests"};
 // What the build puts on the include path for quoted and angle includes alike.
 const std::vector<std::string> kIncludeRoots{"src", "tests", "tools"};
+// Headers of the other platform's system, included under its #ifdef: the Windows build has them.
+const std::vector<std::string> kOtherPlatformHeaders{"windows.h"};
 
 struct IncludePaths {
     fs::path tree;
@@ -120,6 +122,9 @@ std::optional<fs::path> resolve(const IncludePaths& paths, const fs::path& inclu
     for (const fs::path& folder : paths.system)
         if (fs::is_regular_file(folder / target))
             return fs::path{};
+    if (!quoted && std::find(kOtherPlatformHeaders.begin(), kOtherPlatformHeaders.end(), target) !=
+                       kOtherPlatformHeaders.end())
+        return fs::path{};
     return std::nullopt;
 }
 

@@ -3,7 +3,11 @@
 // APPLY and the firmware updates, recorded tick by tick as reports to queue before each tick.
 // Run it when a format or the protocol changes: make_seeds <corpus folder>.
 #include "core/files/SettingsFile.h"
+#include "core/files/SettingsJson.h"
+#include "core/files/V1SettingsJson.h"
+#include "core/model/PresetProfiles.h"
 #include "core/model/SettingsModel.h"
+#include "core/model/V1OptionTable.h"
 #include "core/sim/SimCurrentController.h"
 #include "core/sim/SimLcdBox.h"
 #include "core/sim/SimV1Controller.h"
@@ -15,6 +19,8 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -135,6 +141,83 @@ bool writeParserSeeds(const std::string& corpus) {
     return ok;
 }
 
+// A curve through the given inner points, from (0, 0) to (100, 100), as the editor stores it.
+CurveData curveThrough(std::initializer_list<std::pair<std::uint8_t, std::uint8_t>> inner) {
+    CurveData curve;
+    std::size_t i = 0;
+    curve.pointX[i] = 0;
+    curve.pointY[i++] = 0;
+    for (const auto& [x, y] : inner) {
+        curve.pointX[i] = x;
+        curve.pointY[i++] = y;
+    }
+    curve.pointX[i] = 100;
+    curve.pointY[i] = 100;
+    return curve;
+}
+
+std::string replacedOnce(std::string text, const std::string& from, const std::string& to) {
+    if (const std::size_t at = text.find(from); at != std::string::npos)
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+bool writeText(const std::string& path, const std::string& text) {
+    return writeSeed(path, Bytes(text.begin(), text.end()));
+}
+
+// The readable copies: the project's own (the kept texts of the tests, the factory set-up, every
+// preset, both first-generation subtypes) and damaged ones, as they arrive from team-mates.
+bool writeJsonSeeds(const std::string& corpus) {
+    const std::string folder = corpus + "/settings_json/";
+    bool ok = true;
+    for (const char* kept : {"settings-race.json", "v1-settings-11.json"}) {
+        std::ifstream in(std::string(TUNERHUB_TEST_DATA) + "/" + kept, std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        ok &= in.good() || in.eof();
+        ok &= writeText(folder + kept, text);
+    }
+
+    SettingsFileContents contents;
+    contents.settings = factoryDefaults();
+    contents.boost = curveThrough({});
+    contents.brake = curveThrough({{40, 10}});
+    contents.throttle = curveThrough({{20, 35}, {55, 60}});
+    const std::string factory = settingsToJson(contents);
+    ok &= writeText(folder + "factory.json", factory);
+    for (std::uint32_t profile = 1; profile < kProfileCount; ++profile) {
+        SettingsFileContents preset = contents;
+        preset.settings.profile = profile;
+        applyProfile(preset.settings);
+        ok &= writeText(folder + "preset-" + std::to_string(profile) + ".json", settingsToJson(preset));
+    }
+    V1Settings v1 = v1Defaults();
+    v1.v1Subtype = 10;
+    const std::string v1Text = v1SettingsToJson(v1);
+    ok &= writeText(folder + "v1-10.json", v1Text);
+    v1.v1Subtype = 11;
+    ok &= writeText(folder + "v1-11.json", v1SettingsToJson(v1));
+
+    const std::pair<const char*, std::string> damaged[] = {
+        {"cut-in-half.json", factory.substr(0, factory.size() / 2)},
+        {"format-2.json", replacedOnce(factory, "" format ": 1", "" format ": 2")},
+        {"value-beyond-list.json", replacedOnce(factory, "" value ": 0", "" value ": 250")},
+        {"text-of-another-value.json", replacedOnce(factory, "" value ": 0", "" value ": 1")},
+        {"duplicate-member.json", replacedOnce(factory, "" format ": 1", "" format ": 1, " format ": 1")},
+        {"unknown-member.json", replacedOnce(factory, "" format ": 1", "" format ": 1, " extra ": []")},
+        {"curve-falling.json", replacedOnce(factory, "[20, 35], [55, 60]", "[55, 35], [20, 60]")},
+        {"curve-without-end.json", replacedOnce(factory, "[55, 60], [100, 100]]", "[55, 60]]")},
+        {"fraction.json", replacedOnce(factory, "" value ": 0", "" value ": 0.5")},
+        {"v1-subtype-12.json", replacedOnce(v1Text, "" subtype ": 10", "" subtype ": 12")},
+        {"v1-as-current.json", replacedOnce(v1Text, "" controller ": " v1 ",", "")},
+        {"deep.json", std::string(100, '[') + std::string(100, ']')},
+        {"not-an-object.json", "[1, 2, 3]"},
+    };
+    for (const auto& [name, text] : damaged)
+        ok &= writeText(folder + name, text);
+    return ok;
+}
+
 class Recorder {
 public:
     Recorder() : m_bus([this] { return m_world->scheduler.nowMs(); }), m_recording(m_bus) {
@@ -194,7 +277,7 @@ int main(int argc, char* argv[]) {
     }
     const std::string corpus = argv[1];
     const std::string folder = corpus + "/engine_receive";
-    bool ok = writeParserSeeds(corpus);
+    bool ok = writeParserSeeds(corpus) && writeJsonSeeds(corpus);
 
     {
         // A current controller: connection and first read, then APPLY.

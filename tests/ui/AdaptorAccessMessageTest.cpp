@@ -1,4 +1,5 @@
 #include "core/appstate/AppState.h"
+#include "core/device/AdaptorLock.h"
 #include "core/device/HidDeviceLibrary.h"
 #include "core/device/HidTransport.h"
 #include "ui/kit/SkinLibrary.h"
@@ -9,9 +10,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cerrno>
+#include <memory>
 
 using namespace tunerhub;
 
@@ -102,6 +105,52 @@ private slots:
         clock.passUntil([&] { return window.state().connection.linkType == LinkType::HidAdaptor; }, 3000);
         QCOMPARE(window.state().connection.linkType, LinkType::HidAdaptor);
         QCOMPARE(shown.size(), 1);
+    }
+
+    // The command line holds the adaptor: the window opens nothing of it, says who holds it once,
+    // and connects as soon as the adaptor is free.
+    void anAdaptorAnotherProgramHoldsIsNamedOnceAndTakenWhenFree() {
+        QTemporaryDir runtime;
+        QVERIFY(runtime.isValid());
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+        GuardedTransport transport;
+        transport.refuse = false;
+        HidDeviceLibrary library;
+        library.addTransport(transport);
+        const SkinLibrary skins({QStringLiteral(TUNERHUB_SKIN_SOURCE)});
+        auto commandLine = std::make_unique<AdaptorLock>(
+            adaptorLockFolder(runtime.path().toUtf8().constData()), "tunerhub-cli");
+        QVERIFY(commandLine->claim("/dev/hidraw7").taken);
+
+        test::WindowClock clock;
+        QStringList shown;
+        test::ModalAnswerer user([&](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                shown << box->text();
+                clock.pass(1000);
+                box->accept();
+            }
+        });
+        MainWindow window(library, skins, &clock);
+        window.show();
+        clock.passUntil([&] { return !shown.isEmpty(); }, 5000);
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown.front().contains(QStringLiteral("/dev/hidraw7 is in use by ") +
+                                        QString::fromStdString(commandLine->holderText())),
+                 qPrintable(shown.front()));
+        clock.pass(1200);
+        QCOMPARE(transport.attempts, 0);
+        QCOMPARE(shown.size(), 1);
+
+        commandLine.reset();
+        clock.passUntil([&] { return window.state().connection.linkType == LinkType::HidAdaptor; }, 3000);
+        QCOMPARE(window.state().connection.linkType, LinkType::HidAdaptor);
+        QCOMPARE(transport.attempts, 1);
+        QCOMPARE(shown.size(), 1);
+        // Now the window holds it: the command line is refused.
+        AdaptorLock again(adaptorLockFolder(runtime.path().toUtf8().constData()), "tunerhub-cli");
+        QVERIFY(!again.claim("/dev/hidraw7").taken);
+        qunsetenv("XDG_RUNTIME_DIR");
     }
 };
 

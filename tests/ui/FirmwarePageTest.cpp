@@ -1,16 +1,25 @@
 #include "ui/firmware/FirmwarePage.h"
 #include "core/layout/ButtonPictures.h"
 #include "core/sim/SimCurrentController.h"
+#include "core/sim/SimLcdBox.h"
+#include "core/sim/SimV1Controller.h"
+#include "core/wire/Commands.h"
+#include "support/FirmwareKindCases.h"
 #include "ui/firmware/FirmwareFileDialog.h"
 #include "ui/firmware/ProgressWindow.h"
 #include "ui/support/ModalDriver.h"
 #include "ui/support/WindowRig.h"
+#include "ui/v1/V1Screen.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <string_view>
 
 using namespace tunerhub;
 using tunerhub::test::ModalDriver;
@@ -151,6 +160,75 @@ private slots:
         QCOMPARE(progress.pos(), QPoint(520, 340));
         QCOMPARE(progress.size(), QSize(690, 70));
         showProgress(rig, false);
+    }
+
+    // A name typed into the dialog, whichever filter is chosen, goes through the same kind check as
+    // the command line: a file of another kind is refused with what it is, and nothing is sent.
+    void aFileOfAnotherKindIsRefusedAndNothingIsSent() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        for (const FirmwareKind device : {FirmwareKind::Hgm, FirmwareKind::Xup, FirmwareKind::Xut}) {
+            WindowRig rig;
+            QAbstractButton* update = nullptr;
+            if (device == FirmwareKind::Xut) {
+                rig.bus().adaptor().attach(std::make_unique<SimLcdBox>());
+                rig.plugAdaptor();
+                QVERIFY(rig.runUntil([&] { return rig.state().connection.adaptorState; }));
+                rig.advance(1500);
+                rig.window().menu().lcdProgramBox->trigger();
+                update = rig.window().firmwarePage()->updateButton();
+            } else if (device == FirmwareKind::Hgm) {
+                rig.bus().adaptor().attach(std::make_unique<SimV1Controller>(10, 15));
+                rig.plugAdaptor();
+                QVERIFY(rig.waitForRead());
+                update = rig.window().v1Screen()->updateButton();
+            } else {
+                rig.bus().adaptor().attach(std::make_unique<SimCurrentController>());
+                rig.plugAdaptor();
+                QVERIFY(rig.waitForRead());
+                QTest::mouseClick(rig.window().button(ButtonId::Firmware), Qt::LeftButton);
+                update = rig.window().firmwarePage()->updateButton();
+            }
+            QVERIFY(update->isVisible());
+            const std::size_t messagesBefore = rig.bus().adaptor().log().messages.size();
+            int tried = 0;
+            for (const test::FirmwareKindCase& c : test::firmwareKindCases()) {
+                // The dialog adds its kind's ending to a typed name without one; such files are
+                // the core's and the command line's cases.
+                if (c.device != device || c.fileIs == nullptr || std::string_view(c.extension).empty())
+                    continue;
+                const QString name = QStringLiteral("fw%1").arg(QString::fromLatin1(c.extension));
+                QFile file(folder.filePath(name));
+                QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                file.write(QByteArray::fromStdString(test::firmwareSampleFile(c.content)));
+                file.close();
+
+                ModalDriver driver;
+                // Every other file is chosen with "all files" in place of the kind's own filter.
+                driver.chooseFile(file.fileName(), [allFiles = (++tried % 2) == 0] {
+                    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                    if (allFiles && dialog)
+                        dialog->selectNameFilter(dialog->nameFilters().last());
+                });
+                driver.answer(QMessageBox::Ok);
+                QTest::mouseClick(update, Qt::LeftButton);
+                rig.runUntil([&] { return driver.allAnswered(); });
+                const QString what = QString::fromStdString(test::firmwareCaseName(c));
+                QVERIFY2(driver.allAnswered(), qPrintable(what + QLatin1Char('\n') + driver.report()));
+                const QString text = driver.seen().back().text;
+                QVERIFY2(text.contains(QStringLiteral("The firmware was not sent")), qPrintable(text));
+                QVERIFY2(text.contains(QString::fromLatin1(c.fileIs)),
+                         qPrintable(what + QLatin1Char('\n') + text));
+                QVERIFY2(text.contains(QStringLiteral("takes ") +
+                                       QString::fromLatin1(test::firmwareKindWords(c.device))),
+                         qPrintable(what + QLatin1Char('\n') + text));
+            }
+            const auto& messages = rig.bus().adaptor().log().messages;
+            for (std::size_t i = messagesBefore; i < messages.size(); ++i) {
+                const auto& bytes = messages[i].bytes;
+                QVERIFY(bytes.empty() || (bytes[0] != Cmd::EscUpdateMode && bytes[0] != Cmd::LcdUpdateMode));
+            }
+        }
     }
 
     void theFirmwareDialogListsTheKindsOwnFilesFirstThenAllFiles() {

@@ -131,7 +131,7 @@ private slots:
         QCOMPARE(box.firmware().image().size(), std::size_t{2000});
     }
 
-    void anLcdBoxUpdateCutOffByAnUnplugIsToldAndTheReplugIsFound() {
+    void anLcdBoxUpdateWhoseAdaptorStaysAwayIsToldAndTheReplugIsFound() {
         WindowRig rig;
         ModalDriver driver;
         SimLcdBox& box = connectLcdBox(rig);
@@ -140,7 +140,11 @@ private slots:
         QVERIFY(rig.runUntil([&] { return box.firmware().image().size() >= 512; }));
         driver.answer(QMessageBox::Ok);
         rig.unplugAdaptor();
-        rig.runUntil([&] { return driver.allAnswered(); });
+        // The box may take its adaptor off the bus during the update: the window waits for it.
+        rig.advance(TransferEngine::kAdaptorReturnLimitMs - 1000);
+        QVERIFY(!driver.allAnswered());
+        QVERIFY(rig.window().progressWindow()->isVisible());
+        rig.runUntil([&] { return driver.allAnswered(); }, 5000);
         QVERIFY2(driver.allAnswered(), qPrintable(driver.report()));
         const QString text = driver.seen().back().text;
         QVERIFY2(text.contains(QStringLiteral("cut off at")), qPrintable(text));

@@ -1,3 +1,4 @@
+#include "core/engine/Session.h"
 #include "core/files/FirmwareImage.h"
 #include "core/model/V1OptionTable.h"
 #include "core/sim/SimV1Controller.h"
@@ -172,6 +173,54 @@ private slots:
         QCOMPARE(sentV1Pairs(rig.bus().adaptor().log(), before), (std::vector<V1Pair>{{0xE2, 2}}));
         QCOMPARE(rig.state().connection.transferStep, std::uint8_t{2});
         QCOMPARE(esc.settings().v1RunningMode, 2u); // the one pair that went out was taken
+    }
+
+    // Read Settings that the controller leaves unanswered: no "Read Ok" and no beep over values it
+    // did not send, a message, and the read ends, so nothing waits for it afterwards.
+    void aReadWithoutReplySaysTheControllerDidNotAnswerAndEnds() {
+        WindowRig rig;
+        auto& esc = connectV1(rig, 10, 14);
+        QVERIFY(readShown(rig));
+        V1Screen& screen = *rig.window().v1Screen();
+        QComboBox* dragBrake = screen.list(&V1Settings::v1DragBrake);
+        const int shownBefore = dragBrake->currentIndex();
+        const V1Settings heldBefore = rig.state().v1;
+        QVERIFY(waitForQuietLine(rig));
+        // The controller holds something else now, and then stops answering its reads.
+        esc.settings().v1DragBrake = (heldBefore.v1DragBrake + 1) % 8;
+        rig.bus().adaptor().faults().silent = true;
+        StatusRecorder statuses(screen);
+        QStringList messages;
+        ModalAnswerer answerer([&](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                messages << box->text();
+                ModalAnswerer::pressMessageButton(box, QMessageBox::Ok);
+            }
+        });
+        const std::size_t before = rig.bus().adaptor().log().messages.size();
+        QTest::mouseClick(screen.readButton(), Qt::LeftButton);
+        rig.runUntil([&] { return !messages.isEmpty(); }, 3000);
+
+        QCOMPARE(messagesStartingWith(rig.bus().adaptor().log(), 0xD8, before), 1);
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.front().contains(QStringLiteral("did not answer")), qPrintable(messages.front()));
+        QVERIFY2(!statuses.texts().contains(QStringLiteral("Read Ok")),
+                 qPrintable(statuses.texts().join(u'|')));
+        QCOMPARE(screen.status(), QStringLiteral("No answer: not read"));
+        // Nothing was read: the screen and what the controller is known to hold stay as they were.
+        QCOMPARE(dragBrake->currentIndex(), shownBefore);
+        QCOMPARE(rig.state().v1, heldBefore);
+        QVERIFY(!rig.window().session().engine().operation());
+        QCOMPARE(rig.state().connection.transferBusy, 0);
+
+        // Answering again, the controller is read: its own values, "Read Ok".
+        rig.bus().adaptor().faults().silent = false;
+        QVERIFY(waitForQuietLine(rig));
+        QTest::mouseClick(screen.readButton(), Qt::LeftButton);
+        QCOMPARE(runUntilStatus(rig, QStringLiteral("Read Ok")), QStringLiteral("Read Ok"));
+        QCOMPARE(rig.state().v1.v1DragBrake, esc.settings().v1DragBrake);
+        QCOMPARE(dragBrake->currentIndex(), static_cast<int>(esc.settings().v1DragBrake));
+        QCOMPARE(messages.size(), 1);
     }
 
     void readAndSendRespectTheBusyRule_data() {

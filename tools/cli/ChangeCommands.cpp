@@ -41,7 +41,7 @@ int sendAndVerify(const CliOptions& options, Devices& devices, CliHost& host,
 
     CliSession check(devices.library(), host, options.adaptor);
     if (const ConnectResult result = check.connect(options.timeoutMs); result != ConnectResult::Ready)
-        return connectFailure(result);
+        return connectFailure(result, check.adaptorHolder());
     const Snapshot readBack = snapshotOf(check.state());
     const std::vector<std::string> wrong = differencesOf(sent, readBack);
     if (!wrong.empty()) {
@@ -133,7 +133,7 @@ int change(const CliOptions& options, Request request) {
     CliHost host(options.quiet, options.yes);
     auto session = std::make_unique<CliSession>(devices.library(), host, options.adaptor);
     if (const ConnectResult result = session->connect(options.timeoutMs); result != ConnectResult::Ready)
-        return connectFailure(result);
+        return connectFailure(result, session->adaptorHolder());
     const Snapshot before = snapshotOf(session->state());
     if (before.v1 != wantsV1)
         return wrongGeneration(before.v1);

@@ -96,8 +96,9 @@ Devices::Devices(const CliOptions& options) {
     }
 }
 
-int connectFailure(ConnectResult result) {
-    return result == ConnectResult::Ready ? Done : fail(connectExitCode(result), connectProblem(result));
+int connectFailure(ConnectResult result, const std::string& holder) {
+    return result == ConnectResult::Ready ? Done
+                                          : fail(connectExitCode(result), connectProblem(result, holder));
 }
 
 std::string failureText(const std::optional<OperationResult>& result) {

@@ -67,7 +67,7 @@ private:
     HidDeviceLibrary m_library;
 };
 
-int connectFailure(ConnectResult result);
+int connectFailure(ConnectResult result, const std::string& holder = {});
 
 // Why an operation the controller was asked to do did not end well.
 std::string failureText(const std::optional<OperationResult>& result);

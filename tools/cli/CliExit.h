@@ -15,6 +15,7 @@ enum CliExit : int {
     UpdateSilent = 7,    // a firmware update cut off: the device stopped answering
     UpdateRefused = 8,   // a firmware update cut off: the device refused the image
     DiffDiffers = 9,     // `diff --exit-code`: the two sides differ
+    AdaptorInUse = 10,   // another program holds the adaptor; nothing was sent
 };
 
 } // namespace tunerhub

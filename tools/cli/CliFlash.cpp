@@ -5,6 +5,8 @@
 #include "CliSession.h"
 #include "core/engine/ResultMessage.h"
 
+#include <algorithm>
+
 namespace tunerhub {
 namespace {
 
@@ -31,8 +33,14 @@ FlashOutcome updateOutcome(const std::optional<OperationResult>& result) {
     switch (result->reason) {
     case FailureReason::NotConnected:
         return {NoController, result->message};
-    case FailureReason::WrongImage:
-        return {BadFile, result->message + "; nothing was sent"};
+    case FailureReason::WrongImage: {
+        // The refusal names the file and both kinds; on one line, as the command line's errors are.
+        std::string refusal = result->message;
+        std::replace(refusal.begin(), refusal.end(), '\n', ' ');
+        if (refusal.ends_with('.'))
+            refusal.pop_back();
+        return {BadFile, refusal + "; nothing was sent"};
+    }
     case FailureReason::Declined:
         return {BadFile, "no backup of the settings could be written, so the update was not started "
                          "(--no-backup updates without one)"};
@@ -56,13 +64,14 @@ FlashOutcome flashFirmware(const FlashRequest& request, HidDeviceLibrary& librar
     if (request.lcdBox) {
         // The box does not answer the controller's poll: the adaptor alone answers, and the user
         // tells the program that a box is behind it, as with the window's LCD box command.
-        if (!session.waitForAdaptor(request.timeoutMs))
-            return {NoAdaptor, connectProblem(ConnectResult::NoAdaptor)};
+        if (const ConnectResult opened = session.waitForAdaptor(request.timeoutMs);
+            opened != ConnectResult::Ready)
+            return {connectExitCode(opened), connectProblem(opened, session.adaptorHolder())};
         if (!session.enterLcdBoxMode())
             return {Usage, "a controller answers, not an LCD programme box: flash without --lcd"};
     } else if (const ConnectResult connected = session.connect(request.timeoutMs);
                connected != ConnectResult::Ready) {
-        return {connectExitCode(connected), connectProblem(connected)};
+        return {connectExitCode(connected), connectProblem(connected, session.adaptorHolder())};
     }
     // The session refuses an image of the wrong kind and saves the settings first; without a
     // backup it asks, and the command line's answer is no unless --yes.

@@ -1,5 +1,7 @@
 #include "CliHost.h"
 
+#include <cstdlib>
+
 #include <algorithm>
 #include <cstdio>
 #include <thread>
@@ -8,7 +10,8 @@
 namespace tunerhub {
 
 CliHost::CliHost(bool quiet, bool assumeYes)
-    : m_quiet(quiet), m_assumeYes(assumeYes), m_terminal(isatty(STDOUT_FILENO) != 0) {}
+    : m_quiet(quiet), m_assumeYes(assumeYes), m_terminal(isatty(STDOUT_FILENO) != 0),
+      m_adaptorLock(adaptorLockFolder(std::getenv("XDG_RUNTIME_DIR")), "tunerhub-cli") {}
 
 bool CliHost::runUntil(const std::function<bool()>& done, int limitMs) {
     const SteadyClock::time_point limit = SteadyClock::now() + std::chrono::milliseconds(limitMs);

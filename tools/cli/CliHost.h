@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/appstate/AppState.h"
+#include "core/device/AdaptorLock.h"
 #include "core/engine/EngineHost.h"
 
 #include <chrono>
@@ -35,6 +36,9 @@ public:
     void endProgress();
     // A line on standard error about what the program is doing, unless --quiet.
     void note(const std::string& text) const;
+    // The command's hold on the adaptor, the same lock the window takes; kept from the first
+    // connection to the command's end, so the read-back after a send finds the adaptor still its own.
+    AdaptorLock& adaptorLock() { return m_adaptorLock; }
 
     // EngineHost
     Clock& clock() override { return *this; }
@@ -67,6 +71,7 @@ private:
     std::vector<OperationResult> m_results;
     int m_lastPercent = -1;
     bool m_progressWindowOpen = false;
+    AdaptorLock m_adaptorLock;
 };
 
 } // namespace tunerhub

@@ -17,13 +17,15 @@ int connectExitCode(ConnectResult result) {
     case ConnectResult::NoController:
     case ConnectResult::LcdBox:
         return NoController;
+    case ConnectResult::AdaptorInUse:
+        return AdaptorInUse;
     case ConnectResult::Ready:
         break;
     }
     return Done;
 }
 
-std::string connectProblem(ConnectResult result) {
+std::string connectProblem(ConnectResult result, const std::string& holder) {
     switch (result) {
     case ConnectResult::NoAdaptor:
         return "no programming adaptor could be opened (see `tunerhub-cli list`)";
@@ -31,6 +33,10 @@ std::string connectProblem(ConnectResult result) {
         return "the adaptor is connected but no controller answers; is it powered on?";
     case ConnectResult::LcdBox:
         return "an LCD programme box is connected, not a controller; only `flash --lcd` works with it";
+    case ConnectResult::AdaptorInUse:
+        return "the adaptor is in use by " + (holder.empty() ? std::string("another program") : holder) +
+               ": one program at a time may talk to an adaptor, so nothing was sent; close that program "
+               "and try again";
     case ConnectResult::Ready:
         break;
     }
@@ -40,6 +46,8 @@ std::string connectProblem(ConnectResult result) {
 CliSession::CliSession(HidDeviceLibrary& library, CliHost& host, const std::string& adaptorPath)
     : m_host(host), m_session(library, host) {
     m_session.setAccessFix(cliAccessFix());
+    // A refusal ends the command at once, with its own message and exit code.
+    m_session.setAdaptorLock(&m_host.adaptorLock(), false);
     // The set-up history and the update backups go where the window keeps them.
     m_session.setBackupFolder(backupFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
     m_host.watch(m_session.state());
@@ -63,9 +71,11 @@ std::optional<OperationResult> CliSession::waitFor(Operation operation, int time
     return ended;
 }
 
-bool CliSession::waitSaying(const std::function<bool()>& done, int timeoutMs) {
+bool CliSession::waitSaying(const std::function<bool()>& wanted, int timeoutMs) {
+    // Another program holding the adaptor ends the wait at once: it may hold it for long.
+    const auto done = [&] { return wanted() || m_session.adaptorHeldElsewhere().has_value(); };
     if (m_host.runUntil(done, std::min(timeoutMs, kSilentWaitMs)))
-        return true;
+        return !m_session.adaptorHeldElsewhere();
     if (timeoutMs <= kSilentWaitMs)
         return false;
     const ConnectionState& c = m_session.state().connection;
@@ -77,7 +87,7 @@ bool CliSession::waitSaying(const std::function<bool()>& done, int timeoutMs) {
     else if (!c.escState)
         m_host.note("waiting up to " + std::to_string(left) +
                     " s for the controller to answer: is it connected to the adaptor and switched on?");
-    return m_host.runUntil(done, timeoutMs - kSilentWaitMs);
+    return m_host.runUntil(done, timeoutMs - kSilentWaitMs) && !m_session.adaptorHeldElsewhere();
 }
 
 ConnectResult CliSession::connect(int timeoutMs) {
@@ -94,14 +104,18 @@ ConnectResult CliSession::connect(int timeoutMs) {
         timeoutMs);
     if (read)
         return ConnectResult::Ready;
+    if (m_session.adaptorHeldElsewhere())
+        return ConnectResult::AdaptorInUse;
     if (c.linkType != LinkType::HidAdaptor || !c.adaptorState)
         return ConnectResult::NoAdaptor;
     return ConnectResult::NoController;
 }
 
-bool CliSession::waitForAdaptor(int timeoutMs) {
+ConnectResult CliSession::waitForAdaptor(int timeoutMs) {
     const ConnectionState& c = m_session.state().connection;
-    return waitSaying([&] { return c.linkType == LinkType::HidAdaptor && c.adaptorState; }, timeoutMs);
+    if (waitSaying([&] { return c.linkType == LinkType::HidAdaptor && c.adaptorState; }, timeoutMs))
+        return ConnectResult::Ready;
+    return m_session.adaptorHeldElsewhere() ? ConnectResult::AdaptorInUse : ConnectResult::NoAdaptor;
 }
 
 bool CliSession::enterLcdBoxMode() {

@@ -15,11 +15,12 @@
 namespace tunerhub {
 
 // What connecting found.
-enum class ConnectResult { Ready, NoAdaptor, NoController, LcdBox };
+enum class ConnectResult { Ready, NoAdaptor, NoController, LcdBox, AdaptorInUse };
 
-// The exit code and the message of a connection that is not ready.
+// The exit code and the message of a connection that is not ready; `holder` names the program that
+// holds the adaptor (AdaptorInUse).
 int connectExitCode(ConnectResult result);
-std::string connectProblem(ConnectResult result);
+std::string connectProblem(ConnectResult result, const std::string& holder = {});
 
 // One connection to the adaptor as the window makes it: the program's start-up state, the
 // reconnect timer, the session reading the controller. The device library outlives sessions, so a
@@ -46,8 +47,11 @@ public:
     // first unless `backup` is false.
     std::optional<OperationResult> updateFirmware(const std::filesystem::path& path, bool backup,
                                                   int timeoutMs);
-    // Waits until the adaptor is open and has sent its version.
-    bool waitForAdaptor(int timeoutMs);
+    // Waits until the adaptor is open and has sent its version; AdaptorInUse when another program
+    // holds it, NoAdaptor when the time ran out.
+    ConnectResult waitForAdaptor(int timeoutMs);
+    // Who holds the adaptor, when another program did as this one tried to open it.
+    std::string adaptorHolder() { return m_session.adaptorHeldElsewhere().value_or(std::string()); }
     // With the adaptor open and no controller answering for a while, takes what is behind it for
     // an LCD programme box; false when a controller answers.
     bool enterLcdBoxMode();
@@ -63,7 +67,7 @@ private:
     std::optional<OperationResult> waitFor(Operation operation, int timeoutMs);
     // Runs the timers until `done` holds or `timeoutMs` passed; says after a second what is
     // awaited when it is the adaptor or a controller's first answer.
-    bool waitSaying(const std::function<bool()>& done, int timeoutMs);
+    bool waitSaying(const std::function<bool()>& wanted, int timeoutMs);
 
     CliHost& m_host;
     Session m_session;

@@ -53,8 +53,8 @@ int info(const CliOptions& options) {
     CliSession session(devices.library(), host, options.adaptor);
     const ConnectResult result = session.connect(options.timeoutMs);
     const ConnectionState& c = session.state().connection;
-    if (result == ConnectResult::NoAdaptor)
-        return connectFailure(result);
+    if (result == ConnectResult::NoAdaptor || result == ConnectResult::AdaptorInUse)
+        return connectFailure(result, session.adaptorHolder());
     std::printf("adaptor: %s %s\n", session.adaptorPath().c_str(), c.adaptorVersionText.c_str());
     if (result == ConnectResult::NoController) {
         std::printf("controller: none answers\n");
@@ -82,7 +82,7 @@ int read(const CliOptions& options, const ReadOptions& how) {
     CliHost host(options.quiet, options.yes);
     CliSession session(devices.library(), host, options.adaptor);
     if (const ConnectResult result = session.connect(options.timeoutMs); result != ConnectResult::Ready)
-        return connectFailure(result);
+        return connectFailure(result, session.adaptorHolder());
     if (session.state().connection.deviceKind == DeviceKind::V1) {
         const V1Settings& settings = session.state().v1;
         if (!how.output.empty()) {

@@ -43,7 +43,7 @@ Loaded readController(const CliOptions& options) {
     CliHost host(options.quiet, options.yes);
     CliSession session(devices.library(), host, options.adaptor);
     if (const ConnectResult result = session.connect(options.timeoutMs); result != ConnectResult::Ready)
-        return {std::nullopt, connectFailure(result)};
+        return {std::nullopt, connectFailure(result, session.adaptorHolder())};
     if (session.state().connection.deviceKind == DeviceKind::V1)
         return {DiffSide{std::nullopt, session.state().v1}};
     return {DiffSide{session.state().setUp(), std::nullopt}};

@@ -74,7 +74,8 @@ int main(int argc, char* argv[]) {
         "3 no controller, 4 verify failed or the device refused, 5 bad file; a firmware update cut off "
         "part-way: 6 adaptor unplugged, 7 device stopped answering, 8 device refused the image; 9 diff "
         "--exit-code "
-        "found a difference.");
+        "found a difference; 10 another program (named on standard error) holds the adaptor, nothing was "
+        "sent.");
 
     CliOptions options;
     addCommonOptions(app, options);

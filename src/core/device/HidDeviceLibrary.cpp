@@ -101,6 +101,12 @@ std::uint8_t HidDeviceLibrary::HidDevice_Open(HidDeviceHandle& device, std::uint
     return HidStatus::Success;
 }
 
+bool HidDeviceLibrary::sharedBetweenPrograms(std::uint32_t deviceIndex, std::uint16_t vendorId,
+                                             std::uint16_t productId) {
+    const std::vector<ListedDevice> devices = listDevices(vendorId, productId);
+    return deviceIndex < devices.size() && devices[deviceIndex].transport->sharedBetweenPrograms();
+}
+
 bool HidDeviceLibrary::HidDevice_IsOpened(HidDeviceHandle device) const {
     return find(device) != nullptr;
 }

@@ -71,6 +71,10 @@ public:
     std::string_view HidDevice_GetHidGuid() const;
     std::uint8_t HidDevice_Close(HidDeviceHandle device);
 
+    // Whether the device at the index is one other programs reach too (HidTransport); false when
+    // there is no such device.
+    bool sharedBetweenPrograms(std::uint32_t deviceIndex, std::uint16_t vendorId, std::uint16_t productId);
+
     // Why the last HidDevice_Open failed; empty after one that succeeded.
     const HidOpenError& lastOpenError() const { return m_lastOpenError; }
 

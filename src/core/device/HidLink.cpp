@@ -1,5 +1,7 @@
 #include "core/device/HidLink.h"
 
+#include "core/state/Translatable.h"
+
 #include <algorithm>
 #include <array>
 #include <climits>
@@ -8,6 +10,8 @@
 namespace tunerhub {
 
 namespace {
+
+constexpr const char* kUnknownHolder = TUNERHUB_TEXT("Messages", "another program");
 
 // A device path may come back in another letter case from a removal notification than from the
 // device list; both name the same adaptor.
@@ -52,8 +56,11 @@ bool HidLink::openAdaptor() {
     if (!index) {
         // Unplugged: plugging it in again is a new chance, and a refusal then is news again.
         m_accessDiagnosis.clear();
+        m_toldHolder.reset();
         return false;
     }
+    if (!claimAdaptor(*index))
+        return false;
     // A device left open by an earlier try (the connect report failed) or a previous adaptor is
     // closed before opening again, so that retries every tick do not pile up open devices.
     if (m_hidDevice)
@@ -77,6 +84,38 @@ bool HidLink::openAdaptor() {
         return false;
     m_library.HidDevice_SetTimeouts(m_hidDevice, kReadTimeoutMs, kWriteTimeoutMs);
     return true;
+}
+
+bool HidLink::claimAdaptor(std::uint32_t index) {
+    if (m_lock == nullptr)
+        return true;
+    if (!m_library.sharedBetweenPrograms(index, kVendorId, kProductId)) {
+        // The program's own simulated adaptor: a system adaptor held before is free for others.
+        m_lock->release();
+        m_heldElsewhere.reset();
+        return true;
+    }
+    const AdaptorLock::Claim claim = m_lock->claim(m_adaptorPath);
+    if (claim.taken) {
+        m_heldElsewhere.reset();
+        m_toldHolder.reset();
+        return true;
+    }
+    // Nothing of the adaptor is touched: the other program's exchange goes on undisturbed.
+    const std::string holder = claim.holder.empty() ? std::string(kUnknownHolder) : claim.holder;
+    m_heldElsewhere = holder;
+    if (m_lockRefusalTold && m_toldHolder != holder) {
+        m_toldHolder = holder;
+        m_openProblem = heldElsewhereText(m_adaptorPath, holder);
+    }
+    return false;
+}
+
+std::string HidLink::heldElsewhereText(const std::string& adaptorPath, const std::string& holder) {
+    return fillIn(TUNERHUB_TEXT("Messages", "The adaptor %1 is in use by %2. One program at a time can "
+                                            "talk to an adaptor: close the other one, and this one "
+                                            "connects as soon as the adaptor is free."),
+                  {adaptorPath, holder});
 }
 
 bool HidLink::sendPayload(std::span<const std::uint8_t> bytes) {

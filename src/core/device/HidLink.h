@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/device/AccessDiagnosis.h"
+#include "core/device/AdaptorLock.h"
 #include "core/device/DeviceNotificationSource.h"
 #include "core/device/HidDeviceHandle.h"
 #include "core/device/HidDeviceLibrary.h"
@@ -83,7 +84,25 @@ public:
     // How the user gets access to the adaptor, for the diagnosis of a refused open.
     void setAccessFix(AccessDiagnosis::Fix fix) { m_accessDiagnosis.setFix(std::move(fix)); }
 
+    // One program at a time talks to an adaptor: with a lock given, an adaptor other programs reach
+    // too is opened only once this program holds it. The lock outlives the link, or is taken away
+    // first; its owner lets the adaptor go (the command line at its end, not between connections).
+    // `told`: a refusal becomes an open problem (once per holder and plug-in); a front end
+    // that says so itself (the command line ends at once) passes false.
+    void setAdaptorLock(AdaptorLock* lock, bool told = true) {
+        m_lock = lock;
+        m_lockRefusalTold = told;
+    }
+    // Who holds the adaptor, when the last open try found another program holding it.
+    const std::optional<std::string>& heldElsewhere() const { return m_heldElsewhere; }
+    // The message for a refusal by the lock: which adaptor, who holds it, what to do.
+    static std::string heldElsewhereText(const std::string& adaptorPath, const std::string& holder);
+
 private:
+    // The lock for the adaptor at `index` in the device list, when one is given; false when another
+    // program holds it.
+    bool claimAdaptor(std::uint32_t index);
+
     HidDeviceLibrary& m_library;
 
     HidDeviceHandle m_hidDevice;
@@ -91,6 +110,10 @@ private:
     DeviceNotificationSource* m_deviceNotification = nullptr;
     AccessDiagnosis m_accessDiagnosis;
     std::optional<std::string> m_openProblem;
+    AdaptorLock* m_lock = nullptr;
+    bool m_lockRefusalTold = true;
+    std::optional<std::string> m_heldElsewhere;
+    std::optional<std::string> m_toldHolder; // the holder last told of, in this plug-in
     bool m_ioFailed = false; // a send or receive failed; adaptorGone() looks at the device list
 };
 

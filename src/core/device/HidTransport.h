@@ -50,6 +50,9 @@ public:
     virtual std::unique_ptr<HidConnection> open(const std::string& path) = 0;
     // Why the last open() returned nullptr; nothing known unless the transport says.
     virtual HidOpenError lastOpenError() const { return {}; }
+    // Whether other programs reach these devices too: the system's adaptors are, so programs take
+    // turns through the adaptor lock; a simulated adaptor belongs to the program that made it.
+    virtual bool sharedBetweenPrograms() const { return true; }
 };
 
 } // namespace tunerhub

@@ -38,13 +38,28 @@ void DeviceChangeHandler::forgetController() {
     m_host.changed(Change::Connection);
 }
 
+bool DeviceChangeHandler::updateWaitsForAdaptor() const {
+    return m_state.connection.lcdBoxMode && m_state.connection.lcdUpdateStarted && m_onAdaptorDroppedOff;
+}
+
 void DeviceChangeHandler::adaptorRemoved(const std::string& interfaceName) {
     if (!m_link.isOpenAdaptorRemoved(interfaceName))
         return;
-    // An LCD box update too: the dead handle must not count as open, or the adaptor is never found
-    // again.
-    ConnectionState& connection = m_state.connection;
+    // The dead handle must not count as open, or the adaptor is never found again. Its node may come
+    // back under another name, so it is looked for anew.
+    m_link.closeDevice();
+    if (updateWaitsForAdaptor()) {
+        m_link.setAdaptorPath({});
+        m_host.clock().stopTimer(TimerId::Transfer);
+        m_host.clock().startTimer(TimerId::Reconnect, kReconnectPeriodMs);
+        m_onAdaptorDroppedOff();
+        return;
+    }
+    forgetAdaptor();
+}
 
+void DeviceChangeHandler::forgetAdaptor() {
+    ConnectionState& connection = m_state.connection;
     m_link.closeDevice();
     connection.lcdBoxMode = false;
     connection.escLabelText = "ESC";
@@ -75,7 +90,7 @@ void DeviceChangeHandler::lookForAdaptor() {
     if (m_link.isOpen() || !m_link.adaptorPath().empty())
         return;
     m_link.setAdaptorPath(m_link.listAdaptorPath());
-    if (m_link.adaptorPath().empty())
+    if (m_link.adaptorPath().empty() || updateWaitsForAdaptor())
         return;
     // What an arrival does, short of restarting the timer that is ticking already.
     m_host.clock().stopTimer(TimerId::Port);
@@ -89,6 +104,8 @@ void DeviceChangeHandler::adaptorArrived() {
     if (m_link.adaptorPath().empty())
         return;
     m_host.clock().startTimer(TimerId::Reconnect, kReconnectPeriodMs);
+    if (updateWaitsForAdaptor())
+        return;
     m_host.clock().stopTimer(TimerId::Port);
     m_state.connection.progressMaximum = kProgressMaximumTransfer;
     m_state.connection.transferBusy = true;

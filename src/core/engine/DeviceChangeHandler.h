@@ -21,9 +21,19 @@ public:
     void handle(const DeviceEvent& event);
     // Runs once the open adaptor's removal has been handled: whatever was running with it is over.
     void setOnAdaptorGone(std::function<void()> onGone) { m_onAdaptorGone = std::move(onGone); }
+    // Runs when the adaptor dropped off the bus during an LCD box update: the update waits for it.
+    void setOnAdaptorDroppedOff(std::function<void()> onDroppedOff) {
+        m_onAdaptorDroppedOff = std::move(onDroppedOff);
+    }
 
-    // A device of the adaptor's class went; only the open adaptor's removal counts.
+    // A device of the adaptor's class went; only the open adaptor's removal counts. During an LCD
+    // box update the box may take the adaptor off the bus: the update keeps its state, and only the
+    // dead handle is closed, so that the adaptor is found and opened again when it returns.
     void adaptorRemoved(const std::string& interfaceName);
+    // The removal itself: the adaptor is closed and forgotten, with the controller and the mode,
+    // and whatever ran with it is over. Also the end of an LCD box update whose adaptor did not
+    // come back in time.
+    void forgetAdaptor();
     // A device of the adaptor's class appeared: the last listed adaptor is opened anew.
     void adaptorArrived();
     // A send or receive failed and the open adaptor left the device list: the same removal as a
@@ -42,10 +52,14 @@ private:
     // settings, both lamps, the V1 screen and the chosen page.
     void forgetController();
 
+    // An LCD box update waits for its adaptor to come back; its state must stay as it is.
+    bool updateWaitsForAdaptor() const;
+
     HidLink& m_link;
     AppState& m_state;
     EngineHost& m_host;
     std::function<void()> m_onAdaptorGone;
+    std::function<void()> m_onAdaptorDroppedOff;
 };
 
 } // namespace tunerhub

@@ -11,6 +11,37 @@ constexpr const char* kNoControllerText = TUNERHUB_TEXT(
 constexpr const char* kNoLcdBoxText =
     TUNERHUB_TEXT("Messages", "No LCD programme box is connected, so its firmware cannot be updated.");
 
+// The kinds as the racer knows them: by the device they are for and their file name ending.
+const char* kindText(FirmwareKind kind) {
+    switch (kind) {
+    case FirmwareKind::Xut:
+        return TUNERHUB_TEXT("Messages", "an LCD programme box image (.xut)");
+    case FirmwareKind::Hgm:
+        return TUNERHUB_TEXT("Messages", "a controller block image (.hgm)");
+    case FirmwareKind::Xup:
+        break;
+    }
+    return TUNERHUB_TEXT("Messages", "a controller record image (.xup, hexadecimal text)");
+}
+constexpr const char* kAnyBlockKindText = TUNERHUB_TEXT("Messages", "a block image (.hgm or .xut)");
+
+// Why a file of another kind than `kind` must not be sent as one, whatever its size says: a
+// block image that is really record text (or the other way round) would go out as garbage.
+std::optional<std::string> kindProblem(FirmwareKind kind, const std::filesystem::path& path,
+                                       std::span<const std::uint8_t> bytes) {
+    const FirmwareContent content = firmwareContentOf(bytes);
+    if (isBlockKind(kind) && content == FirmwareContent::HexText)
+        return fillIn(TUNERHUB_TEXT("Messages",
+                                    "\"%1\" looks like %2: it holds hexadecimal text. This device takes %3."),
+                      {path.string(), kindText(FirmwareKind::Xup), kindText(kind)});
+    if (!isBlockKind(kind) && content == FirmwareContent::Binary)
+        return fillIn(
+            TUNERHUB_TEXT("Messages",
+                          "\"%1\" looks like %2: it holds bytes that are not text. This device takes %3."),
+            {path.string(), kAnyBlockKindText, kindText(kind)});
+    return std::nullopt;
+}
+
 } // namespace
 
 FirmwareKind firmwareKindFor(UpdatedDevice device, std::uint32_t replyLength) {
@@ -31,18 +62,6 @@ FirmwareKind firmwareKindFor(const ConnectionState& connection) {
     return firmwareKindFor(updatedDevice(connection), connection.replyLength);
 }
 
-const char* firmwareFileExtension(FirmwareKind kind) {
-    switch (kind) {
-    case FirmwareKind::Xut:
-        return "xut";
-    case FirmwareKind::Hgm:
-        return "hgm";
-    case FirmwareKind::Xup:
-        break;
-    }
-    return "xup";
-}
-
 bool backupBeforeUpdate(const ConnectionState& connection) {
     return connection.connected() && updatedDevice(connection) == UpdatedDevice::CurrentController &&
            connection.deviceKind == DeviceKind::Current && connection.settingsRead;
@@ -58,7 +77,18 @@ std::optional<std::string> updateBlocker(const ConnectionState& connection, Oper
 }
 
 CheckedFirmware loadCheckedFirmware(FirmwareKind kind, const std::filesystem::path& path) {
-    FirmwareLoadResult load = loadFirmwareImage(kind, path);
+    std::string extension = path.extension().string();
+    if (!extension.empty())
+        extension.erase(0, 1);
+    if (const std::optional<FirmwareKind> named = firmwareKindOfExtension(extension); named && *named != kind)
+        return {std::nullopt,
+                fillIn(TUNERHUB_TEXT("Messages", "\"%1\" is named as %2, but this device takes %3."),
+                       {path.string(), kindText(*named), kindText(kind)})};
+    const FileReadResult read = readFirmwareFile(kind, path);
+    if (read.ok())
+        if (std::optional<std::string> problem = kindProblem(kind, path, read.bytes))
+            return {std::nullopt, std::move(*problem)};
+    FirmwareLoadResult load = decodeFirmwareFile(kind, path, read);
     if (load.ok())
         if (const std::optional<std::string> problem =
                 blockLengthProblem(kind, path.string(), load.image.size()))

@@ -40,10 +40,6 @@ FirmwareKind firmwareKindFor(UpdatedDevice device, std::uint32_t replyLength);
 UpdatedDevice updatedDevice(const ConnectionState& connection);
 FirmwareKind firmwareKindFor(const ConnectionState& connection);
 
-// The file name ending of each kind's images, without the dot: "xut", "hgm" or "xup". The maker
-// ships images under it, so the file dialog lists these first.
-const char* firmwareFileExtension(FirmwareKind kind);
-
 // A controller whose settings were read is saved before its firmware is replaced: an update may
 // reset them. The LCD box and first-generation controllers have nothing the program can keep.
 bool backupBeforeUpdate(const ConnectionState& connection);
@@ -59,7 +55,10 @@ struct FirmwareImage {
 };
 
 // The file at `path` read as `kind` and checked as the device will take it; or why nothing may be
-// sent (an error text that names the file).
+// sent (an error text that names the file). A file whose name ends in another kind's extension,
+// or whose content is of the other family (record text for a block device, raw bytes for a record
+// device), is refused whatever its size: the message names the kind the device takes and the kind
+// the file is.
 struct CheckedFirmware {
     std::optional<FirmwareImage> image;
     std::string error;

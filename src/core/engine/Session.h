@@ -52,6 +52,10 @@ public:
     DeviceChangeHandler& deviceChanges() { return m_engine.deviceChanges(); }
     // How the link tells the user to fix a refused adaptor, and where it hears of devices.
     void setAccessFix(AccessDiagnosis::Fix fix) { m_link.setAccessFix(std::move(fix)); }
+    // One program at a time talks to an adaptor (see `HidLink::setAdaptorLock`).
+    void setAdaptorLock(AdaptorLock* lock, bool told = true) { m_link.setAdaptorLock(lock, told); }
+    // Who holds the adaptor, when the last open try found another program holding it.
+    const std::optional<std::string>& adaptorHeldElsewhere() const { return m_link.heldElsewhere(); }
     bool registerAdaptorNotification(DeviceNotificationSource& source) {
         return m_link.registerAdaptorNotification(source);
     }

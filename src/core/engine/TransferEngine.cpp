@@ -22,6 +22,7 @@ constexpr std::uint32_t kV1SendRemainingWithBec = kV1FrameSizeWithBec - kSetting
 TransferEngine::TransferEngine(AppState& state, HidLink& link, EngineHost& host)
     : m_state(state), m_link(link), m_host(host) {
     m_deviceChanges.setOnAdaptorGone([this] { adaptorWentAway(); });
+    m_deviceChanges.setOnAdaptorDroppedOff([this] { adaptorDroppedOff(); });
 }
 
 void TransferEngine::onTimer(TimerId id) {
@@ -38,6 +39,8 @@ void TransferEngine::onTimer(TimerId id) {
     case TimerId::Reconnect:
         m_deviceChanges.lookForAdaptor();
         openAdaptor();
+        if (m_adaptorAwayMs)
+            awaitAdaptorReturn();
         break;
     case TimerId::Port:
         break;
@@ -56,6 +59,8 @@ void TransferEngine::openAdaptor() {
     startTransferTimer(kTransferPeriodMs);
     m_state.connection.linkType = LinkType::HidAdaptor;
     setStep(TransferStep::AwaitAdaptor);
+    // Back during an LCD box update: the box's next poll answer resumes the handshake.
+    m_adaptorAwayMs.reset();
 }
 
 void TransferEngine::closeAdaptor() {
@@ -140,6 +145,7 @@ void TransferEngine::finish(Operation fallback, bool done, FailureReason reason,
 
 void TransferEngine::adaptorWentAway() {
     m_presetPending = false;
+    m_adaptorAwayMs.reset();
     if (!m_operation)
         return;
     const CutOff cutOff{*m_operation, FailureReason::Unplugged, updatePercent(),
@@ -162,7 +168,7 @@ void TransferEngine::engineTick() {
     const TransferStep stepBefore = step();
     ++m_ticksWithoutUse;
     const std::optional<Operation> updateBefore = updateRunning() ? m_operation : std::nullopt;
-    m_updateSilenceMs = m_received > 0 ? 0 : m_updateSilenceMs + m_transferPeriodMs;
+    m_stepWaitMs += m_transferPeriodMs;
 
     switch (step()) {
     case TransferStep::AwaitAdaptor:
@@ -220,8 +226,7 @@ void TransferEngine::engineTick() {
         break;
     }
 
-    // However many steps an update has, a device that answers nothing for this long is gone.
-    if (updateBefore && m_operation == updateBefore && m_updateSilenceMs >= kUpdateSilenceLimitMs) {
+    if (updateBefore && m_operation == updateBefore && updateStepTimedOut()) {
         cutOffUpdate(FailureReason::NoUsableReply);
         return;
     }
@@ -388,9 +393,26 @@ void TransferEngine::startTransferTimer(int periodMs) {
 }
 
 void TransferEngine::setStep(TransferStep step) {
-    if (step != this->step())
+    if (step != this->step()) {
         m_ticksWithoutUse = 0;
+        m_stepWaitMs = 0;
+    }
     m_state.connection.transferStep = static_cast<std::uint8_t>(step);
+}
+
+void TransferEngine::adaptorDroppedOff() {
+    m_adaptorAwayMs = 0;
+}
+
+void TransferEngine::awaitAdaptorReturn() {
+    if (m_link.isOpen())
+        return;
+    *m_adaptorAwayMs += kReconnectPeriodMs;
+    if (*m_adaptorAwayMs < kAdaptorReturnLimitMs)
+        return;
+    // Not back in time: the removal is handled now, and the update ends with it.
+    m_adaptorAwayMs.reset();
+    m_deviceChanges.forgetAdaptor();
 }
 
 int TransferEngine::progressPercent() const {

@@ -62,13 +62,20 @@ public:
     static constexpr std::uint8_t kVersionRetries = 20;       // the 21st tick without a version fails
     static constexpr std::uint8_t kRecordTries = 4;           // a record goes out at most this often
     static constexpr std::uint8_t kHandshakeResendTicks = 20; // about 4 s at 200 ms
+    // A block's "ok" may keep the device quiet for this many ticks of 50 ms, about 10 s.
+    static constexpr std::uint8_t kBlockAckTicks = 200;
     // A read or a settings send that gets nothing it can use for this long has failed; the
-    // controller counts as gone. Firmware updates keep their own limits above.
+    // controller counts as gone. Firmware updates keep their own limits.
     static constexpr int kNoUsableReplyLimitMs = 3000;
     static constexpr int kNoUsableReplyTicks = kNoUsableReplyLimitMs / kTransferPeriodMs;
-    // A firmware update that hears nothing at all from the device for this long is cut off. Longer
-    // than the LCD box handshake's resend time, so a box that missed the first trigger gets another.
-    static constexpr int kUpdateSilenceLimitMs = 6000;
+    // The waits of an update the device's protocol leaves open (the handshakes, the "ok" to the last
+    // block and to the image's end, a record's answer, the LCD box's answer once its adaptor is
+    // back) end the update when this long passes without the step moving on. Long enough for the
+    // box's handshake to be sent five times.
+    static constexpr int kUpdateStepLimitMs = 20000;
+    // The adaptor may drop off the bus during an LCD box update and come back; the update waits
+    // this long for it.
+    static constexpr int kAdaptorReturnLimitMs = 20000;
     // A read that starts over this often without completing is told of, once.
     static constexpr int kReadRestartsTold = 3;
     // A curve block failing its check is asked for this many more times before it is reset.
@@ -182,6 +189,10 @@ private:
     // answer started).
     void finish(Operation fallback, bool done, FailureReason reason, std::string message = {});
     void adaptorWentAway();
+    // The adaptor dropped off the bus during an LCD box update; the reconnect ticks look for it.
+    void adaptorDroppedOff();
+    // A reconnect tick while the update waits for the adaptor: past the limit the update ends.
+    void awaitAdaptorReturn();
     // The settings frame of the snapshot being sent: its first pair goes out.
     void sendCurrentSettings();
     void declareControllerGone();
@@ -209,6 +220,10 @@ private:
     int updatePercent() const;
     // The read began by a poll answer went back to polling without completing.
     void readStartsOver();
+    // A first-generation controller's read that got no reply: nothing was read.
+    void v1ReadUnanswered();
+    // The update's step has waited longer than its limit.
+    bool updateStepTimedOut() const;
     void prepareUpdateProgress();
 
     // Sending: a single command (kept as the last command) or bytes through the transmit buffer.
@@ -270,7 +285,8 @@ private:
     std::function<void(const V1Settings&)> m_onV1Read;
     std::function<void()> m_afterRead;
     int m_transferPeriodMs = kTransferPeriodMs;
-    int m_updateSilenceMs = 0; // time the running update has heard nothing from the device
+    int m_stepWaitMs = 0;               // time the running update has spent in its current step
+    std::optional<int> m_adaptorAwayMs; // how long an LCD box update has waited for its adaptor
 
     std::array<std::uint8_t, kImageBufferSize> m_imageBuffer{};
     std::size_t m_imageLength = 0;

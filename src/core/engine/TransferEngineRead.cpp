@@ -17,6 +17,10 @@ namespace tunerhub {
 namespace {
 
 constexpr const char* kFailedVersion = TUNERHUB_TEXT("Messages", "Failed to get ESC Version");
+constexpr const char* kV1NotReadText =
+    TUNERHUB_TEXT("Messages", "The controller did not answer the read. The values shown were not read "
+                              "from it; press Read Settings again once it is switched on and connected.");
+constexpr const char* kV1NotReadStatus = TUNERHUB_TEXT("Messages", "No answer: not read");
 
 constexpr std::size_t kV1ReplyMinimum = 12;
 constexpr std::size_t kV1ReplyMaximum = 18;
@@ -44,8 +48,10 @@ void TransferEngine::poll() {
     ConnectionState& connection = m_state.connection;
     const PollAnswer answer = classifyPollAnswer(received());
     if (answer == PollAnswer::NoAnswer) {
+        // An LCD box restarting during its update is quiet for a while; the update's own limit
+        // waits for it.
         if (connection.retryCounter >= kUnansweredPollsTolerated &&
-            connection.retryCounter != kControllerGone) {
+            connection.retryCounter != kControllerGone && !connection.lcdUpdateStarted) {
             declareControllerGone();
             if (m_operation)
                 finish(*m_operation, false, FailureReason::ControllerGone);
@@ -173,7 +179,11 @@ void TransferEngine::readV1Settings() {
     ConnectionState& connection = m_state.connection;
     PageState& pages = m_state.pages;
     bool v1ReadDone = false;
-    if (m_received > 0 && m_received < kV1ReplyMinimum) {
+    if (m_received == 0) {
+        v1ReadUnanswered();
+        return;
+    }
+    if (m_received < kV1ReplyMinimum) {
         sendCommand(Cmd::ReadSettings);
         return;
     }
@@ -224,6 +234,22 @@ void TransferEngine::readV1Settings() {
         if (m_afterRead)
             m_afterRead();
     }
+}
+
+void TransferEngine::v1ReadUnanswered() {
+    ConnectionState& connection = m_state.connection;
+    // Polling goes on as after a read; nothing of the screen's values or of what the controller is
+    // known to hold changes, and the status line does not say "Read Ok".
+    setStep(TransferStep::Poll);
+    connection.transferBusy = false;
+    m_host.changed(Change::Controls);
+    setV1Status(m_state, m_host, kV1NotReadStatus);
+    sendCommand(v1PollCommand());
+    // A read the racer asked for is always answered; the reads a connection starts by itself are
+    // told of once, as they are tried again on every poll answer.
+    const bool tell = m_operation == Operation::Read || !m_failureTold;
+    m_failureTold = true;
+    finish(Operation::Read, false, FailureReason::NoUsableReply, tell ? kV1NotReadText : std::string());
 }
 
 void TransferEngine::readCurrentSettings() {

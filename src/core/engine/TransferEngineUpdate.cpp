@@ -49,7 +49,7 @@ void TransferEngine::updateFirmware(Operation operation, const FirmwareImage& im
     m_imageLength = image.bytes.size();
     // A new image is sent from its first byte, even when an earlier update stopped part-way.
     m_imageOffset = 0;
-    m_updateSilenceMs = 0;
+    m_stepWaitMs = 0;
 
     switch (kind) {
     case FirmwareKind::Xut:
@@ -99,6 +99,12 @@ void TransferEngine::resetAfterUpdate() {
     m_host.clock().startTimer(TimerId::Port, kReconnectAfterUpdatePeriodMs);
     m_host.clock().startTimer(TimerId::Reconnect, kReconnectAfterUpdatePeriodMs);
     m_host.changed(Change::Connection | Change::Operation);
+}
+
+bool TransferEngine::updateStepTimedOut() const {
+    // A block's acknowledgement counts its quiet ticks itself (blockAck); this limit ends the waits
+    // that would otherwise have none, and a block answered with anything but "ok".
+    return m_stepWaitMs >= kUpdateStepLimitMs;
 }
 
 bool TransferEngine::collectAck(std::span<const std::uint8_t> bytes) {
@@ -157,8 +163,13 @@ void TransferEngine::blockData() {
 
 void TransferEngine::blockAck() {
     ConnectionState& connection = m_state.connection;
-    // Nothing at all for too long ends the update in the tick.
-    if (m_received == 0 || !collectAck(received()))
+    // The device may be writing the block away: it has its quiet ticks before the update ends.
+    if (m_received == 0) {
+        if (++connection.retryCounter > kBlockAckTicks)
+            cutOffUpdate(FailureReason::NoUsableReply);
+        return;
+    }
+    if (!collectAck(received()))
         return;
     connection.retryCounter = 0;
     m_imageOffset += kImageBlockSize;

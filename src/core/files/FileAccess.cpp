@@ -8,6 +8,12 @@
 #include <random>
 #include <system_error>
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace tunerhub {
 namespace {
 
@@ -43,17 +49,98 @@ std::FILE* createTemporary(const std::filesystem::path& target, std::filesystem:
     return nullptr;
 }
 
+const char* kindOfNonRegularFile(std::filesystem::file_type type) {
+    switch (type) {
+    case std::filesystem::file_type::directory:
+        return TUNERHUB_TEXT("Messages", "a folder");
+    case std::filesystem::file_type::fifo:
+        return TUNERHUB_TEXT("Messages", "a named pipe");
+    case std::filesystem::file_type::character:
+    case std::filesystem::file_type::block:
+        return TUNERHUB_TEXT("Messages", "a device");
+    case std::filesystem::file_type::socket:
+        return TUNERHUB_TEXT("Messages", "a socket");
+    default:
+        break;
+    }
+    return TUNERHUB_TEXT("Messages", "not a file");
+}
+
+std::string notARegularFile(const std::filesystem::path& path, std::filesystem::file_type type) {
+    return fillIn(TUNERHUB_TEXT("Messages", "\"%1\" is %2, not a regular file; only files can be read."),
+                  {path.string(), kindOfNonRegularFile(type)});
+}
+
+#ifndef _WIN32
+std::filesystem::file_type fileTypeOf(mode_t mode) {
+    if (S_ISDIR(mode))
+        return std::filesystem::file_type::directory;
+    if (S_ISFIFO(mode))
+        return std::filesystem::file_type::fifo;
+    if (S_ISCHR(mode))
+        return std::filesystem::file_type::character;
+    if (S_ISBLK(mode))
+        return std::filesystem::file_type::block;
+    if (S_ISSOCK(mode))
+        return std::filesystem::file_type::socket;
+    return std::filesystem::file_type::unknown;
+}
+#endif
+
+// Opens `path` for reading only when it is a regular file: a named pipe or a device would block
+// the reading thread until something writes to it, or never end. Sets `error` otherwise.
+std::FILE* openRegularFile(const std::filesystem::path& path, std::string& error) {
+#ifdef _WIN32
+    std::error_code statusError;
+    const std::filesystem::file_status status = std::filesystem::status(path, statusError);
+    if (!statusError && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        error = notARegularFile(path, status.type());
+        return nullptr;
+    }
+    errno = 0;
+    std::FILE* file = std::fopen(path.string().c_str(), "rb");
+    if (!file)
+        error = describeFailure(TUNERHUB_TEXT("Messages", "Cannot open \"%1\": %2"), path, reason(errno));
+    return file;
+#else
+    // Opened without waiting, so a pipe with no writer does not hold the open; then checked by the
+    // handle, so nothing can be put in the file's place between the check and the read.
+    errno = 0;
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        error = describeFailure(TUNERHUB_TEXT("Messages", "Cannot open \"%1\": %2"), path, reason(errno));
+        return nullptr;
+    }
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0) {
+        error = describeFailure(TUNERHUB_TEXT("Messages", "Cannot open \"%1\": %2"), path, reason(errno));
+        ::close(descriptor);
+        return nullptr;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        error = notARegularFile(path, fileTypeOf(status.st_mode));
+        ::close(descriptor);
+        return nullptr;
+    }
+    const int flags = ::fcntl(descriptor, F_GETFL);
+    if (flags >= 0)
+        ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK);
+    std::FILE* file = ::fdopen(descriptor, "rb");
+    if (!file) {
+        error = describeFailure(TUNERHUB_TEXT("Messages", "Cannot open \"%1\": %2"), path, reason(errno));
+        ::close(descriptor);
+    }
+    return file;
+#endif
+}
+
 } // namespace
 
 FileReadResult readFileLimited(const std::filesystem::path& path, std::size_t limit) {
     FileReadResult result;
-    errno = 0;
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.string().c_str(), "rb"));
-    if (!file) {
-        result.error =
-            describeFailure(TUNERHUB_TEXT("Messages", "Cannot open \"%1\": %2"), path, reason(errno));
+    std::unique_ptr<std::FILE, FileCloser> file(openRegularFile(path, result.error));
+    if (!file)
         return result;
-    }
     result.bytes.resize(limit);
     const std::size_t count = std::fread(result.bytes.data(), 1, limit, file.get());
     result.bytes.resize(count);

@@ -2,8 +2,6 @@
 
 #include "core/state/Translatable.h"
 
-#include "core/files/FileAccess.h"
-
 #include <algorithm>
 
 namespace tunerhub {
@@ -109,9 +107,30 @@ FirmwareLoadResult decodeRecordImage(std::string_view text) {
     return result;
 }
 
-FirmwareLoadResult loadFirmwareImage(FirmwareKind kind, const std::filesystem::path& path) {
-    const std::size_t limit = kind == FirmwareKind::Xup ? kRecordTextLimit : kImageBufferSize;
-    const FileReadResult read = readFileLimited(path, limit);
+FirmwareContent firmwareContentOf(std::span<const std::uint8_t> bytes) {
+    const auto isSpace = [](std::uint8_t c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    const auto isHexDigit = [](std::uint8_t c) {
+        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+    };
+    bool hex = false;
+    bool text = true;
+    for (const std::uint8_t c : bytes) {
+        if (isHexDigit(c))
+            hex = true;
+        else if (!isSpace(c))
+            text = false;
+        if (!isSpace(c) && (c < 0x20 || c > 0x7E))
+            return FirmwareContent::Binary;
+    }
+    return hex && text ? FirmwareContent::HexText : FirmwareContent::Text;
+}
+
+FileReadResult readFirmwareFile(FirmwareKind kind, const std::filesystem::path& path) {
+    return readFileLimited(path, kind == FirmwareKind::Xup ? kRecordTextLimit : kImageBufferSize);
+}
+
+FirmwareLoadResult decodeFirmwareFile(FirmwareKind kind, const std::filesystem::path& path,
+                                      const FileReadResult& read) {
     if (!read.ok()) {
         FirmwareLoadResult unreadable = refused(read.error);
         unreadable.unreadable = true;
@@ -129,6 +148,10 @@ FirmwareLoadResult loadFirmwareImage(FirmwareKind kind, const std::filesystem::p
     if (!result.ok())
         result.error = fillIn(TUNERHUB_TEXT("Messages", "\"%1\": %2"), {path.string(), result.error});
     return result;
+}
+
+FirmwareLoadResult loadFirmwareImage(FirmwareKind kind, const std::filesystem::path& path) {
+    return decodeFirmwareFile(kind, path, readFirmwareFile(kind, path));
 }
 
 std::optional<std::string> blockLengthProblem(FirmwareKind kind, const std::string& path,

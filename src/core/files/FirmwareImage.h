@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/files/FileAccess.h"
 #include "core/model/FirmwareKind.h"
 
 #include <cstddef>
@@ -56,8 +57,21 @@ FirmwareLoadResult decodeRecordImage(std::string_view text);
 std::optional<std::string> blockLengthProblem(FirmwareKind kind, const std::string& path,
                                               std::size_t imageLength);
 
-// Reads and decodes an image file of the given kind; a file too large is not read beyond what
-// proves it too large. Errors name the file.
+// What a firmware file's bytes look like, whatever its name says. A record image is hexadecimal
+// text; a block image is bytes under the image key, which never make up a text of that length.
+enum class FirmwareContent {
+    HexText, // hexadecimal digits (either case) with spaces or line ends at most
+    Text,    // other printable text
+    Binary,  // bytes that are not text
+};
+FirmwareContent firmwareContentOf(std::span<const std::uint8_t> bytes);
+
+// Reads an image file of the given kind, no more of it than proves it too large.
+FileReadResult readFirmwareFile(FirmwareKind kind, const std::filesystem::path& path);
+// Decodes what readFirmwareFile() read from `path`. Errors name the file.
+FirmwareLoadResult decodeFirmwareFile(FirmwareKind kind, const std::filesystem::path& path,
+                                      const FileReadResult& read);
+// Both of them.
 FirmwareLoadResult loadFirmwareImage(FirmwareKind kind, const std::filesystem::path& path);
 
 } // namespace tunerhub

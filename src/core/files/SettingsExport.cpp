@@ -5,6 +5,8 @@
 #include "core/files/SettingsJson.h"
 #include "core/state/Translatable.h"
 
+#include <system_error>
+
 namespace tunerhub {
 
 ExportFiles exportFiles(const std::filesystem::path& chosen) {
@@ -16,7 +18,13 @@ std::vector<std::filesystem::path> filesAnExportWouldReplace(const ExportFiles& 
     std::vector<std::filesystem::path> replaced;
     for (const std::filesystem::path& path : {files.data, files.json}) {
         const FileReadResult read = readFileLimited(path, 1);
-        if (read.ok() && !read.bytes.empty())
+        std::error_code error;
+        // A pipe or a device is not read, but it would be replaced; a folder is not (the write
+        // fails and says so).
+        const std::filesystem::file_status status = std::filesystem::status(path, error);
+        const bool other = std::filesystem::exists(status) && !std::filesystem::is_regular_file(status) &&
+                           !std::filesystem::is_directory(status);
+        if ((read.ok() && !read.bytes.empty()) || other)
             replaced.push_back(path);
     }
     return replaced;

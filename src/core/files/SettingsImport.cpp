@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <system_error>
 
 namespace tunerhub {
 
@@ -19,6 +20,13 @@ bool isSettingsJsonName(const std::filesystem::path& path) {
 SettingsImportResult readSettingsForImport(const std::filesystem::path& path) {
     if (!isSettingsJsonName(path)) {
         SettingsFileResult read = readSettingsFile(path);
+        // Something other than a file (a pipe, a folder) is named as what it is; a missing or
+        // damaged file gets the short "Import file error!".
+        std::error_code error;
+        const std::filesystem::file_status status = std::filesystem::status(path, error);
+        if (!read.ok() && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+            return {std::nullopt,
+                    fillIn(TUNERHUB_TEXT("Messages", "%1\n\n%2"), {kImportErrorText, read.detail})};
         if (!read.ok())
             return {std::nullopt, kImportErrorText};
         return {std::move(read.contents), {}};

@@ -21,8 +21,8 @@ bool isSettingsJsonName(const std::filesystem::path& path);
 // Reads a settings file for the import, checked in full before anything is taken: a .DATA file,
 // or a readable copy (NAME.json) under the same checks as the command line's `write FILE.json`.
 // A copy of a first-generation controller's settings is refused, as the import is for the
-// current controller's pages. A refused .DATA file gets the short "Import file error!"; a refused
-// copy also says what is wrong with it.
+// current controller's pages. A damaged .DATA file gets the short "Import file error!"; one that
+// cannot be read, and a refused copy, also say what is wrong.
 SettingsImportResult readSettingsForImport(const std::filesystem::path& path);
 
 } // namespace tunerhub

@@ -39,6 +39,10 @@ public:
 
     std::vector<HidDeviceInfo> enumerate(std::uint16_t vendorId, std::uint16_t productId) override;
     std::unique_ptr<HidConnection> open(const std::string& path) override;
+    // The simulated adaptor is the program's own, unless a test has it stand for a system one that
+    // other programs reach too.
+    bool sharedBetweenPrograms() const override { return m_shared; }
+    void setSharedBetweenPrograms(bool shared) { m_shared = shared; }
 
 private:
     std::shared_ptr<SimulatedAdaptor> m_adaptor;
@@ -46,6 +50,7 @@ private:
     std::string m_path;
     ChangeCallback m_onChange;
     int m_openCount = 0;
+    bool m_shared = false;
 };
 
 } // namespace tunerhub

@@ -21,7 +21,7 @@
 
 namespace tunerhub {
 
-int Application::run(std::optional<DemoKind> demo, bool measureStartUp) {
+int Application::run(std::optional<DemoKind> demo, bool measureStartUp, std::uint64_t demoLateMs) {
     // Ties the window to the installed desktop entry, so docks and task bars show its name and icon.
     QGuiApplication::setDesktopFileName(QString::fromUtf8(install::kAppId));
     const QString instanceName = SingleInstance::serverName();
@@ -46,7 +46,7 @@ int Application::run(std::optional<DemoKind> demo, bool measureStartUp) {
     MainWindow window(hidLibrary, skins);
     QObject::connect(&instance, &SingleInstance::raiseRequested, &window, &MainWindow::restoreAndRaise);
     if (demo)
-        window.plugInDemo(*demo);
+        window.plugInDemo(*demo, demoLateMs);
     if (measureStartUp)
         new StartUpProbe(window); // owned by the window
     window.show();

@@ -53,6 +53,10 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
                                      QStringLiteral("For the start-up benchmark only."));
     measureOption.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(measureOption);
+    QCommandLineOption lateOption(QStringLiteral("demo-late"),
+                                  QStringLiteral("For the start-up stress runs only."), QStringLiteral("MS"));
+    lateOption.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(lateOption);
 
     CommandLine result;
     const auto fail = [&result](const QString& message) {
@@ -77,6 +81,12 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
     if (!parser.positionalArguments().isEmpty())
         return fail(QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().front()));
     result.measureStartUp = parser.isSet(measureOption);
+    if (parser.isSet(lateOption)) {
+        bool number = false;
+        result.demoLateMs = parser.value(lateOption).toULongLong(&number);
+        if (!number)
+            return fail(QStringLiteral("--demo-late takes a number of milliseconds."));
+    }
     if (parser.isSet(demoOption)) {
         const QString kind = parser.value(demoOption);
         result.demo = demoDeviceNamed(kind);

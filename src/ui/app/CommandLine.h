@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <optional>
 
 namespace tunerhub {
@@ -23,6 +24,9 @@ struct CommandLine {
     // For the start-up benchmark, not listed by --help: print when the window was first painted
     // and the memory resident once it is idle, then end.
     bool measureStartUp = false;
+    // For the start-up stress runs, not listed by --help: the simulated device answers this many
+    // milliseconds late.
+    std::uint64_t demoLateMs = 0;
     QString output; // for standard output (help, version)
     QString error;  // for standard error
 

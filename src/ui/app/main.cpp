@@ -35,5 +35,5 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     nameAndNumberTheProgram();
     tunerhub::Application program;
-    return program.run(options.demo, options.measureStartUp);
+    return program.run(options.demo, options.measureStartUp, options.demoLateMs);
 }

@@ -796,6 +796,82 @@ Keep your changes? No shows what the controller holds.</source>
         <source>Update Complete!</source>
         <translation>升级完成！</translation>
     </message>
+    <message>
+        <source>another program</source>
+        <translation>另一个程序</translation>
+    </message>
+    <message>
+        <source>The adaptor %1 is in use by %2. One program at a time can talk to an adaptor: close the other one, and this one connects as soon as the adaptor is free.</source>
+        <translation>USB 编程器 %1 正被 %2 使用。同一时间只能有一个程序与编程器通信：请关闭那个程序，编程器一空闲本程序就会连接。</translation>
+    </message>
+    <message>
+        <source>an LCD programme box image (.xut)</source>
+        <translation>LCD 编程盒固件 (.xut)</translation>
+    </message>
+    <message>
+        <source>a controller block image (.hgm)</source>
+        <translation>电调分块固件 (.hgm)</translation>
+    </message>
+    <message>
+        <source>a controller record image (.xup, hexadecimal text)</source>
+        <translation>电调记录固件（.xup，十六进制文本）</translation>
+    </message>
+    <message>
+        <source>a block image (.hgm or .xut)</source>
+        <translation>分块固件（.hgm 或 .xut）</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; looks like %2: it holds hexadecimal text. This device takes %3.</source>
+        <translation>“%1”看起来是%2：其内容是十六进制文本。此设备需要%3。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; looks like %2: it holds bytes that are not text. This device takes %3.</source>
+        <translation>“%1”看起来是%2：其内容不是文本。此设备需要%3。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is named as %2, but this device takes %3.</source>
+        <translation>“%1”的文件名表明它是%2，但此设备需要%3。</translation>
+    </message>
+    <message>
+        <source>The controller did not answer the read. The values shown were not read from it; press Read Settings again once it is switched on and connected.</source>
+        <translation>电调没有应答读取。显示的数值不是从电调读取的；请在电调开机并连接好后再次按“读取设置”。</translation>
+    </message>
+    <message>
+        <source>No answer: not read</source>
+        <translation>无应答：未读取</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>一个文件夹</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>一个命名管道</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>一个设备</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>一个套接字</translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation>不是文件</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2, not a regular file; only files can be read.</source>
+        <translation>“%1”是%2，不是普通文件；只能读取文件。</translation>
+    </message>
+    <message>
+        <source>%1
+
+%2</source>
+        <translation>%1
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>

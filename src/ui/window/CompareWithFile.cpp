@@ -6,7 +6,7 @@
 #include "core/appstate/AppState.h"
 #include "core/engine/Session.h"
 #include "core/files/SettingsFile.h"
-#include "core/files/SettingsJson.h"
+#include "core/files/SettingsImport.h"
 #include "ui/window/CompareDialog.h"
 
 #include <QFile>
@@ -62,16 +62,13 @@ void MainWindow::onCompareWithFile() {
     if (!chosen)
         return;
     const std::filesystem::path path(QFile::encodeName(*chosen).toStdString());
-    std::optional<SettingsFileContents> contents;
-    if (chosen->endsWith(QStringLiteral(".json"), Qt::CaseInsensitive))
-        contents = readSettingsJson(path).contents;
-    else
-        contents = readSettingsFile(path).contents;
-    if (!contents) {
-        messageBox(kImportErrorText, kImportErrorCaption, MessageIcon::None, MessageButtons::Ok);
+    // The import's reader: the same checks, and the same words for a file it refuses.
+    const SettingsImportResult read = readSettingsForImport(path);
+    if (!read.ok()) {
+        messageBox(read.error, kImportErrorCaption, MessageIcon::None, MessageButtons::Ok);
         return;
     }
-    showComparison(*chosen, *contents);
+    showComparison(*chosen, *read.contents);
 }
 
 void MainWindow::showComparison(const QString& fileName, const SettingsFileContents& contents) {

@@ -1,6 +1,7 @@
 #include "ui/window/MainWindow.h"
 
 #include "core/appstate/AppState.h"
+#include "core/device/AdaptorLock.h"
 #include "core/engine/Clock.h"
 #include "core/engine/DeviceChangeHandler.h"
 #include "core/engine/Session.h"
@@ -72,6 +73,10 @@ MainWindow::MainWindow(HidDeviceLibrary& hidLibrary, const SkinLibrary& skins, C
     m_curveEditors = std::make_unique<CurveEditors>(*m_session, m_skins, m_buttonContext, m_settingsPages);
 
     m_session->setAccessFix(adaptorAccessFix());
+    // The command line takes the same lock: one program at a time talks to an adaptor.
+    m_adaptorLock =
+        std::make_unique<AdaptorLock>(adaptorLockFolder(std::getenv("XDG_RUNTIME_DIR")), "tunerhub");
+    m_session->setAdaptorLock(m_adaptorLock.get());
     // Sends keep the set-up history, and updates their backup, in the user's data folder.
     m_session->setBackupFolder(backupFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
 
@@ -305,10 +310,11 @@ void MainWindow::toggleDemoMode() {
     m_menu.demoMode->setChecked(m_demo->plugged());
 }
 
-void MainWindow::plugInDemo(DemoKind device) {
+void MainWindow::plugInDemo(DemoKind device, std::uint64_t lateMs) {
     if (m_demo && m_demo->plugged())
         toggleDemoMode();
     m_demo = std::make_unique<DemoMode>(device, m_demoTime);
+    m_demo->bus().adaptor().faults().lateMs = lateMs;
     m_demo->plugInto(m_hidLibrary);
     deviceChanges().adaptorArrived();
     m_menu.demoMode->setChecked(true);

@@ -25,6 +25,7 @@ class QLabel;
 
 namespace tunerhub {
 
+class AdaptorLock;
 struct AppState;
 class Clock;
 class ProgressWindow;
@@ -107,7 +108,7 @@ public:
     // The demo adaptor and what is behind it; null before DemoMode was first used.
     DemoMode* demo() const { return m_demo.get(); }
     // Plugs the simulated adaptor in with `device` behind it, as at a start with --demo.
-    void plugInDemo(DemoKind device);
+    void plugInDemo(DemoKind device, std::uint64_t lateMs = 0);
 
     // The marks of what is not sent, anew.
     void refreshUnsentMarks();
@@ -224,6 +225,7 @@ private:
     LanguageSwitch m_language; // first: every text below is made in its language
     HidDeviceLibrary& m_hidLibrary;
     // The state, the link and the engine; made first, started once the window is built.
+    std::unique_ptr<AdaptorLock> m_adaptorLock; // outlives the session, whose link holds it
     std::unique_ptr<Session> m_session;
     const AppState& m_state;
     const SkinLibrary& m_skins;

@@ -1,4 +1,6 @@
 #include "core/engine/FirmwareRules.h"
+#include "support/FirmwareKindCases.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +64,55 @@ TEST(FirmwareRules, AnUpdateNeedsTheDeviceItIsFor) {
     ASSERT_TRUE(updateBlocker(adaptorOnly, Operation::UpdateController));
     EXPECT_NE(updateBlocker(adaptorOnly, Operation::UpdateController)->find("No controller answers"),
               std::string::npos);
+}
+
+TEST(FirmwareRules, AFileIsTakenOnlyWhenItsNameAndItsContentFitTheKindTheDeviceTakes) {
+    const TempFolder folder;
+    for (const test::FirmwareKindCase& c : test::firmwareKindCases()) {
+        SCOPED_TRACE(test::firmwareCaseName(c));
+        const auto path = folder.write(std::string("fw") + c.extension, test::firmwareSampleFile(c.content));
+        const CheckedFirmware checked = loadCheckedFirmware(c.device, path);
+        if (c.fileIs == nullptr) {
+            ASSERT_TRUE(checked.image) << checked.error;
+            EXPECT_EQ(checked.image->kind, c.device);
+            EXPECT_EQ(checked.image->bytes, test::firmwareSampleImage(c.content));
+            continue;
+        }
+        EXPECT_FALSE(checked.image);
+        // The file, what it is and what the device takes, in the message the user sees.
+        const std::string message = firmwareRefusedText(checked.error);
+        EXPECT_NE(message.find("not sent"), std::string::npos) << message;
+        EXPECT_NE(message.find(path.string()), std::string::npos) << message;
+        EXPECT_NE(message.find(c.fileIs), std::string::npos) << message;
+        EXPECT_NE(message.find(std::string("takes ") + test::firmwareKindWords(c.device)), std::string::npos)
+            << message;
+    }
+}
+
+TEST(FirmwareRules, ContentIsTextOfHexadecimalDigitsOtherTextOrBytes) {
+    struct Case {
+        std::string bytes;
+        FirmwareContent content;
+    };
+    const std::vector<Case> cases{
+        {"000A0102", FirmwareContent::HexText},
+        {"000a0102\r\n", FirmwareContent::HexText},
+        {"00 0A\t01\n02", FirmwareContent::HexText},
+        {"0040ZZ", FirmwareContent::Text},
+        {"", FirmwareContent::Text},
+        {"\r\n", FirmwareContent::Text},
+        {std::string("00\0"
+                     "0A",
+                     5),
+         FirmwareContent::Binary},
+        {"00\x80", FirmwareContent::Binary},
+        {"\x7F", FirmwareContent::Binary},
+    };
+    for (const Case& c : cases) {
+        const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(c.bytes.data()),
+                                                  c.bytes.size());
+        EXPECT_EQ(firmwareContentOf(bytes), c.content) << c.bytes;
+    }
 }
 
 } // namespace

@@ -214,13 +214,16 @@ TEST_F(TransferEngineFirmwareTest, OneLcdUpdateSendsTheImageOnceAndEndsInOneComp
     EXPECT_EQ(rig.engine.step(), TransferStep::Poll);
 }
 
-// Where the device falls silent, and how much of the image it acknowledged by then.
+// Where the device falls silent, how much of the image it acknowledged by then, and how long the
+// update waits for it: a block's "ok" for 200 ticks of 50 ms, the waits the protocol leaves open
+// for the update's step limit.
 struct UpdateSilenceCase {
     const char* name;
     Target target;
     TransferStep silentFrom;  // the step the engine is in when the device goes quiet
     std::size_t acknowledged; // bytes of the image the device holds by then
     int percent;
+    std::uint64_t waitsMs; // from the silence to the end of the update
 };
 
 void PrintTo(const UpdateSilenceCase& c, std::ostream* out) {
@@ -259,10 +262,21 @@ TEST_P(TransferEngineUpdateSilenceTest,
         c.target == Target::LcdBox ? Operation::UpdateLcdBox : Operation::UpdateController;
     ASSERT_TRUE(rig.runUntil([&] { return rig.host.endings(update) == 1; }, 60000));
 
-    // An answer already on its way still counts; then the limit of silence, give or take a tick.
+    // The step's limit, give or take the ticks between the silence and the wait.
     const std::uint64_t silentFor = rig.scheduler.nowMs() - quietFrom;
-    EXPECT_GE(silentFor, std::uint64_t{TransferEngine::kUpdateSilenceLimitMs});
-    EXPECT_LE(silentFor, std::uint64_t{TransferEngine::kUpdateSilenceLimitMs} + 1000);
+    EXPECT_GE(silentFor + 1000, c.waitsMs);
+    EXPECT_LE(silentFor, c.waitsMs + 1000);
+    if (c.silentFrom == TransferStep::LcdHandshake) {
+        // The box's trigger goes out again every 4 s while it stays quiet.
+        std::vector<std::uint64_t> triggers;
+        const auto& log = rig.bus.adaptor().log().reports;
+        for (const SimLogEntry& report : log)
+            if (report.timeMs >= quietFrom && report.bytes == Bytes{Cmd::LcdUpdateMode})
+                triggers.push_back(report.timeMs);
+        ASSERT_GE(triggers.size(), 4u);
+        for (std::size_t i = 1; i < triggers.size(); ++i)
+            EXPECT_NEAR(static_cast<double>(triggers[i] - triggers[i - 1]), 4000.0, 250.0);
+    }
     const OperationResult result = *rig.host.lastResult(update);
     EXPECT_FALSE(result.done);
     EXPECT_EQ(result.reason, FailureReason::NoUsableReply);
@@ -294,13 +308,13 @@ TEST_P(TransferEngineUpdateSilenceTest,
 INSTANTIATE_TEST_SUITE_P(
     Moments, TransferEngineUpdateSilenceTest,
     ::testing::Values(
-        UpdateSilenceCase{"LcdBoxAfterTwoBlocks", Target::LcdBox, TransferStep::BlockHeader, 1024, 51},
-        UpdateSilenceCase{"LcdBoxAtItsHandshake", Target::LcdBox, TransferStep::LcdHandshake, 0, 0},
-        UpdateSilenceCase{"LcdBoxAtItsLastBlock", Target::LcdBox, TransferStep::LastBlock, 1536, 76},
+        UpdateSilenceCase{"LcdBoxAfterTwoBlocks", Target::LcdBox, TransferStep::BlockHeader, 1024, 51, 10000},
+        UpdateSilenceCase{"LcdBoxAtItsHandshake", Target::LcdBox, TransferStep::LcdHandshake, 0, 0, 20000},
+        UpdateSilenceCase{"LcdBoxAtItsLastBlock", Target::LcdBox, TransferStep::LastBlock, 1536, 76, 20000},
         UpdateSilenceCase{"ControllerAfterThreeRecords", Target::CurrentController, TransferStep::NextRecord,
-                          300, 30},
+                          300, 30, 20000},
         UpdateSilenceCase{"ControllerAtItsHandshake", Target::CurrentController,
-                          TransferStep::RecordHandshake, 0, 0}),
+                          TransferStep::RecordHandshake, 0, 0, 20000}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TransferEngineFirmwareTest, RecordUpdateSendsEachRecordWholeThenResetsAndReadsTheControllerAgain) {

@@ -160,6 +160,45 @@ TEST_P(TransferEngineV1Test, ReadSettingsWithTheLinkOpenReadsAgain) {
     EXPECT_EQ(rig.lastReport(), Bytes{c.pollCommand});
 }
 
+TEST_P(TransferEngineV1Test, ReadSettingsWithoutReplyEndsTheReadAndKeepsWhatWasKnown) {
+    const V1Case& c = GetParam();
+    ASSERT_TRUE(readDone());
+    const V1Settings known = rig.state.v1;
+    esc->settings() = v1Values(c.subtype, 5);
+    rig.bus.adaptor().faults().silent = true;
+    rig.state.connection.firstReadPending = true;
+    rig.host.clearEvents();
+    const int readsBefore = rig.host.endings(Operation::Read);
+    rig.betweenTicks();
+    rig.engine.read();
+    rig.nextTransferTick();
+
+    // The quiet tick ends the read: not done, said so, polling on with the controller's command.
+    EXPECT_EQ(rig.host.count("finished(Read,done)"), 0);
+    ASSERT_EQ(rig.host.endings(Operation::Read), readsBefore + 1);
+    const OperationResult result = *rig.host.lastResult(Operation::Read);
+    EXPECT_EQ(result.reason, FailureReason::NoUsableReply);
+    EXPECT_NE(result.message.find("did not answer"), std::string::npos) << result.message;
+    EXPECT_FALSE(rig.engine.operation());
+    EXPECT_EQ(rig.engine.step(), TransferStep::Poll);
+    EXPECT_EQ(rig.lastReport(), Bytes{c.pollCommand});
+    // Nothing is shown as read: no new values, no "Read Ok", the controller's copy as it was.
+    EXPECT_FALSE(contains(rig.host.events(), "showV1Settings"));
+    EXPECT_EQ(rig.state.view.v1Status, "No answer: not read");
+    EXPECT_EQ(rig.state.v1, known);
+    ASSERT_TRUE(rig.state.controller.v1());
+    EXPECT_EQ(*rig.state.controller.v1(), known);
+    EXPECT_EQ(rig.state.connection.transferBusy, 0);
+
+    // Asked again once the controller answers, it is read.
+    rig.bus.adaptor().faults().silent = false;
+    rig.betweenTicks();
+    rig.engine.read();
+    ASSERT_TRUE(rig.runUntil([&] { return rig.host.endings(Operation::Read) == readsBefore + 2; }, 1000));
+    EXPECT_TRUE(rig.host.lastResult(Operation::Read)->done);
+    EXPECT_TRUE(sameV1Settings(rig.state.v1, esc->settings(), replyCarriesBec(c)));
+}
+
 INSTANTIATE_TEST_SUITE_P(ReplyLengths, TransferEngineV1Test,
                          ::testing::Values(V1Case{10, 12, Cmd::PollA, 10, false},
                                            V1Case{11, 14, Cmd::PollB, 14, true},

@@ -13,11 +13,11 @@ namespace {
 // How the system tells of the removal: a device notification, or only the calls that fail.
 enum class RemovalNotice { Notification, FailingCalls };
 
-void pullAdaptorOut(EngineRig& rig, RemovalNotice notice) {
+void pullAdaptorOut(EngineRig& rig, RemovalNotice notice, std::uint64_t awayMs = 2000) {
     rig.bus.unplug();
     if (notice == RemovalNotice::Notification)
         rig.engine.deviceChanges().adaptorRemoved(rig.bus.path());
-    rig.scheduler.advance(2000);
+    rig.scheduler.advance(awayMs);
 }
 
 // Forty records of 100 bytes, each filled with its number.
@@ -47,6 +47,8 @@ struct UnplugUpdateCase {
     std::size_t cutAt;                               // pulled out once the device holds this much
     int percent;                                     // what the message says
     const char* whatToDo;
+    // How long the adaptor stays away: an LCD box update waits for it to come back for a while.
+    std::uint64_t awayMs = 2000;
 };
 
 void connectControllerForUpdate(EngineRig& rig) {
@@ -80,7 +82,8 @@ std::vector<UnplugUpdateCase> unplugUpdateCases() {
         {"LcdBoxBlocks", connectLcdBoxForUpdate, Operation::UpdateLcdBox,
          twoThousandByteImage(FirmwareKind::Xut),
          [](EngineRig& rig) { return deviceBehind<SimLcdBox>(rig).firmware().image().size(); }, 1024, 51,
-         "Plug the adaptor back in, choose Device > LCD Program Box and press UPDATE."},
+         "Plug the adaptor back in, choose Device > LCD Program Box and press UPDATE.",
+         TransferEngine::kAdaptorReturnLimitMs + 1000},
         {"FirstGenerationBlocks", connectOlderV1ForUpdate, Operation::UpdateController,
          twoThousandByteImage(FirmwareKind::Hgm),
          [](EngineRig& rig) { return deviceBehind<SimV1Controller>(rig).blockFirmware().image().size(); },
@@ -105,7 +108,7 @@ TEST(UnplugCutOff, AnUpdateCutOffSaysHowFarItGotAndUpdateWorksOnceTheAdaptorIsBa
                            (step == TransferStep::NextRecord || step == TransferStep::BlockHeader);
                 },
                 30000));
-            pullAdaptorOut(rig, notice);
+            pullAdaptorOut(rig, notice, c.awayMs);
 
             ASSERT_EQ(rig.host.endings(c.operation), 1);
             const OperationResult result = *rig.host.lastResult(c.operation);
