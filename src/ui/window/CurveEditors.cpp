@@ -77,7 +77,7 @@ void CurveEditors::markUnsent(const std::vector<FieldDifference>& unsent) {
             marked = marked || difference.curve == curve;
         // The editor weighs a curve being shaped against the controller's own.
         std::optional<CurveData> held;
-        if (const std::optional<ControllerSetUp>& controller = m_state.controller.setUp())
+        if (const std::optional<ControllerSetUp>& controller = m_session.controller().setUp())
             held = curve == CurveId::Boost   ? controller->curves.boost
                    : curve == CurveId::Brake ? controller->curves.brake
                                              : controller->curves.throttle;
