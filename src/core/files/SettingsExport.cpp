@@ -12,13 +12,16 @@ ExportFiles exportFiles(const std::filesystem::path& chosen) {
     return {data, jsonCopyPath(data)};
 }
 
+bool replacesSomething(const std::filesystem::path& path) {
+    const FileReadResult read = readFileLimited(path, 1);
+    return read.ok() && !read.bytes.empty();
+}
+
 std::vector<std::filesystem::path> filesAnExportWouldReplace(const ExportFiles& files) {
     std::vector<std::filesystem::path> replaced;
-    for (const std::filesystem::path& path : {files.data, files.json}) {
-        const FileReadResult read = readFileLimited(path, 1);
-        if (read.ok() && !read.bytes.empty())
+    for (const std::filesystem::path& path : {files.data, files.json})
+        if (replacesSomething(path))
             replaced.push_back(path);
-    }
     return replaced;
 }
 

@@ -1,5 +1,7 @@
 #include "core/engine/FirmwareRules.h"
 
+#include "core/engine/FirmwareFileName.h"
+
 #include <gtest/gtest.h>
 
 namespace tunerhub {
@@ -62,6 +64,26 @@ TEST(FirmwareRules, AnUpdateNeedsTheDeviceItIsFor) {
     ASSERT_TRUE(updateBlocker(adaptorOnly, Operation::UpdateController));
     EXPECT_NE(updateBlocker(adaptorOnly, Operation::UpdateController)->find("No controller answers"),
               std::string::npos);
+}
+
+// The names the maker ships images under say whose image a file is, in any case.
+TEST(FirmwareRules, AFileNameSaysWhoseImageItIs) {
+    struct Case {
+        const char* name;
+        std::optional<FirmwareKind> kind;
+    };
+    const Case cases[] = {
+        {"box.xut", FirmwareKind::Xut},
+        {"BOX.XUT", FirmwareKind::Xut},
+        {"old.hgm", FirmwareKind::Hgm},
+        {"esc.xup", FirmwareKind::Xup},
+        {"dir.xut/esc.Xup", FirmwareKind::Xup},
+        {"box.xut.bak", std::nullopt},
+        {"notes.txt", std::nullopt},
+        {"xut", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(firmwareKindNamed(c.name), c.kind) << c.name;
 }
 
 } // namespace
