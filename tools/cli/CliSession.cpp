@@ -28,7 +28,8 @@ std::string connectProblem(ConnectResult result) {
     case ConnectResult::NoController:
         return "the adaptor is connected but no controller answers; is it powered on?";
     case ConnectResult::LcdBox:
-        return "an LCD programme box is connected, not a controller; only `flash --lcd` works with it";
+        return "an LCD programme box is connected, not a controller; only `flash --lcd FILE.xut` works with "
+               "it";
     case ConnectResult::Ready:
         break;
     }
@@ -89,16 +90,17 @@ ConnectResult CliSession::connect(int timeoutMs) {
     const ConnectionState& c = m_session.state().connection;
     m_host.forgetResults();
     // The first poll answer starts the read; a read that fails is tried again on the next answer.
+    // The LCD box answers the poll too, and is known at once.
     const bool read = waitSaying(
         [&] {
             for (const OperationResult& result : m_host.results())
                 if (result.operation == Operation::Read && result.done)
                     return true;
-            return false;
+            return c.lcdBoxAnswers;
         },
         timeoutMs);
     if (read)
-        return ConnectResult::Ready;
+        return c.lcdBoxAnswers ? ConnectResult::LcdBox : ConnectResult::Ready;
     if (c.linkType != LinkType::HidAdaptor || !c.adaptorState)
         return ConnectResult::NoAdaptor;
     return ConnectResult::NoController;
@@ -112,7 +114,7 @@ bool CliSession::waitForAdaptor(int timeoutMs) {
 bool CliSession::enterLcdBoxMode() {
     // A controller that is there answers within this time; the box never does.
     const ConnectionState& c = m_session.state().connection;
-    if (m_host.runUntil([&] { return c.escState; }, kControllerAnswerMs))
+    if (m_host.runUntil([&] { return c.escState || c.lcdBoxAnswers; }, kControllerAnswerMs) && c.escState)
         return false;
     return m_session.enterLcdBoxMode();
 }
