@@ -35,10 +35,10 @@ std::span<const DemoKindName> demoKinds() {
     static constexpr DemoKindName kinds[] = {
         {"current", DemoKind::Current, "a current controller"},
         {"v1-10", DemoKind::V1Subtype10,
-         "a first-generation controller without BEC setting (older command set, firmware as .hgm blocks)"},
+         "a first-generation controller without BEC setting: older command set, firmware as .hgm blocks"},
         {"v1-10-15", DemoKind::V1Subtype10Long, "the v1-10 controller answering with 15-byte settings"},
         {"v1-11", DemoKind::V1Subtype11,
-         "a first-generation controller with BEC setting (newer command set, firmware as .xup records)"},
+         "a first-generation controller with BEC setting: newer command set, firmware as .xup records"},
         {"lcd", DemoKind::LcdBox, "the LCD programme box"},
         {"none", DemoKind::None, "the adaptor alone"},
     };
