@@ -40,7 +40,6 @@ int sendAndVerify(const CliOptions& options, Devices& devices, CliHost& host,
     session.reset();
 
     CliSession check(devices.library(), host, options.adaptor);
-    // The read-back opens the adaptor anew; nothing needs waiting for here.
     if (const ConnectResult result = check.connect(options.timeoutMs); result != ConnectResult::Ready)
         return connectFailure(result);
     const Snapshot readBack = snapshotOf(check.state());
