@@ -22,8 +22,44 @@ install_missing_packages() {
         sudo=(sudo)
     fi
     echo "Installing: ${missing[*]}"
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+    apt_get "${sudo[@]}" -- update -q
+    apt_get "${sudo[@]}" -- install -y -q --no-install-recommends "${missing[@]}"
+}
+
+# How long apt_get waits for another apt or dpkg (an unattended upgrade, a second terminal) to let
+# go of apt's lock before it gives up, in seconds.
+tunerhub_apt_lock_wait=600
+
+# apt_get [sudo] -- ARGS...: apt-get ARGS, non-interactive, through `sudo` when given. While
+# another apt or dpkg holds apt's lock it says so and waits for it instead of failing at once: for
+# the package lock through apt's own DPkg::Lock::Timeout, for the package lists' lock (which
+# `apt-get update` does not wait for) by trying again every few seconds.
+apt_get() {
+    local sudo=()
+    while [ "$1" != "--" ]; do
+        sudo+=("$1")
+        shift
+    done
+    shift
+    local deadline=$((SECONDS + tunerhub_apt_lock_wait)) wait=0 errors status
+    errors=$(mktemp)
+    while true; do
+        status=0
+        "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o "DPkg::Lock::Timeout=$wait" "$@" \
+            2>"$errors" || status=$?
+        if [ "$status" -ne 0 ] && grep -q 'Could not get lock' "$errors" && [ "$SECONDS" -lt "$deadline" ]; then
+            if [ "$wait" -eq 0 ]; then
+                echo "Waiting up to $tunerhub_apt_lock_wait s for apt's lock:" \
+                    "$(grep -m1 'Could not get lock' "$errors" | sed 's/^E: //')" >&2
+            fi
+            wait=$((deadline - SECONDS))
+            sleep 5
+            continue
+        fi
+        cat "$errors" >&2
+        rm -f "$errors"
+        return "$status"
+    done
 }
 
 # The package is built in every build: its manual pages (help2man), the completion folder

@@ -18,7 +18,7 @@ fi
 install_missing_packages "${tunerhub_build_packages[@]}" "${tunerhub_test_packages[@]}"
 package=$(build_package)
 # apt resolves the dependencies the package names; the path tells it the file is a package.
-"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$package"
+apt_get "${sudo[@]}" -- install -y -q "$package"
 
 if [ -e /usr/local/bin/tunerhub ]; then
     echo "An older copy installed by hand lies under /usr/local and comes first on PATH;" \

@@ -100,7 +100,7 @@ protected:
     }
 
     FlashOutcome flash(const std::string& path, bool lcdBox = false) {
-        const FlashRequest request{bus.path(), path, lcdBox, false, 10000, {}};
+        const FlashRequest request{bus.path(), path, lcdBox, false, 10000, 0, {}};
         return flashFirmware(request, library, host);
     }
 

@@ -78,7 +78,8 @@ private slots:
         QTest::addColumn<QString>("printed");
         QTest::newRow("--help") << QStringLiteral("--help") << QStringLiteral("--demo <KIND>");
         QTest::newRow("-h") << QStringLiteral("-h") << QStringLiteral("v1-11");
-        QTest::newRow("--help-all") << QStringLiteral("--help-all") << QStringLiteral("--demo <KIND>");
+        QTest::newRow("--help lists every demo kind")
+            << QStringLiteral("--help") << QStringLiteral("v1-10-15 (");
         QTest::newRow("--version") << QStringLiteral("--version")
                                    << QStringLiteral("Tuner Hub ") + QString::fromLatin1(kProgramVersion);
     }
@@ -135,6 +136,9 @@ private slots:
         QTest::newRow("unknown demo kind")
             << QStringList{QStringLiteral("--demo"), QStringLiteral("v2")} << QStringLiteral("v2");
         QTest::newRow("demo without kind") << QStringList{QStringLiteral("--demo")} << QStringLiteral("demo");
+        // Qt's --help-all would list Qt's own options, which the program does not take.
+        QTest::newRow("--help-all") << QStringList{QStringLiteral("--help-all")}
+                                    << QStringLiteral("help-all");
         QTest::newRow("stray argument")
             << QStringList{QStringLiteral("race.DATA")} << QStringLiteral("race.DATA");
     }
@@ -154,6 +158,7 @@ private slots:
         QTest::addColumn<DemoKind>("device");
         QTest::newRow("current") << QStringLiteral("current") << DemoKind::Current;
         QTest::newRow("v1-10") << QStringLiteral("v1-10") << DemoKind::V1Subtype10;
+        QTest::newRow("v1-10-15") << QStringLiteral("v1-10-15") << DemoKind::V1Subtype10Long;
         QTest::newRow("v1-11") << QStringLiteral("v1-11") << DemoKind::V1Subtype11;
         QTest::newRow("lcd") << QStringLiteral("lcd") << DemoKind::LcdBox;
         QTest::newRow("none") << QStringLiteral("none") << DemoKind::None;

@@ -4,7 +4,10 @@
 #include "CliHost.h"
 #include "Commands.h"
 #include "SettingsText.h"
+#include "Terminal.h"
 #include "V1Text.h"
+#include "core/files/SettingsFileKind.h"
+#include "core/model/NearestWords.h"
 #include "core/model/PresetProfiles.h"
 #include "core/model/SettingsModel.h"
 
@@ -13,7 +16,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
-#include <unistd.h>
 
 namespace tunerhub {
 namespace {
@@ -43,16 +45,16 @@ int sendAndVerify(const CliOptions& options, Devices& devices, CliHost& host,
     if (const ConnectResult result = check.connect(options.timeoutMs); result != ConnectResult::Ready)
         return connectFailure(result, check.adaptorHolder());
     const Snapshot readBack = snapshotOf(check.state());
-    const std::vector<std::string> wrong = differencesOf(sent, readBack);
+    const std::vector<FieldDifference> wrong = differencesOf(sent, readBack);
     if (!wrong.empty()) {
         std::fprintf(stderr,
                      "tunerhub-cli: verify failed: the controller holds something else than was sent:\n");
-        for (const std::string& line : wrong)
-            std::fprintf(stderr, "  %s\n", line.c_str());
+        for (const FieldDifference& difference : wrong)
+            std::fprintf(stderr, "  %s\n", verifyLine(difference, sent, readBack).c_str());
         return Refused;
     }
-    for (const std::string& line : differencesOf(before, readBack))
-        say(options, "changed " + changeText(line));
+    for (const FieldDifference& difference : differencesOf(before, readBack))
+        say(options, "changed " + changeLine(difference, before, readBack));
     say(options, "sent and verified");
     return Done;
 }
@@ -66,6 +68,33 @@ struct Edit {
     std::uint32_t value = 0;
 };
 
+// The setting names of both generations, for suggestions.
+std::vector<std::string> allSettingNames() {
+    std::vector<std::string> names;
+    for (const FieldDescriptor& f : parameterOrder())
+        if (!f.options.empty())
+            names.emplace_back(f.name);
+    for (const V1FieldDescriptor& f : v1Fields())
+        names.emplace_back(f.name);
+    return names;
+}
+
+int unknownSetting(const std::string& name) {
+    const std::vector<std::string> names = allSettingNames();
+    std::vector<std::string> nearest;
+    for (const std::size_t i : nearestWords(names, name))
+        nearest.push_back(names[i]);
+    if (!nearest.empty())
+        return fail(Usage,
+                    "no setting is called \"" + name + "\"; did you mean " + alternatives(nearest) + "?");
+    std::string current;
+    for (const FieldDescriptor& f : parameterOrder())
+        if (!f.options.empty())
+            current += std::string(current.empty() ? "" : ", ") + f.name;
+    return fail(Usage, "no setting is called \"" + name + "\"; settings: " + current +
+                           "; first-generation controllers: " + v1SettingNames(kV1SubtypeWithBec));
+}
+
 int parseEdits(const std::vector<std::string>& args, std::vector<Edit>& edits) {
     for (const std::string& arg : args) {
         const std::size_t eq = arg.find('=');
@@ -74,19 +103,13 @@ int parseEdits(const std::vector<std::string>& args, std::vector<Edit>& edits) {
         Edit edit{arg.substr(0, eq), arg.substr(eq + 1)};
         edit.field = findSetting(edit.name);
         edit.v1Field = findV1Setting(edit.name, kV1SubtypeWithBec);
-        if (edit.field == nullptr && edit.v1Field == nullptr) {
-            std::string names;
-            for (const FieldDescriptor& f : parameterOrder())
-                if (!f.options.empty())
-                    names += std::string(names.empty() ? "" : ", ") + f.name;
-            return fail(Usage, "no setting is called \"" + edit.name + "\"; settings: " + names +
-                                   "; first-generation controllers: " + v1SettingNames(kV1SubtypeWithBec));
-        }
+        if (edit.field == nullptr && edit.v1Field == nullptr)
+            return unknownSetting(edit.name);
         const std::vector<std::string>& options = edit.field ? edit.field->options : edit.v1Field->options;
-        const auto option = findOptionIn(options, edit.option);
+        const auto option = findOption(options, edit.option);
         if (!option)
             return fail(Usage, edit.name + " has no option \"" + edit.option +
-                                   "\"; options (by text, or by position as #N): " + optionListOf(options));
+                                   "\": " + refusedOptionText(options, edit.option));
         edit.value = *option;
         edits.push_back(edit);
     }
@@ -111,13 +134,13 @@ int wrongGeneration(bool controllerIsV1) {
 struct Request {
     std::vector<Edit> edits;
     std::optional<std::uint32_t> preset;
-    LoadedFile file;
+    AnySettingsFile file;
     bool preview = false; // show what will change and, on a terminal, ask first
 };
 
 // On a terminal the user agrees first, unless --yes; a script without one goes ahead.
 bool agreed(const CliOptions& options) {
-    if (options.yes || !isatty(STDIN_FILENO))
+    if (options.yes || !stdinIsTerminal())
         return true;
     std::fprintf(stderr, "Send these changes to the controller? [y/N] ");
     std::fflush(stderr);
@@ -131,6 +154,8 @@ int change(const CliOptions& options, Request request) {
 
     Devices devices(options);
     CliHost host(options.quiet, options.yes);
+    if (const int missing = requireAdaptor(devices, host, options); missing != Done)
+        return missing;
     auto session = std::make_unique<CliSession>(devices.library(), host, options.adaptor);
     if (const ConnectResult result = session->connect(options.timeoutMs); result != ConnectResult::Ready)
         return connectFailure(result, session->adaptorHolder());
@@ -160,14 +185,16 @@ int change(const CliOptions& options, Request request) {
             if (field.appliesTo(v1->v1Subtype) && field.appliesTo(before.v1Settings.v1Subtype))
                 wanted.v1Settings.*(field.field) = (*v1).*(field.field);
     }
+    const std::vector<FieldDifference> changes = differencesOf(before, wanted);
+    // A preset is the controller's own choice, sent as the window sends it; anything else that
+    // changes nothing is not sent.
+    if (!request.preset && changes.empty()) {
+        say(options, "nothing to change: the controller holds these settings already");
+        return Done;
+    }
     if (request.preview) {
-        const std::vector<std::string> changes = differencesOf(before, wanted);
-        if (changes.empty()) {
-            say(options, "the controller holds these settings already; nothing was sent");
-            return Done;
-        }
-        for (const std::string& line : changes)
-            std::printf("will change %s\n", changeText(line).c_str());
+        for (const FieldDifference& difference : changes)
+            std::printf("will change %s\n", changeLine(difference, before, wanted).c_str());
         std::fflush(stdout);
         if (!agreed(options)) {
             say(options, "nothing was sent");
@@ -206,7 +233,8 @@ void addSetCommand(CLI::App& app, const CliOptions& options, int& exitCode) {
     auto words = std::make_shared<std::vector<std::string>>();
     CLI::App* command = app.add_subcommand(
         "set", "Change settings by name, send them and verify; OPTION is an option's text in any case, "
-               "with or without (*), or its position as #N");
+               "with or without (*), its number with or without the unit (20, 4000rpm), or its "
+               "position as #N counted from 0");
     command->add_option("settings", *words, "The settings to change")->type_name("NAME=OPTION")->required();
     command->callback([&options, &exitCode, words] {
         Request request;
@@ -241,9 +269,9 @@ void addWriteCommand(CLI::App& app, const CliOptions& options, int& exitCode) {
     command->callback([&options, &exitCode, path] {
         Request request;
         request.preview = true;
-        request.file = loadSettings(*path);
-        exitCode = request.file.ok() ? change(options, std::move(request))
-                                     : fail(BadFile, *path + ": " + request.file.error);
+        request.file = readAnySettingsFile(*path);
+        exitCode =
+            request.file.ok() ? change(options, std::move(request)) : fail(BadFile, request.file.error);
     });
 }
 

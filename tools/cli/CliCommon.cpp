@@ -1,12 +1,12 @@
 #include "CliCommon.h"
 
+#include "AdaptorPresence.h"
 #include "SettingsText.h"
-#include "V1Text.h"
 #include "core/engine/ResultMessage.h"
-#include "core/files/JsonText.h"
+#include "core/files/SettingsFileKind.h"
 #include "core/files/SettingsJson.h"
-#include "core/files/V1SettingsJson.h"
 #include "core/model/PresetProfiles.h"
+#include "core/model/V1OptionTable.h"
 
 #include <chrono>
 #include <cstdio>
@@ -23,10 +23,6 @@ int fail(int code, const std::string& text) {
     return code;
 }
 
-bool endsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 SettingsFileContents contentsOf(const AppState& state) {
     SettingsFileContents contents;
     contents.settings = state.settings;
@@ -36,47 +32,28 @@ SettingsFileContents contentsOf(const AppState& state) {
     return contents;
 }
 
-namespace {
-
-// Only a first-generation controller's settings text names its controller.
-bool namesItsController(const std::string& path) {
-    const TextReadResult read = readSettingsText(path);
-    if (!read.ok())
-        return false;
-    const JsonParseResult parsed = parseJson(read.text);
-    return parsed.ok() && jsonMember(*parsed.value, "controller") != nullptr;
-}
-
-} // namespace
-
-LoadedFile loadSettings(const std::string& path) {
-    if (endsWith(path, ".json") && namesItsController(path)) {
-        const V1SettingsJsonResult read = readV1SettingsJson(path);
-        return {std::nullopt, read.settings, read.error};
-    }
-    if (endsWith(path, ".json")) {
-        const SettingsJsonResult read = readSettingsJson(path);
-        return {read.contents, std::nullopt, read.error};
-    }
-    SettingsFileResult read = readSettingsFile(path);
-    return {read.contents, std::nullopt, read.ok() ? "" : "Import file error! (" + read.detail + ")"};
-}
-
 FileWriteResult saveSettings(const std::string& path, const SettingsFileContents& contents) {
-    if (endsWith(path, ".json"))
+    if (settingsFileKindOf(path) == SettingsFileKind::Json)
         return writeSettingsJson(path, contents);
     return writeSettingsFile(path, contents.settings, contents.boost, contents.brake, contents.throttle);
 }
 
 std::optional<std::uint32_t> findPreset(const std::string& name) {
     const FieldDescriptor& profiles = profileDescriptor();
-    if (const auto index = findOption(profiles, name); index && *index < kProfileCount)
+    if (const auto index = findOption(profiles.options, name); index && *index < kProfileCount)
         return index;
     return std::nullopt;
 }
 
 int unknownPreset(const std::string& name) {
-    return fail(Usage, "no preset is called \"" + name + "\"; presets: " + optionList(profileDescriptor()));
+    const std::vector<std::string>& names = profileDescriptor().options;
+    std::vector<std::string> nearest;
+    for (const std::uint32_t i : lookUpOption(names, name).nearest)
+        nearest.push_back(names[i]);
+    return fail(Usage,
+                "no preset is called \"" + name + "\"" +
+                    (nearest.empty() ? std::string() : " (did you mean " + alternatives(nearest) + "?)") +
+                    "; presets: " + compactOptions(names));
 }
 
 Devices::Devices(const CliOptions& options) {
@@ -94,6 +71,12 @@ Devices::Devices(const CliOptions& options) {
         m_system = std::make_unique<HidapiTransport>();
         m_library.addTransport(*m_system);
     }
+}
+
+int requireAdaptor(Devices& devices, CliHost& host, const CliOptions& options) {
+    return adaptorPluggedIn(devices.library(), host, options.adaptor, options.waitMs)
+               ? Done
+               : fail(NoAdaptor, noAdaptorText(options.adaptor));
 }
 
 int connectFailure(ConnectResult result, const std::string& holder) {
@@ -124,16 +107,43 @@ Snapshot snapshotOf(const AppState& state) {
     return {state.connection.deviceKind == DeviceKind::V1, contentsOf(state), state.v1};
 }
 
-std::vector<std::string> differencesOf(const Snapshot& sent, const Snapshot& read) {
-    return sent.v1 ? v1Differences(sent.v1Settings, read.v1Settings)
-                   : differences(sent.contents, read.contents);
+namespace {
+
+ControllerSetUp setUpOf(const SettingsFileContents& contents) {
+    return {contents.settings, {contents.boost, contents.brake, contents.throttle}};
 }
 
-std::string changeText(const std::string& line) {
-    const std::size_t sent = line.find("sent ");
-    const std::size_t readBack = line.find(", read back ");
-    return line.substr(0, line.find(':')) + ": " + line.substr(sent + 5, readBack - sent - 5) + " -> " +
-           line.substr(readBack + 12);
+// One side of a difference: a setting's position and text, or a curve's points.
+std::string sideText(const FieldDifference& difference, const Snapshot& side, const std::string& text) {
+    std::uint32_t value = 0;
+    switch (difference.kind) {
+    case FieldDifference::Kind::Curve:
+        return text;
+    case FieldDifference::Kind::Setting:
+        value = side.contents.settings.*(difference.field);
+        break;
+    case FieldDifference::Kind::V1Setting:
+        value = side.v1Settings.*(difference.v1Field);
+        break;
+    }
+    return std::to_string(value) + " \"" + text + "\"";
+}
+
+} // namespace
+
+std::vector<FieldDifference> differencesOf(const Snapshot& a, const Snapshot& b) {
+    return a.v1 ? v1SettingsDifferences(a.v1Settings, b.v1Settings)
+                : setUpDifferences(setUpOf(a.contents), setUpOf(b.contents));
+}
+
+std::string changeLine(const FieldDifference& difference, const Snapshot& a, const Snapshot& b) {
+    return difference.name + ": " + sideText(difference, a, difference.from) + " -> " +
+           sideText(difference, b, difference.to);
+}
+
+std::string verifyLine(const FieldDifference& difference, const Snapshot& sent, const Snapshot& read) {
+    return difference.name + ": sent " + sideText(difference, sent, difference.from) + ", read back " +
+           sideText(difference, read, difference.to);
 }
 
 } // namespace tunerhub

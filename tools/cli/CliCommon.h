@@ -7,6 +7,7 @@
 #include "core/files/FileAccess.h"
 #include "core/files/SettingsFile.h"
 #include "core/model/V1Settings.h"
+#include "core/pending/SetUpDifference.h"
 #include "core/sim/DemoKind.h"
 #include "core/sim/SimulatedBus.h"
 
@@ -24,8 +25,10 @@ struct CliOptions {
     std::optional<DemoKind> demo;
     bool misstore = false; // the simulated controller stores something else than it acknowledges
     int timeoutMs = 10000;
+    int waitMs = 0; // for an adaptor to be plugged in; none: without one, fail at once
     bool quiet = false;
     bool yes = false;
+    bool force = false; // replace existing files without asking
     bool noBackup = false;
 };
 
@@ -34,20 +37,9 @@ void say(const CliOptions& options, const std::string& text);
 // "tunerhub-cli: TEXT" on standard error; returns `code`.
 int fail(int code, const std::string& text);
 
-bool endsWith(const std::string& text, const std::string& end);
-
 SettingsFileContents contentsOf(const AppState& state);
 
-// A .DATA file or a readable JSON copy, by its extension; a JSON text naming a first-generation
-// controller holds that controller's settings.
-struct LoadedFile {
-    std::optional<SettingsFileContents> contents;
-    std::optional<V1Settings> v1;
-    std::string error;
-
-    bool ok() const { return contents || v1; }
-};
-LoadedFile loadSettings(const std::string& path);
+// Writes a .DATA file or, for a name ending in .json in any case, its readable copy.
 FileWriteResult saveSettings(const std::string& path, const SettingsFileContents& contents);
 
 // The preset NAME names (its text in any case, or #N); nothing when none does.
@@ -67,6 +59,10 @@ private:
     HidDeviceLibrary m_library;
 };
 
+// Done when an adaptor is plugged in, at once or within --wait (see adaptorPluggedIn); otherwise
+// NoAdaptor, said in the words `list` uses.
+int requireAdaptor(Devices& devices, CliHost& host, const CliOptions& options);
+
 int connectFailure(ConnectResult result, const std::string& holder = {});
 
 // Why an operation the controller was asked to do did not end well.
@@ -79,9 +75,11 @@ struct Snapshot {
     V1Settings v1Settings;
 };
 Snapshot snapshotOf(const AppState& state);
-// Lines "name: sent X, read back Y" for every field that differs.
-std::vector<std::string> differencesOf(const Snapshot& sent, const Snapshot& read);
-// A difference line as a change: "name: X -> Y".
-std::string changeText(const std::string& difference);
+// The fields that differ, by the one rule the window marks unsent changes with.
+std::vector<FieldDifference> differencesOf(const Snapshot& a, const Snapshot& b);
+// `runningMode: 0 "Forward/Brake(*)" -> 2 "Forward/Reverse"`: a change from `a` to `b`.
+std::string changeLine(const FieldDifference& difference, const Snapshot& a, const Snapshot& b);
+// `runningMode: sent 1 "Forward/Brake/Reverse", read back 2 "Forward/Reverse"`.
+std::string verifyLine(const FieldDifference& difference, const Snapshot& sent, const Snapshot& read);
 
 } // namespace tunerhub

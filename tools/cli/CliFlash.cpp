@@ -1,8 +1,10 @@
 #include "CliFlash.h"
 
+#include "AdaptorPresence.h"
 #include "CliCommon.h"
 #include "CliExit.h"
 #include "CliSession.h"
+#include "core/engine/FirmwareFileName.h"
 #include "core/engine/ResultMessage.h"
 
 #include <algorithm>
@@ -59,7 +61,33 @@ FlashOutcome updateOutcome(const std::optional<OperationResult>& result) {
                          (result->message.empty() ? "" : ": " + result->message)};
 }
 
+namespace {
+
+// An image named for the other device than the one asked for: the command that fits.
+std::optional<FlashOutcome> wrongDevice(const FlashRequest& request) {
+    const std::optional<FirmwareKind> named = firmwareKindNamed(request.imagePath);
+    if (!named)
+        return std::nullopt;
+    if (!request.lcdBox && *named == FirmwareKind::Xut)
+        return FlashOutcome{BadFile,
+                            request.imagePath +
+                                " is an LCD programme box image; to update the box, run: tunerhub-cli "
+                                "flash --lcd " +
+                                request.imagePath};
+    if (request.lcdBox && *named != FirmwareKind::Xut)
+        return FlashOutcome{BadFile, request.imagePath +
+                                         " is a controller's firmware image, not the LCD programme box's; to "
+                                         "update the controller, run flash without --lcd"};
+    return std::nullopt;
+}
+
+} // namespace
+
 FlashOutcome flashFirmware(const FlashRequest& request, HidDeviceLibrary& library, CliHost& host) {
+    if (const std::optional<FlashOutcome> refused = wrongDevice(request))
+        return *refused;
+    if (!adaptorPluggedIn(library, host, request.adaptorPath, request.waitMs))
+        return {NoAdaptor, noAdaptorText(request.adaptorPath)};
     CliSession session(library, host, request.adaptorPath);
     if (request.lcdBox) {
         // The box does not answer the controller's poll: the adaptor alone answers, and the user

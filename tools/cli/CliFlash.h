@@ -17,6 +17,7 @@ struct FlashRequest {
     bool lcdBox = false;   // the LCD programme box, not a controller
     bool backup = true;    // a read controller's settings are saved before its update
     int timeoutMs = 10000; // for connecting; the update itself ends by the engine's own limits
+    int waitMs = 0;        // for an adaptor to be plugged in
     std::function<void(const std::string&)> say; // a line for standard output
 };
 
@@ -26,8 +27,9 @@ struct FlashOutcome {
     std::string error;
 };
 
-// `flash`: connects, checks the image as the device takes it, backs the settings up, updates and
-// waits for the engine's own end of the update.
+// `flash`: refuses an image whose name says it is for the other device, connects, checks the image
+// as the device takes it, backs the settings up, updates and waits for the engine's own end of
+// the update.
 FlashOutcome flashFirmware(const FlashRequest& request, HidDeviceLibrary& library, CliHost& host);
 // How the command ends for an update that ended with `result`, or did not end in time (nothing).
 FlashOutcome updateOutcome(const std::optional<OperationResult>& result);

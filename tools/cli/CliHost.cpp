@@ -1,16 +1,17 @@
 #include "CliHost.h"
 
+#include "Terminal.h"
+
 #include <cstdlib>
 
 #include <algorithm>
 #include <cstdio>
 #include <thread>
-#include <unistd.h>
 
 namespace tunerhub {
 
 CliHost::CliHost(bool quiet, bool assumeYes)
-    : m_quiet(quiet), m_assumeYes(assumeYes), m_terminal(isatty(STDOUT_FILENO) != 0),
+    : m_quiet(quiet), m_assumeYes(assumeYes), m_terminal(stdoutIsTerminal()),
       m_adaptorLock(adaptorLockFolder(std::getenv("XDG_RUNTIME_DIR")), "tunerhub-cli") {}
 
 bool CliHost::runUntil(const std::function<bool()>& done, int limitMs) {
@@ -91,6 +92,13 @@ MessageAnswer CliHost::messageBox(const std::string& text, const std::string&, M
     return answer;
 }
 
+void CliHost::setProgressShown(bool shown) {
+    m_progressWanted = shown;
+    m_stalePercent.reset();
+    if (shown && m_state != nullptr)
+        m_stalePercent = m_state->view.progressPercent;
+}
+
 void CliHost::changed(Changes what) {
     // The window's other parts have no counterpart here; only the progress is shown.
     if (!what.has(Change::Progress) || m_state == nullptr)
@@ -105,6 +113,9 @@ void CliHost::changed(Changes what) {
         return;
     }
     const int percent = view.progressPercent;
+    if (m_stalePercent == percent)
+        return;
+    m_stalePercent.reset();
     if (!m_progressWanted || m_quiet || percent == m_lastPercent)
         return;
     const bool newTenth = m_lastPercent < 0 || percent / 10 != m_lastPercent / 10;

@@ -30,8 +30,9 @@ public:
     // Operations that ended, in order; a session forgets them before it starts the next one.
     const std::vector<OperationResult>& results() const { return m_results; }
     void forgetResults() { m_results.clear(); }
-    // Whether the progress of transfers is shown (as a bar on a terminal, lines otherwise).
-    void setProgressShown(bool shown) { m_progressWanted = shown; }
+    // Whether the progress of transfers is shown (as a bar on a terminal, lines otherwise). What
+    // the progress showed before (the read's last percentage) is not shown again.
+    void setProgressShown(bool shown);
     // Ends a progress bar's line.
     void endProgress();
     // A line on standard error about what the program is doing, unless --quiet.
@@ -70,6 +71,7 @@ private:
     std::map<TimerId, Timer> m_timers;
     std::vector<OperationResult> m_results;
     int m_lastPercent = -1;
+    std::optional<int> m_stalePercent; // left from before the progress was wanted, until it changes
     bool m_progressWindowOpen = false;
     AdaptorLock m_adaptorLock;
 };

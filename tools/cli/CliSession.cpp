@@ -32,7 +32,8 @@ std::string connectProblem(ConnectResult result, const std::string& holder) {
     case ConnectResult::NoController:
         return "the adaptor is connected but no controller answers; is it powered on?";
     case ConnectResult::LcdBox:
-        return "an LCD programme box is connected, not a controller; only `flash --lcd` works with it";
+        return "an LCD programme box is connected, not a controller; only `flash --lcd FILE.xut` works with "
+               "it";
     case ConnectResult::AdaptorInUse:
         return "the adaptor is in use by " + (holder.empty() ? std::string("another program") : holder) +
                ": one program at a time may talk to an adaptor, so nothing was sent; close that program "
@@ -94,16 +95,17 @@ ConnectResult CliSession::connect(int timeoutMs) {
     const ConnectionState& c = m_session.state().connection;
     m_host.forgetResults();
     // The first poll answer starts the read; a read that fails is tried again on the next answer.
+    // The LCD box answers the poll too, and is known at once.
     const bool read = waitSaying(
         [&] {
             for (const OperationResult& result : m_host.results())
                 if (result.operation == Operation::Read && result.done)
                     return true;
-            return false;
+            return c.lcdBoxAnswers;
         },
         timeoutMs);
     if (read)
-        return ConnectResult::Ready;
+        return c.lcdBoxAnswers ? ConnectResult::LcdBox : ConnectResult::Ready;
     if (m_session.adaptorHeldElsewhere())
         return ConnectResult::AdaptorInUse;
     if (c.linkType != LinkType::HidAdaptor || !c.adaptorState)
@@ -121,7 +123,7 @@ ConnectResult CliSession::waitForAdaptor(int timeoutMs) {
 bool CliSession::enterLcdBoxMode() {
     // A controller that is there answers within this time; the box never does.
     const ConnectionState& c = m_session.state().connection;
-    if (m_host.runUntil([&] { return c.escState; }, kControllerAnswerMs))
+    if (m_host.runUntil([&] { return c.escState || c.lcdBoxAnswers; }, kControllerAnswerMs) && c.escState)
         return false;
     return m_session.enterLcdBoxMode();
 }

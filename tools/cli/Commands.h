@@ -22,5 +22,7 @@ void addFileCommand(CLI::App& app, const CliOptions& options, int& exitCode);
 void addDiffCommand(CLI::App& app, const CliOptions& options, int& exitCode);
 // Hidden: the setting names, option texts and preset names, one a line, for the bash completion.
 void addCompletionCommand(CLI::App& app, const CliOptions& options, int& exitCode);
+// Hidden: writes the manual page's list of settings, for help2man at build time.
+void addManPageCommand(CLI::App& app, const CliOptions& options, int& exitCode);
 
 } // namespace tunerhub

@@ -1,10 +1,12 @@
 // __complete: the words the bash completion offers, from the same tables the commands read, so
-// the completion never lists a setting, an option text or a preset the program does not know.
+// the completion never lists a setting, an option text, a preset or a demo kind the program does
+// not know.
 
 #include "Commands.h"
 #include "SettingsText.h"
 #include "V1Text.h"
 #include "core/model/PresetProfiles.h"
+#include "core/sim/DemoKind.h"
 
 #include <CLI/CLI.hpp>
 
@@ -36,6 +38,11 @@ int complete(const std::vector<std::string>& what) {
             printEach(v1Field->options);
         return Done;
     }
+    if (what[0] == "demo-kinds" && what.size() == 1) {
+        for (const DemoKindName& kind : demoKinds())
+            std::printf("%.*s\n", static_cast<int>(kind.name.size()), kind.name.data());
+        return Done;
+    }
     if (what[0] == "presets" && what.size() == 1) {
         const FieldDescriptor& profiles = profileDescriptor();
         for (std::uint32_t preset = 0; preset < kProfileCount; ++preset)
@@ -50,7 +57,7 @@ int complete(const std::vector<std::string>& what) {
 void addCompletionCommand(CLI::App& app, const CliOptions&, int& exitCode) {
     auto what = std::make_shared<std::vector<std::string>>();
     CLI::App* command = app.add_subcommand("__complete", "Words for the shell's completion")->group("");
-    command->add_option("what", *what, "settings | options NAME | presets");
+    command->add_option("what", *what, "settings | options NAME | presets | demo-kinds");
     command->callback([&exitCode, what] { exitCode = complete(*what); });
 }
 

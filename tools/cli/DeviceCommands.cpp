@@ -1,17 +1,17 @@
 // list, info and read: what is plugged in and what the controller holds.
 
+#include "AdaptorPresence.h"
 #include "CliAccessFix.h"
 #include "CliHost.h"
+#include "CliOutput.h"
 #include "Commands.h"
 #include "SettingsText.h"
 #include "V1Text.h"
-#include "core/device/HidStatus.h"
 #include "core/files/SettingsJson.h"
 #include "core/files/V1SettingsJson.h"
 
 #include <CLI/CLI.hpp>
 
-#include <array>
 #include <cstdio>
 
 namespace tunerhub {
@@ -20,15 +20,9 @@ namespace {
 int list(const CliOptions& options) {
     Devices devices(options);
     HidDeviceLibrary& library = devices.library();
-    std::vector<std::string> found;
-    std::array<char, HidLink::kPathBufferSize> buffer{};
-    for (std::uint32_t i = 0; i < library.HidDevice_GetNumHidDevices(HidLink::kVendorId, HidLink::kProductId);
-         ++i)
-        if (library.HidDevice_GetHidString(i, HidLink::kVendorId, HidLink::kProductId,
-                                           HidDeviceLibrary::PathString, buffer) == HidStatus::Success)
-            found.emplace_back(buffer.data());
+    const std::vector<std::string> found = HidLink(library).listAdaptorPaths();
     if (found.empty())
-        return fail(NoAdaptor, "no programming adaptor is plugged in");
+        return fail(NoAdaptor, noAdaptorText({}));
     int code = Done;
     for (const std::string& path : found) {
         HidLink link(library);
@@ -50,6 +44,8 @@ int list(const CliOptions& options) {
 int info(const CliOptions& options) {
     Devices devices(options);
     CliHost host(options.quiet, options.yes);
+    if (const int missing = requireAdaptor(devices, host, options); missing != Done)
+        return missing;
     CliSession session(devices.library(), host, options.adaptor);
     const ConnectResult result = session.connect(options.timeoutMs);
     const ConnectionState& c = session.state().connection;
@@ -78,15 +74,22 @@ struct ReadOptions {
 };
 
 int read(const CliOptions& options, const ReadOptions& how) {
+    // A file that is not to be written is refused before the controller is read.
+    if (!how.output.empty())
+        if (const std::optional<int> refused =
+                outputRefusal(options, how.output, {SettingsFileKind::Data, SettingsFileKind::Json}))
+            return *refused;
     Devices devices(options);
     CliHost host(options.quiet, options.yes);
+    if (const int missing = requireAdaptor(devices, host, options); missing != Done)
+        return missing;
     CliSession session(devices.library(), host, options.adaptor);
     if (const ConnectResult result = session.connect(options.timeoutMs); result != ConnectResult::Ready)
         return connectFailure(result, session.adaptorHolder());
     if (session.state().connection.deviceKind == DeviceKind::V1) {
         const V1Settings& settings = session.state().v1;
         if (!how.output.empty()) {
-            if (!endsWith(how.output, ".json"))
+            if (settingsFileKindOf(how.output) != SettingsFileKind::Json)
                 return fail(Usage,
                             "a first-generation controller's settings are kept as FILE.json; .DATA files "
                             "hold a current controller's settings");

@@ -2,7 +2,9 @@
 
 #include "CliHost.h"
 #include "Commands.h"
+#include "Terminal.h"
 #include "core/files/JsonText.h"
+#include "core/files/SettingsFileKind.h"
 #include "core/model/CurveSampling.h"
 #include "core/model/PresetProfiles.h"
 #include "core/model/SettingsModel.h"
@@ -41,6 +43,8 @@ struct Loaded {
 Loaded readController(const CliOptions& options) {
     Devices devices(options);
     CliHost host(options.quiet, options.yes);
+    if (const int missing = requireAdaptor(devices, host, options); missing != Done)
+        return {std::nullopt, missing};
     CliSession session(devices.library(), host, options.adaptor);
     if (const ConnectResult result = session.connect(options.timeoutMs); result != ConnectResult::Ready)
         return {std::nullopt, connectFailure(result, session.adaptorHolder())};
@@ -63,9 +67,9 @@ ControllerSetUp fromFile(const SettingsFileContents& contents) {
 }
 
 Loaded loadFile(const std::string& path) {
-    LoadedFile loaded = loadSettings(path);
+    AnySettingsFile loaded = readAnySettingsFile(path);
     if (!loaded.ok())
-        return {std::nullopt, fail(BadFile, path + ": " + loaded.error)};
+        return {std::nullopt, fail(BadFile, loaded.error)};
     if (loaded.v1)
         return {DiffSide{std::nullopt, loaded.v1}, Done};
     return {DiffSide{fromFile(*loaded.contents), std::nullopt}, Done};
@@ -145,6 +149,9 @@ int diff(const CliOptions& options, const DiffOptions& what) {
     } else {
         for (const FieldDifference& difference : differences)
             std::printf("%s\n", differenceLine(difference).c_str());
+        // Nothing at all for a script; a word for a person.
+        if (differences.empty() && stdoutIsTerminal())
+            std::printf("no differences\n");
     }
     return what.exitCode && !differences.empty() ? DiffDiffers : Done;
 }

@@ -1,5 +1,6 @@
 // file show, file preset, file to-json, file from-json: settings files without a controller.
 
+#include "CliOutput.h"
 #include "Commands.h"
 #include "SettingsText.h"
 #include "V1Text.h"
@@ -14,9 +15,9 @@ namespace tunerhub {
 namespace {
 
 int show(const std::string& path) {
-    const LoadedFile loaded = loadSettings(path);
+    const AnySettingsFile loaded = readAnySettingsFile(path);
     if (!loaded.ok())
-        return fail(BadFile, path + ": " + loaded.error);
+        return fail(BadFile, loaded.error);
     std::printf("%s",
                 loaded.v1 ? v1SettingsTable(*loaded.v1).c_str() : settingsTable(*loaded.contents).c_str());
     return Done;
@@ -26,6 +27,9 @@ int presetFile(const CliOptions& options, const std::string& name, const std::st
     const auto preset = findPreset(name);
     if (!preset)
         return unknownPreset(name);
+    if (const std::optional<int> refused =
+            outputRefusal(options, path, {SettingsFileKind::Data, SettingsFileKind::Json}))
+        return *refused;
     AppState state;
     state.settings = factoryDefaults();
     state.settings.profile = *preset;
@@ -39,13 +43,17 @@ int presetFile(const CliOptions& options, const std::string& name, const std::st
     return Done;
 }
 
-int convert(const CliOptions& options, const std::string& from, const std::string& to) {
-    const LoadedFile loaded = loadSettings(from);
+// `to-json` writes a readable copy, `from-json` a .DATA file.
+int convert(const CliOptions& options, const std::string& from, const std::string& to,
+            SettingsFileKind kind) {
+    const AnySettingsFile loaded = readAnySettingsFile(from);
     if (loaded.v1)
         return fail(Usage,
                     from + " holds a first-generation controller's settings, which have no .DATA form");
     if (!loaded.contents)
-        return fail(BadFile, from + ": " + loaded.error);
+        return fail(BadFile, loaded.error);
+    if (const std::optional<int> refused = outputRefusal(options, to, {kind}))
+        return *refused;
     const FileWriteResult written = saveSettings(to, *loaded.contents);
     if (!written.ok())
         return fail(BadFile, written.error);
@@ -76,16 +84,18 @@ void addFileCommand(CLI::App& app, const CliOptions& options, int& exitCode) {
     presetCommand->callback(
         [&options, &exitCode, preset] { exitCode = presetFile(options, preset->first, preset->second); });
 
-    for (const auto& [name, help, from, to] :
-         {std::tuple{"to-json", "Write a .DATA file's readable JSON copy", "FILE.DATA", "FILE.json"},
-          std::tuple{"from-json", "Write a readable JSON copy back as a .DATA file", "FILE.json",
-                     "FILE.DATA"}}) {
+    for (const auto& [name, help, from, to, kind] :
+         {std::tuple{"to-json", "Write a .DATA file's readable JSON copy", "FILE.DATA", "FILE.json",
+                     SettingsFileKind::Json},
+          std::tuple{"from-json", "Write a readable JSON copy back as a .DATA file", "FILE.json", "FILE.DATA",
+                     SettingsFileKind::Data}}) {
         auto paths = std::make_shared<std::pair<std::string, std::string>>();
         CLI::App* command = file->add_subcommand(name, help);
         command->add_option("from", paths->first, "The file to read")->type_name(from)->required();
         command->add_option("to", paths->second, "The file to write")->type_name(to)->required();
-        command->callback(
-            [&options, &exitCode, paths] { exitCode = convert(options, paths->first, paths->second); });
+        command->callback([&options, &exitCode, paths, kind = kind] {
+            exitCode = convert(options, paths->first, paths->second, kind);
+        });
     }
 }
 

@@ -20,9 +20,14 @@ struct FlashOptions {
 int flash(const CliOptions& options, const FlashOptions& what) {
     Devices devices(options);
     CliHost host(options.quiet, options.yes);
-    const FlashRequest request{options.adaptor,   what.path,
-                               what.lcd,          !options.noBackup,
-                               options.timeoutMs, [&](const std::string& line) { say(options, line); }};
+    FlashRequest request;
+    request.adaptorPath = options.adaptor;
+    request.imagePath = what.path;
+    request.lcdBox = what.lcd;
+    request.backup = !options.noBackup;
+    request.timeoutMs = options.timeoutMs;
+    request.waitMs = options.waitMs;
+    request.say = [&](const std::string& line) { say(options, line); };
     const FlashOutcome outcome = flashFirmware(request, devices.library(), host);
     return outcome.exitCode == Done ? Done : fail(outcome.exitCode, outcome.error);
 }

@@ -42,19 +42,4 @@ std::string v1SettingsTable(const V1Settings& settings) {
     return table;
 }
 
-std::vector<std::string> v1Differences(const V1Settings& sent, const V1Settings& read) {
-    std::vector<std::string> lines;
-    for (const V1FieldDescriptor& field : v1Fields()) {
-        if (!field.appliesTo(sent.v1Subtype))
-            continue;
-        const std::uint32_t a = sent.*(field.field);
-        const std::uint32_t b = read.*(field.field);
-        if (a != b)
-            lines.push_back(std::string(field.name) + ": sent " + std::to_string(a) + " \"" +
-                            optionText(field, a) + "\", read back " + std::to_string(b) + " \"" +
-                            optionText(field, b) + "\"");
-    }
-    return lines;
-}
-
 } // namespace tunerhub

@@ -16,7 +16,4 @@ std::string v1SettingNames(std::uint32_t subtype);
 // The human table of a first-generation controller's settings.
 std::string v1SettingsTable(const V1Settings& settings);
 
-// Every setting that differs, one line each: "name: sent X, read back Y".
-std::vector<std::string> v1Differences(const V1Settings& sent, const V1Settings& read);
-
 } // namespace tunerhub

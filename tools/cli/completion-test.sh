@@ -40,6 +40,10 @@ offers commands 'preset|presets' tunerhub-cli pre
 offers commands-after-options 'read' tunerhub-cli --demo current --timeout 3 re
 offers demo-kinds 'v1-10|v1-10-15|v1-11' tunerhub-cli --demo v1
 offers global-options '--quiet' tunerhub-cli --qu
+offers global-options-new '--force' tunerhub-cli --fo
+offers wait-takes-a-number '' tunerhub-cli --wait ''
+offers commands-after-wait 'read' tunerhub-cli --wait 30 re
+offers all-demo-kinds 'current|lcd|none|v1-10|v1-10-15|v1-11' tunerhub-cli --demo ''
 offers read-options '--json' tunerhub-cli read --js
 offers flash-options '--lcd' tunerhub-cli flash --l
 offers setting-names 'dragBrake=' tunerhub-cli set dragB

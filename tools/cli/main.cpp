@@ -14,7 +14,10 @@ using namespace tunerhub;
 namespace {
 
 std::vector<std::string> demoKindNames() {
-    return {"current", "v1-10", "v1-10-15", "v1-11", "lcd", "none"};
+    std::vector<std::string> names;
+    for (const DemoKindName& kind : demoKinds())
+        names.emplace_back(kind.name);
+    return names;
 }
 
 // The options every command takes, before or after the command's name.
@@ -30,12 +33,18 @@ void addCommonOptions(CLI::App& app, CliOptions& options) {
     app.add_flag("--demo-misstore", options.misstore)->group("");
     app.add_option_function<int>(
            "--timeout", [&options](int seconds) { options.timeoutMs = seconds * 1000; },
-           "Seconds to wait for the adaptor and the controller (default 10)")
+           "Seconds to wait for a plugged-in adaptor to open and the controller to answer (default 10)")
+        ->type_name("SECONDS")
+        ->check(CLI::Range(1, 3600));
+    app.add_option_function<int>(
+           "--wait", [&options](int seconds) { options.waitMs = seconds * 1000; },
+           "Seconds to wait for an adaptor to be plugged in (default: without one, fail at once)")
         ->type_name("SECONDS")
         ->check(CLI::Range(1, 3600));
     app.add_flag("-q,--quiet", options.quiet, "Print only what was asked for and errors");
     app.add_flag("-y,--yes", options.yes,
                  "Agree to the controller's questions and to `write` without asking");
+    app.add_flag("-f,--force", options.force, "Replace an existing file without asking");
     app.add_flag("--no-backup", options.noBackup,
                  "Update firmware even when no settings backup can be written");
 }
@@ -62,6 +71,8 @@ int parseFailure(const CLI::App& app, const CLI::ParseError& error) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // Each line reaches a pipe, a file or a CI log as it is printed, in order with the errors.
+    std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
     CLI::App app("Reads and changes the settings of RC car speed controllers through the USB programming "
                  "adaptor, and updates their firmware.",
                  "tunerhub-cli");
@@ -71,7 +82,8 @@ int main(int argc, char* argv[]) {
     app.fallthrough();
     app.footer(
         "Each command has its own --help. Exit codes: 0 done, 1 usage, 2 no adaptor or no access, "
-        "3 no controller, 4 verify failed or the device refused, 5 bad file; a firmware update cut off "
+        "3 no controller, 4 verify failed or the device refused, 5 bad file or a file left in place "
+        "without --force; a firmware update cut off "
         "part-way: 6 adaptor unplugged, 7 device stopped answering, 8 device refused the image; 9 diff "
         "--exit-code "
         "found a difference; 10 another program (named on standard error) holds the adaptor, nothing was "
@@ -91,6 +103,7 @@ int main(int argc, char* argv[]) {
     addFileCommand(app, options, exitCode);
     addDiffCommand(app, options, exitCode);
     addCompletionCommand(app, options, exitCode);
+    addManPageCommand(app, options, exitCode);
 
     try {
         app.parse(argc, argv);

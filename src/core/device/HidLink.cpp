@@ -26,15 +26,20 @@ bool equalIgnoringCase(std::string_view a, std::string_view b) {
 HidLink::HidLink(HidDeviceLibrary& library) : m_library(library) {}
 
 std::string HidLink::listAdaptorPath() {
-    std::string result;
+    const std::vector<std::string> paths = listAdaptorPaths();
+    return paths.empty() ? std::string() : paths.back();
+}
+
+std::vector<std::string> HidLink::listAdaptorPaths() {
+    std::vector<std::string> paths;
     std::array<char, kPathBufferSize> buffer{};
     // The count is asked again for every index: the list may change while it is walked.
     for (std::uint32_t i = 0; i < m_library.HidDevice_GetNumHidDevices(kVendorId, kProductId); ++i) {
         if (m_library.HidDevice_GetHidString(i, kVendorId, kProductId, HidDeviceLibrary::PathString,
                                              buffer) == HidStatus::Success)
-            result = buffer.data();
+            paths.emplace_back(buffer.data());
     }
-    return result;
+    return paths;
 }
 
 std::optional<std::uint32_t> HidLink::findAdaptorIndex(const std::string& path) {

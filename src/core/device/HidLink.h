@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace tunerhub {
 
@@ -44,6 +45,8 @@ public:
 
     // Path of the last adaptor in the device list whose path could be read; empty when none.
     std::string listAdaptorPath();
+    // The paths of every adaptor in the device list, in its order.
+    std::vector<std::string> listAdaptorPaths();
     // Index of the first adaptor whose path equals path, ignoring letter case.
     std::optional<std::uint32_t> findAdaptorIndex(const std::string& path);
     // One reconnect try: open the adaptor at adaptorPath and send the connect report. True when

@@ -53,6 +53,7 @@ void TransferEngine::poll() {
         if (connection.retryCounter >= kUnansweredPollsTolerated &&
             connection.retryCounter != kControllerGone && !connection.lcdUpdateStarted) {
             declareControllerGone();
+            connection.lcdBoxAnswers = false;
             if (m_operation)
                 finish(*m_operation, false, FailureReason::ControllerGone);
         }
@@ -64,6 +65,7 @@ void TransferEngine::poll() {
     }
 
     m_collectCount = 0;
+    connection.lcdBoxAnswers = answer == PollAnswer::LcdBox;
     connection.deviceKind = answer == PollAnswer::CurrentController ? DeviceKind::Current : DeviceKind::V1;
     // A read is a transfer, whatever ended the one before: the commands wait for it.
     if (!connection.settingsRead && answer != PollAnswer::LcdBox && answer != PollAnswer::OtherAnswer)

@@ -14,19 +14,22 @@ ExportFiles exportFiles(const std::filesystem::path& chosen) {
     return {data, jsonCopyPath(data)};
 }
 
+bool replacesSomething(const std::filesystem::path& path) {
+    const FileReadResult read = readFileLimited(path, 1);
+    std::error_code error;
+    // A pipe or a device is not read, but it would be replaced; a folder is not (the write fails
+    // and says so).
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    const bool other = std::filesystem::exists(status) && !std::filesystem::is_regular_file(status) &&
+                       !std::filesystem::is_directory(status);
+    return (read.ok() && !read.bytes.empty()) || other;
+}
+
 std::vector<std::filesystem::path> filesAnExportWouldReplace(const ExportFiles& files) {
     std::vector<std::filesystem::path> replaced;
-    for (const std::filesystem::path& path : {files.data, files.json}) {
-        const FileReadResult read = readFileLimited(path, 1);
-        std::error_code error;
-        // A pipe or a device is not read, but it would be replaced; a folder is not (the write
-        // fails and says so).
-        const std::filesystem::file_status status = std::filesystem::status(path, error);
-        const bool other = std::filesystem::exists(status) && !std::filesystem::is_regular_file(status) &&
-                           !std::filesystem::is_directory(status);
-        if ((read.ok() && !read.bytes.empty()) || other)
+    for (const std::filesystem::path& path : {files.data, files.json})
+        if (replacesSomething(path))
             replaced.push_back(path);
-    }
     return replaced;
 }
 

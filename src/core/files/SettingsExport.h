@@ -15,6 +15,10 @@ struct ExportFiles {
 
 ExportFiles exportFiles(const std::filesystem::path& chosen);
 
+// Whether writing `path` replaces something worth a question: a file there that can be read and
+// is not empty.
+bool replacesSomething(const std::filesystem::path& path);
+
 // Those of the two that can be read and hold something, in the order above: an export replaces
 // them only when the user says so. An empty file holds nothing worth a question.
 std::vector<std::filesystem::path> filesAnExportWouldReplace(const ExportFiles& files);

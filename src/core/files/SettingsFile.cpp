@@ -39,10 +39,16 @@ CurveData getCurve(const Image& image, std::size_t offset) {
     return curve;
 }
 
-SettingsFileResult refused(SettingsFileError error) {
+SettingsFileResult refused(SettingsFileError error, std::string detail) {
     SettingsFileResult result;
     result.error = error;
+    result.detail = std::move(detail);
     return result;
+}
+
+std::string sizeDetail(std::size_t size) {
+    return "the file is " + std::to_string(size) + " bytes long; a settings file is exactly " +
+           std::to_string(kSettingsImageSize) + " bytes";
 }
 
 } // namespace
@@ -97,21 +103,23 @@ std::vector<std::uint8_t> buildSettingsFile(const EscSettings& settings, const C
 SettingsFileResult parseSettingsFile(std::span<const std::uint8_t> file) {
     // Anything but one whole image would leave fields unread or overrun the image.
     if (file.size() != kSettingsImageSize)
-        return refused(SettingsFileError::WrongSize);
+        return refused(SettingsFileError::WrongSize, sizeDetail(file.size()));
     Image image{};
     std::reverse_copy(file.begin(), file.end(), image.begin());
 
     if (image[0] != kMagic0 || image[1] != kMagic1)
-        return refused(SettingsFileError::BadMagic);
+        return refused(SettingsFileError::BadMagic, "the file does not begin as a settings file does");
     std::uint32_t length = 0;
     for (std::size_t i = 0; i < 4; ++i)
         length |= static_cast<std::uint32_t>(image[kLengthOffset + i]) << (8 * i);
     if (length != file.size())
-        return refused(SettingsFileError::LengthMismatch);
+        return refused(SettingsFileError::LengthMismatch,
+                       "the length the file gives (" + std::to_string(length) + " bytes) is not its own");
     const auto stored =
         static_cast<std::uint16_t>(image[kChecksumOffset] | (image[kChecksumOffset + 1] << 8));
     if (stored != settingsImageChecksum(image))
-        return refused(SettingsFileError::BadChecksum);
+        return refused(SettingsFileError::BadChecksum,
+                       "the checksum does not match the contents: the file is damaged");
 
     SettingsFileContents contents;
     std::size_t offset = kFieldsOffset;
@@ -139,11 +147,11 @@ std::filesystem::path withDataExtension(const std::filesystem::path& chosen) {
 
 SettingsFileResult readSettingsFile(const std::filesystem::path& path) {
     const FileReadResult read = readFileLimited(path, kSettingsReadLimit);
-    if (!read.ok()) {
-        SettingsFileResult result = refused(SettingsFileError::Unreadable);
-        result.detail = read.error;
-        return result;
-    }
+    if (!read.ok())
+        return refused(SettingsFileError::Unreadable, read.error);
+    if (read.longerThanLimit)
+        return refused(SettingsFileError::WrongSize, "the file is longer than a settings file (" +
+                                                         std::to_string(kSettingsImageSize) + " bytes)");
     return parseSettingsFile(read.bytes);
 }
 

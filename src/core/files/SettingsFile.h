@@ -49,7 +49,9 @@ enum class SettingsFileError {
 struct SettingsFileResult {
     std::optional<SettingsFileContents> contents;
     SettingsFileError error = SettingsFileError::None;
-    std::string detail; // the system's reason when the file could not be read
+    // Why, in words: the system's reason (naming the file) when it could not be read; otherwise
+    // what is wrong with its contents ("the file is 512 bytes long; ...").
+    std::string detail;
 
     bool ok() const { return contents.has_value(); }
 };

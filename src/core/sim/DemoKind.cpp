@@ -31,19 +31,24 @@ void attachDemoKind(SimulatedAdaptor& adaptor, DemoKind device) {
     }
 }
 
+std::span<const DemoKindName> demoKinds() {
+    static constexpr DemoKindName kinds[] = {
+        {"current", DemoKind::Current, "a current controller"},
+        {"v1-10", DemoKind::V1Subtype10,
+         "a first-generation controller without BEC setting: older command set, firmware as .hgm blocks"},
+        {"v1-10-15", DemoKind::V1Subtype10Long, "the v1-10 controller answering with 15-byte settings"},
+        {"v1-11", DemoKind::V1Subtype11,
+         "a first-generation controller with BEC setting: newer command set, firmware as .xup records"},
+        {"lcd", DemoKind::LcdBox, "the LCD programme box"},
+        {"none", DemoKind::None, "the adaptor alone"},
+    };
+    return kinds;
+}
+
 std::optional<DemoKind> demoKindFromName(std::string_view name) {
-    if (name == "current")
-        return DemoKind::Current;
-    if (name == "v1-10")
-        return DemoKind::V1Subtype10;
-    if (name == "v1-10-15")
-        return DemoKind::V1Subtype10Long;
-    if (name == "v1-11")
-        return DemoKind::V1Subtype11;
-    if (name == "lcd")
-        return DemoKind::LcdBox;
-    if (name == "none")
-        return DemoKind::None;
+    for (const DemoKindName& kind : demoKinds())
+        if (kind.name == name)
+            return kind.kind;
     return std::nullopt;
 }
 

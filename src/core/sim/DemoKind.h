@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace tunerhub {
@@ -27,7 +28,17 @@ inline constexpr std::size_t kV1Subtype11ReplyLength = 18;
 // Puts the device `device` names behind the adaptor (nothing for None).
 void attachDemoKind(SimulatedAdaptor& adaptor, DemoKind device);
 
-// The kinds by their command-line names: current, v1-10, v1-10-15, v1-11, lcd, none.
+// A kind as both programs' `--demo` and the completion name it, with what it plugs in.
+struct DemoKindName {
+    std::string_view name; // "v1-11"
+    DemoKind kind;
+    std::string_view description; // "a first-generation controller with BEC setting"
+};
+
+// Every kind, in the order the help lists them: current, v1-10, v1-10-15, v1-11, lcd, none.
+std::span<const DemoKindName> demoKinds();
+
+// The kind called `name`, in the list above; nothing for any other name.
 std::optional<DemoKind> demoKindFromName(std::string_view name);
 
 } // namespace tunerhub

@@ -27,6 +27,7 @@ struct ConnectionState {
     bool escState = false;     // set while a controller answers the poll (ESC lamp)
     DeviceKind deviceKind = DeviceKind::None;
     bool lcdBoxMode = false;
+    bool lcdBoxAnswers = false;    // the LCD programme box answered the last poll: no controller is there
     bool lcdUpdateStarted = false; // an LCD programme box update is running
     bool settingsRead = false;
     bool transferBusy = false;

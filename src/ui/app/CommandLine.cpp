@@ -5,48 +5,44 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
-#include <array>
-#include <utility>
-
 namespace tunerhub {
+QStringList CommandLine::demoKinds() {
+    QStringList names;
+    for (const DemoKindName& kind : tunerhub::demoKinds())
+        names << QString::fromLatin1(kind.name.data(), static_cast<qsizetype>(kind.name.size()));
+    return names;
+}
+
 namespace {
 
-const std::array<std::pair<const char*, DemoKind>, 5> kDemoKinds{{
-    {"current", DemoKind::Current},
-    {"v1-10", DemoKind::V1Subtype10},
-    {"v1-11", DemoKind::V1Subtype11},
-    {"lcd", DemoKind::LcdBox},
-    {"none", DemoKind::None},
-}};
-
-std::optional<DemoKind> demoDeviceNamed(const QString& name) {
-    for (const auto& [kindName, device] : kDemoKinds)
-        if (name == QLatin1String(kindName))
-            return device;
-    return std::nullopt;
+// "current (a current controller), v1-10 (...) ... or none (the adaptor alone)", from the one list
+// of kinds the command line and the completion read too.
+QString demoKindsDescribed() {
+    QStringList described;
+    for (const DemoKindName& kind : tunerhub::demoKinds())
+        described << QStringLiteral("%1 (%2)").arg(
+            QString::fromLatin1(kind.name.data(), static_cast<qsizetype>(kind.name.size())),
+            QString::fromLatin1(kind.description.data(), static_cast<qsizetype>(kind.description.size())));
+    const QString last = described.takeLast();
+    return described.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
 }
 
 } // namespace
-
-QStringList CommandLine::demoKinds() {
-    QStringList names;
-    for (const auto& kind : kDemoKinds)
-        names << QString::fromLatin1(kind.first);
-    return names;
-}
 
 CommandLine CommandLine::parse(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Programs the speed controllers of RC model cars through the USB programming adaptor."));
-    const QCommandLineOption helpOption = parser.addHelpOption();
+    // Qt's own help option adds --help-all, which would promise Qt's options; the program takes
+    // none of them.
+    const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")},
+                                        QStringLiteral("Print the options and exit."));
+    parser.addOption(helpOption);
     const QCommandLineOption versionOption = parser.addVersionOption();
     const QCommandLineOption demoOption(
         QStringLiteral("demo"),
-        QStringLiteral(
-            "Start with the simulated adaptor plugged in and KIND behind it: current (a current "
-            "controller), v1-10 (a first-generation controller), v1-11 (a first-generation "
-            "controller with BEC setting), lcd (the LCD programme box) or none (the adaptor alone)."),
+        QStringLiteral("Start with the simulated adaptor plugged in and KIND behind it: %1.")
+            .arg(demoKindsDescribed()),
         QStringLiteral("KIND"));
     parser.addOption(demoOption);
     QCommandLineOption measureOption(QStringLiteral("measure-start-up"),
@@ -67,7 +63,7 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
 
     if (!parser.parse(arguments))
         return fail(parser.errorText());
-    if (parser.isSet(helpOption) || parser.isSet(QStringLiteral("help-all"))) {
+    if (parser.isSet(helpOption)) {
         result.outcome = Outcome::ExitOk;
         result.output = parser.helpText();
         return result;
@@ -89,7 +85,7 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
     }
     if (parser.isSet(demoOption)) {
         const QString kind = parser.value(demoOption);
-        result.demo = demoDeviceNamed(kind);
+        result.demo = demoKindFromName(kind.toStdString());
         if (!result.demo)
             return fail(QStringLiteral("Unknown demo kind '%1'; choose one of: %2.")
                             .arg(kind, demoKinds().join(QStringLiteral(", "))));

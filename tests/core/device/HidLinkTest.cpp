@@ -53,12 +53,19 @@ TEST_F(HidLinkTest, TheLastListedAdaptorWhosePathCanBeReadIsChosen) {
         const char* name;
         std::vector<std::string> paths;
         std::string chosen;
+        std::vector<std::string> listed; // every adaptor `list` shows
     };
     const Case cases[] = {
-        {"none", {}, ""},
-        {"one", {"/dev/hidraw3"}, "/dev/hidraw3"},
-        {"two: the last listed", {"/dev/hidraw3", "/dev/hidraw7"}, "/dev/hidraw7"},
-        {"the last path is too long to read", {"/dev/hidraw3", std::string(260, 'x')}, "/dev/hidraw3"},
+        {"none", {}, "", {}},
+        {"one", {"/dev/hidraw3"}, "/dev/hidraw3", {"/dev/hidraw3"}},
+        {"two: the last listed",
+         {"/dev/hidraw3", "/dev/hidraw7"},
+         "/dev/hidraw7",
+         {"/dev/hidraw3", "/dev/hidraw7"}},
+        {"the last path is too long to read",
+         {"/dev/hidraw3", std::string(260, 'x')},
+         "/dev/hidraw3",
+         {"/dev/hidraw3"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -69,6 +76,7 @@ TEST_F(HidLinkTest, TheLastListedAdaptorWhosePathCanBeReadIsChosen) {
         own.addTransport(devices);
         HidLink probe(own);
         EXPECT_EQ(probe.listAdaptorPath(), c.chosen);
+        EXPECT_EQ(probe.listAdaptorPaths(), c.listed);
     }
 }
 

@@ -2,6 +2,8 @@
 #include "support/FirmwareKindCases.h"
 #include "support/TempFolder.h"
 
+#include "core/engine/FirmwareFileName.h"
+
 #include <gtest/gtest.h>
 
 namespace tunerhub {
@@ -113,6 +115,26 @@ TEST(FirmwareRules, ContentIsTextOfHexadecimalDigitsOtherTextOrBytes) {
                                                   c.bytes.size());
         EXPECT_EQ(firmwareContentOf(bytes), c.content) << c.bytes;
     }
+}
+
+// The names the maker ships images under say whose image a file is, in any case.
+TEST(FirmwareRules, AFileNameSaysWhoseImageItIs) {
+    struct Case {
+        const char* name;
+        std::optional<FirmwareKind> kind;
+    };
+    const Case cases[] = {
+        {"box.xut", FirmwareKind::Xut},
+        {"BOX.XUT", FirmwareKind::Xut},
+        {"old.hgm", FirmwareKind::Hgm},
+        {"esc.xup", FirmwareKind::Xup},
+        {"dir.xut/esc.Xup", FirmwareKind::Xup},
+        {"box.xut.bak", std::nullopt},
+        {"notes.txt", std::nullopt},
+        {"xut", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(firmwareKindNamed(c.name), c.kind) << c.name;
 }
 
 } // namespace

@@ -60,6 +60,24 @@ TEST_F(TransferEngineReadTest, ConnectingReadsVersionSettingsAndTheThreeCurvesIn
     EXPECT_TRUE(contains(rig.host.events(), "told(RunLog)"));
 }
 
+// The LCD box answers the poll but is no controller: a front end learns at once that the box is
+// there, and forgets it when the box goes quiet or a controller answers instead.
+TEST_F(TransferEngineReadTest, AnLcdBoxAnsweringThePollIsKnownAndNothingIsRead) {
+    rig.attachLcdBox();
+    ASSERT_TRUE(rig.runUntil([&] { return connection().lcdBoxAnswers; }, 2000));
+    EXPECT_FALSE(connection().escState);
+    EXPECT_FALSE(connection().settingsRead);
+    const std::vector<std::uint8_t> commands = commandBytes(rig.reports());
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), 0xD8), 0) << "a settings read went to the box";
+
+    rig.bus.adaptor().detach();
+    EXPECT_TRUE(rig.runUntil([&] { return !connection().lcdBoxAnswers; }, 5000));
+
+    rig.attachCurrentController();
+    ASSERT_TRUE(rig.connectAndRead());
+    EXPECT_FALSE(connection().lcdBoxAnswers);
+}
+
 TEST_F(TransferEngineReadTest, ReadProgressCountsTheBlockAndEveryCurveByte) {
     rig.attachCurrentController();
     ASSERT_TRUE(rig.connectAndRead());

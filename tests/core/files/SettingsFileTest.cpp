@@ -215,6 +215,12 @@ TEST(SettingsFile, RefusesDamagedAndMisSizedFiles) {
         EXPECT_FALSE(result.ok()) << c.what;
         EXPECT_FALSE(result.contents.has_value()) << c.what;
         EXPECT_EQ(result.error, c.error) << c.what;
+        // The reason is said in words, never left empty.
+        EXPECT_FALSE(result.detail.empty()) << c.what;
+        if (c.error == SettingsFileError::WrongSize) {
+            EXPECT_NE(result.detail.find(std::to_string(c.file.size()) + " bytes long"), std::string::npos)
+                << result.detail;
+        }
     }
 
     // The reserved byte is never read: changing it alone keeps the file good once resealed.

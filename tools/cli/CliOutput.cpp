@@ -1,0 +1,46 @@
+#include "CliOutput.h"
+
+#include "Terminal.h"
+#include "core/files/SettingsExport.h"
+
+#include <cstdio>
+#include <iostream>
+
+namespace tunerhub {
+namespace {
+
+const char* kindName(SettingsFileKind kind) {
+    return kind == SettingsFileKind::Json ? "FILE.json" : "FILE.DATA";
+}
+
+} // namespace
+
+std::optional<int> outputRefusal(const CliOptions& options, const std::string& path,
+                                 std::initializer_list<SettingsFileKind> kinds) {
+    const SettingsFileKind kind = settingsFileKindOf(path);
+    bool allowed = false;
+    std::string names;
+    for (const SettingsFileKind k : kinds) {
+        allowed = allowed || k == kind;
+        names += (names.empty() ? "" : " or ") + std::string(kindName(k));
+    }
+    if (!allowed)
+        return fail(Usage, path + ": settings are written as " + names +
+                               (kind == SettingsFileKind::Other
+                                    ? "; a name ending otherwise would hide what the file holds"
+                                    : "; this command writes no other kind"));
+    if (options.force || !replacesSomething(path))
+        return std::nullopt;
+    if (!stdinIsTerminal())
+        return fail(BadFile, path + " exists and was left as it is; --force replaces it");
+    std::fprintf(stderr, "%s [y/N] ", replaceQuestion({path}).c_str());
+    std::fflush(stderr);
+    std::string answer;
+    std::getline(std::cin, answer);
+    if (!answer.empty() && (answer[0] == 'y' || answer[0] == 'Y'))
+        return std::nullopt;
+    say(options, "nothing was written");
+    return Done;
+}
+
+} // namespace tunerhub
