@@ -244,7 +244,7 @@ void TransferEngine::v1ReadUnanswered() {
     // known to hold changes, and the status line does not say "Read Ok".
     setStep(TransferStep::Poll);
     connection.transferBusy = false;
-    m_host.changed(Change::Controls);
+    m_host.changed(Change::Operation);
     setV1Status(m_state, m_host, kV1NotReadStatus);
     sendCommand(v1PollCommand());
     // A read the racer asked for is always answered; the reads a connection starts by itself are
