@@ -38,7 +38,7 @@ const std::map<std::string, int> kLevels{
     {"src/core/present", 6}, // presenters that drive the engine for a screen
     // The Qt side.
     {"src/ui/kit", 7},
-    {"src/ui/udev", 7},
+    {"src/ui/notify", 7}, // device-change notifications: udev, or none
     {"src/ui/pages", 8},
     {"src/ui/curves", 8},
     {"src/ui/v1", 8},
@@ -239,7 +239,7 @@ const fs::path kTree = TUNERHUB_SOURCE_TREE;
 
 TEST(SourceFolders, IncludesOfEveryFormGoOnlyDownward) {
     ASSERT_TRUE(fs::is_directory(kTree / "src/core/engine")) << kTree;
-    const IncludePaths paths{kTree, systemIncludeFolders(), {kTree / "src/ui/kit", kTree / "src/core/state"}};
+    const IncludePaths paths{kTree, systemIncludeFolders(), {kTree / "src/core/state"}};
     const Scan scan = scanIncludes(paths);
     // A scan that read nothing, or resolved nothing, would pass without checking.
     ASSERT_GT(scan.files, 300u);

@@ -5,6 +5,7 @@
 #include "Commands.h"
 #include "SettingsText.h"
 #include "V1Text.h"
+#include "core/files/Terminal.h"
 #include "core/model/PresetProfiles.h"
 #include "core/model/SettingsModel.h"
 
@@ -13,7 +14,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
-#include <unistd.h>
 
 namespace tunerhub {
 namespace {
@@ -115,7 +115,7 @@ struct Request {
 
 // On a terminal the user agrees first, unless --yes; a script without one goes ahead.
 bool agreed(const CliOptions& options) {
-    if (options.yes || !isatty(STDIN_FILENO))
+    if (options.yes || !isTerminal(stdin))
         return true;
     std::fprintf(stderr, "Send these changes to the controller? [y/N] ");
     std::fflush(stderr);

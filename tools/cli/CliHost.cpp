@@ -1,14 +1,15 @@
 #include "CliHost.h"
 
+#include "core/files/Terminal.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <thread>
-#include <unistd.h>
 
 namespace tunerhub {
 
 CliHost::CliHost(bool quiet, bool assumeYes)
-    : m_quiet(quiet), m_assumeYes(assumeYes), m_terminal(isatty(STDOUT_FILENO) != 0) {}
+    : m_quiet(quiet), m_assumeYes(assumeYes), m_terminal(isTerminal(stdout)) {}
 
 bool CliHost::runUntil(const std::function<bool()>& done, int limitMs) {
     const SteadyClock::time_point limit = SteadyClock::now() + std::chrono::milliseconds(limitMs);

@@ -1,5 +1,6 @@
 #include "core/files/FileAccess.h"
 
+#include "core/files/PathText.h"
 #include "core/state/Translatable.h"
 
 #include <cerrno>
@@ -17,7 +18,7 @@ std::string reason(int error) {
 
 // `what` is a template of the path and the system's reason.
 std::string describeFailure(const char* what, const std::filesystem::path& path, const std::string& why) {
-    return fillIn(what, {path.string(), why});
+    return fillIn(what, {pathText(path), why});
 }
 
 struct FileCloser {
@@ -32,9 +33,10 @@ std::FILE* createTemporary(const std::filesystem::path& target, std::filesystem:
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         char suffix[32];
         std::snprintf(suffix, sizeof suffix, ".%08x.tmp", static_cast<unsigned>(random()));
-        temporary = target.parent_path() / (target.filename().string() + suffix);
+        temporary = target;
+        temporary += suffix;
         errno = 0;
-        if (std::FILE* file = std::fopen(temporary.string().c_str(), "wbx"))
+        if (std::FILE* file = openFile(temporary, "wbx"))
             return file;
         error = errno;
         if (error != EEXIST)
@@ -48,7 +50,7 @@ std::FILE* createTemporary(const std::filesystem::path& target, std::filesystem:
 FileReadResult readFileLimited(const std::filesystem::path& path, std::size_t limit) {
     FileReadResult result;
     errno = 0;
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.string().c_str(), "rb"));
+    std::unique_ptr<std::FILE, FileCloser> file(openFile(path, "rb"));
     if (!file) {
         result.error =
             describeFailure(TUNERHUB_TEXT("Messages", "Cannot open \"%1\": %2"), path, reason(errno));
@@ -73,7 +75,7 @@ TextReadResult readSettingsText(const std::filesystem::path& path) {
     if (!read.ok())
         return {{}, read.error};
     if (read.longerThanLimit)
-        return {{}, "\"" + path.string() + "\" is larger than 1 MiB, too large for a settings text"};
+        return {{}, "\"" + pathText(path) + "\" is larger than 1 MiB, too large for a settings text"};
     return {std::string(read.bytes.begin(), read.bytes.end()), {}};
 }
 

@@ -34,7 +34,7 @@ class CurveEditors;
 class DemoMode;
 enum class DemoKind;
 class DeviceChangeHandler;
-class DeviceMonitor;
+class DeviceNotifier;
 class HidDeviceLibrary;
 class HidLink;
 class UnopenedSerialPort;
@@ -252,7 +252,7 @@ private:
     HidLink* m_link = nullptr;          // the session's
     TransferEngine* m_engine = nullptr; // the session's
     std::unique_ptr<UnopenedSerialPort> m_serial;
-    DeviceMonitor* m_deviceMonitor = nullptr;
+    DeviceNotifier* m_deviceNotifier = nullptr;
     std::unique_ptr<DemoMode> m_demo;
     std::function<std::uint64_t()> m_demoTime;
     bool m_closing = false;
