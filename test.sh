@@ -81,7 +81,12 @@ run_windows() {
         echo "The Windows tests failed under Wine; the whole output is in $log" >&2
         return 1
     fi
-    grep -E '^[0-9]+: \[  SKIPPED \] [A-Za-z]' "$log" | sed 's/^[0-9]*: /Skipped under Wine: /' || true
+    # GoogleTest prints the reason on the line after "...: Skipped", within the test's RUN line
+    # and its SKIPPED line.
+    awk '{ sub(/^[0-9]+: /, "") }
+        /^\[ RUN      \] / { test = $4 }
+        reason { print "Skipped under Wine: " test ": " $0; reason = 0 }
+        /: Skipped$/ { reason = 1 }' "$log"
     local ran
     ran=$(sed -n 's/^[0-9]*: \[==========\] \([0-9]* tests\? from [0-9]* test suites\?\) ran.*/\1/p' "$log")
     [ -n "$ran" ] || { echo "No test ran under Wine; see $log" >&2; return 1; }

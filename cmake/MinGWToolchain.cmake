@@ -29,6 +29,9 @@ endforeach()
 
 # One program with no DLLs beside it: Wine then needs nothing but the executable.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+# At -O3 GCC 12 warns of overlapping copies inside std::string's operator+ that cannot happen
+# (GCC bug 105651), which -Werror turns into a failed build.
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG" CACHE STRING "Flags of the Release build")
 
 # Test programs run through Wine, headless: no display, no debug chatter, no offer to install
 # Mono or Gecko, in a prefix of the build's own (made on the first run, in some seconds).
