@@ -30,9 +30,16 @@ check_package() {
 # The program with device notifications switched off, as on a system without udev: it builds and
 # starts (it ends by itself once its window has been drawn and idle for a second).
 check_without_udev() {
+    # Configured as the Release build is, so that a compiler cache serves all but the files that
+    # differ.
     local dir=$tunerhub_root/build/noudev
-    cmake -S "$tunerhub_root" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DTUNERHUB_WERROR=ON -DTUNERHUB_UDEV=OFF
+    cmake -S "$tunerhub_root" -B "$dir" "${tunerhub_release_options[@]}" -DTUNERHUB_UDEV=OFF
     cmake --build "$dir" --parallel "$(nproc)" --target tunerhub
+    # hidapi's hidraw backend links libudev itself; the program must not call its monitor.
+    if nm -D --undefined-only "$dir/src/ui/tunerhub" | grep -q 'udev_monitor_'; then
+        echo "The program built without udev still reads udev's notifications" >&2
+        return 1
+    fi
     # A display name and folders of its own: it must neither hand over to a running copy nor touch
     # the user's settings.
     local home out status=0
