@@ -13,7 +13,7 @@ namespace tunerhub {
 // The system's device-change notifications as the window takes them, whatever delivers them.
 // Serial ports are reported from the start; the adaptor's interface class once the link has
 // registered it. Where nothing is delivered, the reconnect timer finds an adaptor by listing the
-// devices again, and a transfer notices one that went.
+// devices again, and the link's polling notices one that went.
 class DeviceNotifier : public QObject, public DeviceNotificationSource {
     Q_OBJECT
 

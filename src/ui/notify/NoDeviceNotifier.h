@@ -5,7 +5,7 @@
 namespace tunerhub {
 
 // For a system whose notifications this build cannot read: nothing is reported, the reconnect
-// timer lists the devices again until the adaptor is there, and a transfer that finds it gone
+// timer lists the devices again until the adaptor is there, and the link's polling that finds it gone
 // closes it.
 class NoDeviceNotifier : public DeviceNotifier {
     Q_OBJECT
