@@ -75,6 +75,9 @@ tunerhub_test_packages=(googletest libgtest-dev libgmock-dev desktop-file-utils 
     lintian man-db)
 # The fuzz targets are built with clang and its libFuzzer runtime.
 tunerhub_fuzz_packages=(clang libclang-rt-dev)
+# The core and its tests for Windows: the MinGW-w64 cross compiler (posix threads) and Wine to run
+# them; GoogleTest's sources come with googletest above.
+tunerhub_windows_packages=(g++-mingw-w64-x86-64-posix wine wine64)
 
 # configure_and_build <build dir> <cmake options...>: configures and builds every target.
 configure_and_build() {

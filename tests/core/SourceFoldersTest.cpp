@@ -38,7 +38,7 @@ const std::map<std::string, int> kLevels{
     {"src/core/present", 6}, // presenters that drive the engine for a screen
     // The Qt side.
     {"src/ui/kit", 7},
-    {"src/ui/udev", 7},
+    {"src/ui/notify", 7}, // device-change notifications: udev, or none
     {"src/ui/pages", 8},
     {"src/ui/curves", 8},
     {"src/ui/v1", 8},
@@ -128,6 +128,44 @@ std::optional<fs::path> resolve(const IncludePaths& paths, const fs::path& inclu
     return std::nullopt;
 }
 
+// Which of a file's lines only Windows compiles: those within `#ifdef _WIN32` or
+// `#if defined(_WIN32)`, or in the `#else` of `#ifndef _WIN32`. Their system headers (<windows.h>)
+// are found only where a Windows compiler is installed.
+class WindowsOnlyLines {
+public:
+    // Takes one line; true when the line lies in a part only Windows compiles.
+    bool read(const std::string& line) {
+        static const std::regex directive(R"(^\s*#\s*(ifdef|ifndef|if|elif|else|endif)\b(.*))");
+        static const std::regex windows(R"(^\s*(defined\s*\(?\s*)?_WIN32\s*\)?\s*$)");
+        static const std::regex notWindows(R"(^\s*!\s*defined\s*\(?\s*_WIN32\s*\)?\s*$)");
+        std::smatch match;
+        if (std::regex_search(line, match, directive)) {
+            const std::string kind = match[1].str();
+            const std::string condition = match[2].str();
+            if (kind == "ifdef" || kind == "if") {
+                const bool isWindows = std::regex_match(condition, windows);
+                const bool isNotWindows = kind == "if" && std::regex_match(condition, notWindows);
+                m_open.push_back(isWindows ? Part::Windows : isNotWindows ? Part::Others : Part::Any);
+            } else if (kind == "ifndef") {
+                m_open.push_back(std::regex_match(condition, windows) ? Part::Others : Part::Any);
+            } else if (kind == "elif" && !m_open.empty()) {
+                m_open.back() = Part::Any;
+            } else if (kind == "else" && !m_open.empty()) {
+                m_open.back() = m_open.back() == Part::Windows  ? Part::Others
+                                : m_open.back() == Part::Others ? Part::Windows
+                                                                : Part::Any;
+            } else if (kind == "endif" && !m_open.empty()) {
+                m_open.pop_back();
+            }
+        }
+        return std::find(m_open.begin(), m_open.end(), Part::Windows) != m_open.end();
+    }
+
+private:
+    enum class Part { Windows, Others, Any };
+    std::vector<Part> m_open;
+};
+
 // Reads every .h and .cpp below the scanned roots and checks each include, quoted, angled or
 // relative, against kLevels.
 Scan scanIncludes(const IncludePaths& paths) {
@@ -146,7 +184,9 @@ Scan scanIncludes(const IncludePaths& paths) {
             std::ifstream in(entry.path());
             std::string line;
             std::smatch match;
+            WindowsOnlyLines windowsOnly;
             while (std::getline(in, line)) {
+                const bool onlyWindows = windowsOnly.read(line);
                 if (!std::regex_search(line, match, include))
                     continue;
                 const std::string target = match[2].str();
@@ -154,6 +194,8 @@ Scan scanIncludes(const IncludePaths& paths) {
                 if (target == file.stem().string() + ".moc")
                     continue;
                 const std::optional<fs::path> resolved = resolve(paths, file, target, match[1].str() == "\"");
+                if (!resolved && onlyWindows)
+                    continue; // one of Windows' own headers
                 if (!resolved) {
                     scan.problems.push_back(file.generic_string() + " includes " + target +
                                             ", which is neither in the tree nor on the system");
@@ -244,7 +286,7 @@ const fs::path kTree = TUNERHUB_SOURCE_TREE;
 
 TEST(SourceFolders, IncludesOfEveryFormGoOnlyDownward) {
     ASSERT_TRUE(fs::is_directory(kTree / "src/core/engine")) << kTree;
-    const IncludePaths paths{kTree, systemIncludeFolders(), {kTree / "src/ui/kit", kTree / "src/core/state"}};
+    const IncludePaths paths{kTree, systemIncludeFolders(), {kTree / "src/core/state"}};
     const Scan scan = scanIncludes(paths);
     // A scan that read nothing, or resolved nothing, would pass without checking.
     ASSERT_GT(scan.files, 300u);
@@ -304,6 +346,14 @@ TEST(SourceFolders, TheScanFindsEveryIncludeFormThatGoesUpOrNowhere) {
     tree.write("src/ui/pages/Page.h", "#include \"../curves/Editor.h\"\n");
     tree.write("src/ui/curves/Editor.h", "#include \"core/state/State.h\"\n");
     tree.write("src/core/extra/Extra.h", "#include \"core/state/State.h\"\n");
+    // Windows' own headers count only where Windows alone compiles them.
+    tree.write("src/core/files/Platform.cpp",
+               "#ifdef _WIN32\n#include <windows.h>\n#if WINVER > 0x600\n"
+               "#include <shlobj.h>\n#endif\n#include \"core/engine/Engine.h\"\n"
+               "#else\n#include <posix_only.h>\n#endif\n"
+               "#ifndef _WIN32\n#include <sys/thing.h>\n#else\n#include <io.h>\n#endif\n"
+               "#if defined(_WIN32)\n#include <winsock2.h>\n#elif defined(__APPLE__)\n"
+               "#include <mach/gone.h>\n#endif\n#include <after/endif.h>\n");
     // Outside src/: a tool and a test that reach up into the rig above them.
     tree.write("tools/cli/Tool.cpp", "#include \"../../tests/support/Rig.h\"\n");
     tree.write("tests/support/Rig.h", "#include <core/engine/Engine.h>\n");
@@ -319,6 +369,11 @@ TEST(SourceFolders, TheScanFindsEveryIncludeFormThatGoesUpOrNowhere) {
         "level in kLevels",
         "src/core/files/File.h includes ../present/Screen.h: src/core/files (level 4) may include only "
         "folders below it, not src/core/present (level 6)",
+        "src/core/files/Platform.cpp includes after/endif.h, which is neither in the tree nor on the system",
+        "src/core/files/Platform.cpp includes core/engine/Engine.h: src/core/files (level 4) may include "
+        "only folders below it, not src/core/engine (level 5)",
+        "src/core/files/Platform.cpp includes mach/gone.h, which is neither in the tree nor on the system",
+        "src/core/files/Platform.cpp includes posix_only.h, which is neither in the tree nor on the system",
         "src/core/present/Screen.h includes Layout.h: src/core/present (level 6) may include only folders "
         "below it, not src/ui/kit (level 7)",
         "src/core/wire/Codec.h includes core/engine/Engine.h: src/core/wire (level 2) may include only "

@@ -1,18 +1,32 @@
 #include "support/TempFolder.h"
 
-#include <cstdlib>
+#include <cstdio>
 #include <fstream>
+#include <random>
 #include <stdexcept>
 #include <system_error>
 
 namespace tunerhub {
 
 TempFolder::TempFolder() {
-    // mkdtemp makes the name unique even when several test programs run at once.
-    std::string pattern = (std::filesystem::temp_directory_path() / "tunerhub-test-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr)
-        throw std::runtime_error("cannot create a temporary folder from " + pattern);
-    m_path = pattern;
+    // A random name is taken only when this call made the folder, so several test programs
+    // running at once never share one.
+    const std::filesystem::path base = std::filesystem::temp_directory_path();
+    std::random_device random;
+    constexpr int kAttempts = 64;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        char name[32];
+        std::snprintf(name, sizeof name, "tunerhub-test-%08x", static_cast<unsigned>(random()));
+        std::error_code error;
+        if (std::filesystem::create_directory(base / name, error)) {
+            m_path = base / name;
+            return;
+        }
+        if (error)
+            throw std::runtime_error("cannot create a temporary folder in " + base.string() + ": " +
+                                     error.message());
+    }
+    throw std::runtime_error("cannot find a free temporary folder name in " + base.string());
 }
 
 TempFolder::~TempFolder() {

@@ -4,9 +4,9 @@
 #include "CliHost.h"
 #include "Commands.h"
 #include "SettingsText.h"
-#include "Terminal.h"
 #include "V1Text.h"
 #include "core/files/SettingsFileKind.h"
+#include "core/files/Terminal.h"
 #include "core/model/NearestWords.h"
 #include "core/model/PresetProfiles.h"
 #include "core/model/SettingsModel.h"
@@ -140,7 +140,7 @@ struct Request {
 
 // On a terminal the user agrees first, unless --yes; a script without one goes ahead.
 bool agreed(const CliOptions& options) {
-    if (options.yes || !stdinIsTerminal())
+    if (options.yes || !isTerminal(stdin))
         return true;
     std::fprintf(stderr, "Send these changes to the controller? [y/N] ");
     std::fflush(stderr);

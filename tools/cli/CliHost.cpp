@@ -1,6 +1,6 @@
 #include "CliHost.h"
 
-#include "Terminal.h"
+#include "core/files/Terminal.h"
 
 #include <cstdlib>
 
@@ -11,7 +11,7 @@
 namespace tunerhub {
 
 CliHost::CliHost(bool quiet, bool assumeYes)
-    : m_quiet(quiet), m_assumeYes(assumeYes), m_terminal(stdoutIsTerminal()),
+    : m_quiet(quiet), m_assumeYes(assumeYes), m_terminal(isTerminal(stdout)),
       m_adaptorLock(adaptorLockFolder(std::getenv("XDG_RUNTIME_DIR")), "tunerhub-cli") {}
 
 bool CliHost::runUntil(const std::function<bool()>& done, int limitMs) {

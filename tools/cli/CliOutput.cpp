@@ -1,7 +1,7 @@
 #include "CliOutput.h"
 
-#include "Terminal.h"
 #include "core/files/SettingsExport.h"
+#include "core/files/Terminal.h"
 
 #include <cstdio>
 #include <iostream>
@@ -31,7 +31,7 @@ std::optional<int> outputRefusal(const CliOptions& options, const std::string& p
                                     : "; this command writes no other kind"));
     if (options.force || !replacesSomething(path))
         return std::nullopt;
-    if (!stdinIsTerminal())
+    if (!isTerminal(stdin))
         return fail(BadFile, path + " exists and was left as it is; --force replaces it");
     std::fprintf(stderr, "%s [y/N] ", replaceQuestion({path}).c_str());
     std::fflush(stderr);

@@ -2,9 +2,9 @@
 
 #include "CliHost.h"
 #include "Commands.h"
-#include "Terminal.h"
 #include "core/files/JsonText.h"
 #include "core/files/SettingsFileKind.h"
+#include "core/files/Terminal.h"
 #include "core/model/CurveSampling.h"
 #include "core/model/PresetProfiles.h"
 #include "core/model/SettingsModel.h"
@@ -150,7 +150,7 @@ int diff(const CliOptions& options, const DiffOptions& what) {
         for (const FieldDifference& difference : differences)
             std::printf("%s\n", differenceLine(difference).c_str());
         // Nothing at all for a script; a word for a person.
-        if (differences.empty() && stdoutIsTerminal())
+        if (differences.empty() && isTerminal(stdout))
             std::printf("no differences\n");
     }
     return what.exitCode && !differences.empty() ? DiffDiffers : Done;

@@ -1,5 +1,6 @@
 #include "core/files/FileAccess.h"
 
+#include "core/files/PathText.h"
 #include "core/state/Translatable.h"
 
 #include <cerrno>
@@ -23,7 +24,7 @@ std::string reason(int error) {
 
 // `what` is a template of the path and the system's reason.
 std::string describeFailure(const char* what, const std::filesystem::path& path, const std::string& why) {
-    return fillIn(what, {path.string(), why});
+    return fillIn(what, {pathText(path), why});
 }
 
 struct FileCloser {
@@ -38,9 +39,10 @@ std::FILE* createTemporary(const std::filesystem::path& target, std::filesystem:
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         char suffix[32];
         std::snprintf(suffix, sizeof suffix, ".%08x.tmp", static_cast<unsigned>(random()));
-        temporary = target.parent_path() / (target.filename().string() + suffix);
+        temporary = target;
+        temporary += suffix;
         errno = 0;
-        if (std::FILE* file = std::fopen(temporary.string().c_str(), "wbx"))
+        if (std::FILE* file = openFile(temporary, "wbx"))
             return file;
         error = errno;
         if (error != EEXIST)
@@ -98,7 +100,7 @@ std::FILE* openRegularFile(const std::filesystem::path& path, std::string& error
         return nullptr;
     }
     errno = 0;
-    std::FILE* file = std::fopen(path.string().c_str(), "rb");
+    std::FILE* file = openFile(path, "rb");
     if (!file)
         error = describeFailure(TUNERHUB_TEXT("Messages", "Cannot open \"%1\": %2"), path, reason(errno));
     return file;
@@ -160,7 +162,7 @@ TextReadResult readSettingsText(const std::filesystem::path& path) {
     if (!read.ok())
         return {{}, read.error};
     if (read.longerThanLimit)
-        return {{}, "\"" + path.string() + "\" is larger than 1 MiB, too large for a settings text"};
+        return {{}, "\"" + pathText(path) + "\" is larger than 1 MiB, too large for a settings text"};
     return {std::string(read.bytes.begin(), read.bytes.end()), {}};
 }
 

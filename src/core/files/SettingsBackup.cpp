@@ -5,9 +5,23 @@
 #include "core/files/SettingsJson.h"
 
 #include <cctype>
+#include <ctime>
 #include <system_error>
 
 namespace tunerhub {
+namespace {
+
+std::tm localTime(std::time_t now) {
+    std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &now); // the C library's own order of arguments
+#else
+    localtime_r(&now, &local);
+#endif
+    return local;
+}
+
+} // namespace
 
 std::filesystem::path backupFolder(const char* xdgDataHome, const char* home) {
     std::filesystem::path base;
@@ -29,8 +43,7 @@ BackupResult writeSettingsBackup(const std::filesystem::path& folder, const Sett
         return result;
     }
 
-    std::tm local{};
-    localtime_r(&now, &local);
+    const std::tm local = localTime(now);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y-%m-%d_%H%M%S", &local);
     std::string version;

@@ -3,27 +3,25 @@
 #include <QObject>
 #include <QString>
 
-#include <map>
 #include <memory>
 
+class QLocalServer;
 class QLockFile;
-class QSocketNotifier;
 
 namespace tunerhub {
 
 // One live copy per user and display. Liveness is a lock file in the user's runtime folder, held
 // for the whole run: the system releases it with the process, so a crashed copy's lock is taken
-// over, while a copy that is merely busy or stopped keeps it. The local socket beside it only
-// carries a later start's request to bring the live copy's window to the front. It is a plain
-// Unix-domain socket: Qt's networking module, with the libraries it draws in, cost the start more
-// than this one request is worth.
+// over, while a copy that is merely busy or stopped keeps it. A local server beside it (a socket
+// file here, a named pipe on Windows) only carries a later start's request to bring the live
+// copy's window to the front.
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
     explicit SingleInstance(QObject* parent = nullptr);
     ~SingleInstance() override;
 
-    // The lock file and the socket name for this user and display, in the runtime folder.
+    // The lock file and the server name for this user and display, in the runtime folder.
     static QString lockFilePath();
     static QString serverName();
 
@@ -34,27 +32,17 @@ public:
     // be made at all (no usable runtime folder) this copy runs unguarded rather than not at all.
     bool claim(const QString& lockPath);
 
-    // Listens for later starts. False when the socket cannot be made.
+    // Listens for later starts. False when the server cannot be made.
     bool listen(const QString& name);
 
 signals:
     void raiseRequested();
 
 private:
-    struct Connection {
-        QSocketNotifier* notifier = nullptr;
-        QByteArray received;
-    };
-
-    void acceptConnection();
-    void readConnection(int socket);
-    void dropConnection(int socket);
+    void acceptConnections();
 
     std::unique_ptr<QLockFile> m_lock;
-    int m_server = -1;
-    QString m_serverPath;
-    QSocketNotifier* m_serverNotifier = nullptr;
-    std::map<int, Connection> m_connections; // by socket
+    QLocalServer* m_server = nullptr;
 };
 
 } // namespace tunerhub

@@ -17,9 +17,10 @@
 #include "ui/kit/DialogUnits.h"
 #include "ui/kit/PictureLibrary.h"
 #include "ui/kit/SkinLibrary.h"
+#include "ui/notify/DeviceNotifier.h"
+#include "ui/notify/DeviceNotifierFactory.h"
 #include "ui/pages/SettingsPageWidget.h"
 #include "ui/pages/SettingsPages.h"
-#include "ui/udev/DeviceMonitor.h"
 #include "ui/v1/V1Screen.h"
 #include "ui/window/AboutDialog.h"
 #include "ui/window/AdaptorAccessFix.h"
@@ -170,15 +171,15 @@ void MainWindow::initialise() {
 }
 
 void MainWindow::connectDeviceNotifications() {
-    m_deviceMonitor = new DeviceMonitor(this);
-    m_session->registerAdaptorNotification(*m_deviceMonitor);
-    connect(m_deviceMonitor, &DeviceMonitor::adaptorArrived, this,
+    m_deviceNotifier = makeDeviceNotifier(this);
+    m_session->registerAdaptorNotification(*m_deviceNotifier);
+    connect(m_deviceNotifier, &DeviceNotifier::adaptorArrived, this,
             [this] { deviceChanges().adaptorArrived(); });
-    connect(m_deviceMonitor, &DeviceMonitor::adaptorRemoved, this,
+    connect(m_deviceNotifier, &DeviceNotifier::adaptorRemoved, this,
             [this](const QString& name) { deviceChanges().adaptorRemoved(name.toStdString()); });
-    connect(m_deviceMonitor, &DeviceMonitor::serialPortArrived, this,
+    connect(m_deviceNotifier, &DeviceNotifier::serialPortArrived, this,
             [this] { deviceChanges().serialPortArrived(); });
-    connect(m_deviceMonitor, &DeviceMonitor::serialPortRemoved, this,
+    connect(m_deviceNotifier, &DeviceNotifier::serialPortRemoved, this,
             [this] { deviceChanges().serialPortRemoved(); });
 }
 

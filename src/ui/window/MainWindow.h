@@ -36,7 +36,7 @@ class CurveEditors;
 class DemoMode;
 enum class DemoKind;
 class DeviceChangeHandler;
-class DeviceMonitor;
+class DeviceNotifier;
 class HidDeviceLibrary;
 class SettingsPageWidget;
 class SkinLibrary;
@@ -254,7 +254,7 @@ private:
     QImage m_pageBackground;
     QString m_pageBackgroundFile;
 
-    DeviceMonitor* m_deviceMonitor = nullptr;
+    DeviceNotifier* m_deviceNotifier = nullptr;
     std::unique_ptr<DemoMode> m_demo;
     std::function<std::uint64_t()> m_demoTime;
     bool m_closing = false;

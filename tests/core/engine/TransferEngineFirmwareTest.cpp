@@ -79,7 +79,7 @@ protected:
 
     // What the window and the command line do: the file is loaded and checked as the kind the
     // device takes, then the update starts with the image.
-    void update(const std::string& path) {
+    void update(const std::filesystem::path& path) {
         const CheckedFirmware checked = loadCheckedFirmware(firmwareKindFor(connection()), path);
         ASSERT_TRUE(checked.image) << checked.error;
         rig.engine.updateFirmware(
@@ -464,14 +464,14 @@ class TransferEngineRefusedImageTest : public TransferEngineFirmwareTest,
 TEST_P(TransferEngineRefusedImageTest, ARefusedImageIsNamedInTheMessageAndNothingIsSent) {
     const RefusedCase& c = GetParam();
     connect(c.target);
-    const std::string path = folder.write(c.fileName, c.content);
+    const std::filesystem::path path = folder.write(c.fileName, c.content);
     const std::size_t from = rig.reportCount();
     const CheckedFirmware checked = loadCheckedFirmware(firmwareKindFor(connection()), path);
 
     ASSERT_FALSE(checked.image);
     const std::string message = firmwareRefusedText(checked.error);
     EXPECT_NE(message.find("The firmware was not sent to the device."), std::string::npos) << message;
-    EXPECT_NE(message.find(path), std::string::npos) << message;
+    EXPECT_NE(message.find(path.string()), std::string::npos) << message;
     EXPECT_NE(message.find(c.reason), std::string::npos) << message;
 
     // The engine never hears of the file: polling goes on as before.

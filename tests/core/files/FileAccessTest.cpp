@@ -1,16 +1,19 @@
 #include "core/files/FileAccess.h"
+#include "core/files/PathText.h"
 #include "core/files/SettingsFile.h"
 #include "core/model/SettingsModel.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <fstream>
 #include <iterator>
-#include <sys/resource.h>
 #include <system_error>
-#include <unistd.h>
+
+#ifndef _WIN32
+#include <csignal>
+#include <sys/resource.h>
+#endif
 
 namespace tunerhub {
 namespace {
@@ -24,7 +27,7 @@ protected:
     std::vector<std::string> entries(const fs::path& folder) const {
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(folder))
-            names.push_back(entry.path().filename().string());
+            names.push_back(pathText(entry.path().filename()));
         std::sort(names.begin(), names.end());
         return names;
     }
@@ -87,6 +90,7 @@ TEST_F(FileAccess, FolderInTheWaySurvivesAndNothingIsLeftBehind) {
     EXPECT_EQ(entries(m_folder), std::vector<std::string>{"car.DATA"});
 }
 
+#ifndef _WIN32
 TEST_F(FileAccess, FailedWriteLeavesTheExistingFileAsItWas) {
     // A file-size limit makes the write itself fail, for any user, root included.
     const fs::path path = m_folder / "car.DATA";
@@ -108,6 +112,42 @@ TEST_F(FileAccess, FailedWriteLeavesTheExistingFileAsItWas) {
     EXPECT_NE(result.error.find(std::generic_category().message(EFBIG)), std::string::npos) << result.error;
     EXPECT_EQ(get(path), old);
     EXPECT_EQ(entries(m_folder), std::vector<std::string>{"car.DATA"});
+}
+#else
+TEST_F(FileAccess, FailedReplaceLeavesTheExistingFileAsItWas) {
+    // Windows has no file-size limit to make the write fail; there a file that another program
+    // holds open cannot be replaced, so the last step fails instead.
+    const fs::path path = m_folder / "car.DATA";
+    const Bytes old(40, 0x33);
+    put(path, old);
+
+    FileWriteResult result;
+    {
+        std::ifstream held(path, std::ios::binary);
+        ASSERT_TRUE(held.is_open());
+        result = writeFileAtomically(path, Bytes(799, 0x44));
+    }
+
+    ASSERT_FALSE(result.ok());
+    EXPECT_NE(result.error.find(path.string()), std::string::npos) << result.error;
+    EXPECT_EQ(get(path), old);
+    EXPECT_EQ(entries(m_folder), std::vector<std::string>{"car.DATA"});
+}
+#endif
+
+TEST_F(FileAccess, NamesBeyondAsciiAreWrittenReadAndNamedInUtf8) {
+    // Windows holds names in UTF-16, which no narrow code page covers; messages are UTF-8 everywhere.
+    const fs::path path = m_folder / fs::path(u8"赛车 Café.DATA");
+    ASSERT_TRUE(writeFileAtomically(path, Bytes(799, 0x5A)).ok());
+    EXPECT_EQ(get(path), Bytes(799, 0x5A));
+    const FileReadResult read = readFileLimited(path, 800);
+    ASSERT_TRUE(read.ok()) << read.error;
+    EXPECT_EQ(read.bytes, Bytes(799, 0x5A));
+
+    const FileReadResult missing = readFileLimited(m_folder / fs::path(u8"没有.DATA"), 800);
+    EXPECT_FALSE(missing.ok());
+    EXPECT_NE(missing.error.find("\xE6\xB2\xA1\xE6\x9C\x89.DATA"), std::string::npos) << missing.error;
+    EXPECT_EQ(entries(m_folder), std::vector<std::string>{pathText(path.filename())});
 }
 
 TEST_F(FileAccess, ReadStopsAtTheLimit) {

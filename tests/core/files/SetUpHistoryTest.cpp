@@ -51,10 +51,7 @@ TEST(SetUpHistory, KeepsTheNewestCopiesWithTheirReadableTwinsAndLeavesUpdateBack
 
 TEST(SetUpHistory, AFolderThatCannotBeMadeIsReported) {
     TempFolder temp;
-    const std::filesystem::path blocker = temp.path() / "file";
-    std::FILE* file = std::fopen(blocker.c_str(), "w");
-    ASSERT_NE(file, nullptr);
-    std::fclose(file);
+    const std::filesystem::path blocker = temp.write("file", "");
     EXPECT_FALSE(writeSetUpHistory(blocker / "backups", SettingsFileContents{}, 0).ok());
 }
 

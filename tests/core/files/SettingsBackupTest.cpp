@@ -33,8 +33,14 @@ TEST(SettingsBackup, WritesBothFilesNamedByTimeAndVersionThatReadBackTheSame) {
         curve->table.fill(50);
     }
     const fs::path target = folder.path() / "made" / "on the way";
-    ::setenv("TZ", "UTC", 1);
+    // "UTC0" means UTC to both C libraries, the POSIX one and Windows'.
+#ifdef _WIN32
+    ::_putenv_s("TZ", "UTC0");
+    ::_tzset();
+#else
+    ::setenv("TZ", "UTC0", 1);
     ::tzset();
+#endif
     const std::time_t noon = 1797163200; // 2026-12-13 12:00:00 UTC
 
     const BackupResult backup = writeSettingsBackup(target, contents, "V3.18 / 231021", noon);

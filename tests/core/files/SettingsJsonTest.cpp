@@ -6,13 +6,13 @@
 #include "core/model/SettingsModel.h"
 #include "support/CurveFixtures.h"
 #include "support/ReplacedText.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
 #include <random>
-#include <unistd.h>
 
 namespace tunerhub {
 namespace {
@@ -211,9 +211,8 @@ TEST(SettingsJson, CopyLivesBesideTheDataFile) {
 }
 
 TEST(SettingsJson, FileWrittenAndReadBack) {
-    const fs::path folder = fs::temp_directory_path() / ("tunerhub-json-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    const TempFolder temp;
+    const fs::path& folder = temp.path();
     const fs::path path = folder / "track.json";
     const SettingsFileContents contents = raceSetup();
     ASSERT_TRUE(writeSettingsJson(path, contents).ok());
@@ -227,7 +226,6 @@ TEST(SettingsJson, FileWrittenAndReadBack) {
         huge << std::string((1 << 20) + 1, ' ');
     }
     EXPECT_NE(readSettingsJson(folder / "huge.json").error.find("larger than 1 MiB"), std::string::npos);
-    fs::remove_all(folder);
 }
 
 } // namespace

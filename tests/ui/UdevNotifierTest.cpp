@@ -1,4 +1,4 @@
-#include "ui/udev/DeviceMonitor.h"
+#include "ui/notify/UdevNotifier.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -19,17 +19,17 @@ const UdevEvent kConsole{"tty", "add", "/dev/tty5", "/devices/virtual/tty/tty5",
 
 } // namespace
 
-class DeviceMonitorTest : public QObject {
+class UdevNotifierTest : public QObject {
     Q_OBJECT
 
 private slots:
     // Ports are reported from the start; the adaptor's class only once it is registered.
     void portEventsNeedNoRegistrationAdaptorEventsDo() {
-        DeviceMonitor monitor;
-        QSignalSpy arrived(&monitor, &DeviceMonitor::adaptorArrived);
-        QSignalSpy removed(&monitor, &DeviceMonitor::adaptorRemoved);
-        QSignalSpy portArrived(&monitor, &DeviceMonitor::serialPortArrived);
-        QSignalSpy portRemoved(&monitor, &DeviceMonitor::serialPortRemoved);
+        UdevNotifier monitor;
+        QSignalSpy arrived(&monitor, &DeviceNotifier::adaptorArrived);
+        QSignalSpy removed(&monitor, &DeviceNotifier::adaptorRemoved);
+        QSignalSpy portArrived(&monitor, &DeviceNotifier::serialPortArrived);
+        QSignalSpy portRemoved(&monitor, &DeviceNotifier::serialPortRemoved);
 
         for (const UdevEvent& event : {kHidAdd, kHidRemove, kPortAdd, kPortRemove, kConsole})
             monitor.dispatch(event);
@@ -44,11 +44,11 @@ private slots:
     }
 
     void adaptorEventsArriveWhileRegistered() {
-        DeviceMonitor monitor;
+        UdevNotifier monitor;
         if (!monitor.available())
             QSKIP("udev's netlink monitor is not available here, so no adaptor events can arrive");
-        QSignalSpy arrived(&monitor, &DeviceMonitor::adaptorArrived);
-        QSignalSpy removed(&monitor, &DeviceMonitor::adaptorRemoved);
+        QSignalSpy arrived(&monitor, &DeviceNotifier::adaptorArrived);
+        QSignalSpy removed(&monitor, &DeviceNotifier::adaptorRemoved);
 
         QVERIFY(monitor.registerInterfaceClass("hidraw"));
         for (const UdevEvent& event : {kHidAdd, kHidRemove, kConsole})
@@ -63,5 +63,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(DeviceMonitorTest)
-#include "DeviceMonitorTest.moc"
+QTEST_MAIN(UdevNotifierTest)
+#include "UdevNotifierTest.moc"

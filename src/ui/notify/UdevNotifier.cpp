@@ -1,4 +1,4 @@
-#include "ui/udev/DeviceMonitor.h"
+#include "ui/notify/UdevNotifier.h"
 
 #include <QSocketNotifier>
 
@@ -14,7 +14,7 @@ std::string text(const char* value) {
 
 } // namespace
 
-DeviceMonitor::DeviceMonitor(QObject* parent) : QObject(parent) {
+UdevNotifier::UdevNotifier(QObject* parent) : DeviceNotifier(parent) {
     m_udev = udev_new();
     if (!m_udev)
         return;
@@ -30,10 +30,10 @@ DeviceMonitor::DeviceMonitor(QObject* parent) : QObject(parent) {
     }
     const int fd = udev_monitor_get_fd(m_monitor);
     m_notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, &DeviceMonitor::readEvents);
+    connect(m_notifier, &QSocketNotifier::activated, this, &UdevNotifier::readEvents);
 }
 
-DeviceMonitor::~DeviceMonitor() {
+UdevNotifier::~UdevNotifier() {
     delete m_notifier; // before the socket it watches goes
     m_notifier = nullptr;
     if (m_monitor)
@@ -42,19 +42,7 @@ DeviceMonitor::~DeviceMonitor() {
         udev_unref(m_udev);
 }
 
-bool DeviceMonitor::registerInterfaceClass(const std::string& interfaceClass) {
-    // The monitor watches the hidraw subsystem, the class the device layer lists devices of.
-    if (!m_monitor || interfaceClass != "hidraw")
-        return false;
-    m_interfaceClass = interfaceClass;
-    return true;
-}
-
-void DeviceMonitor::unregisterInterfaceClass() {
-    m_interfaceClass.clear();
-}
-
-void DeviceMonitor::readEvents() {
+void UdevNotifier::readEvents() {
     // The socket is non-blocking: take every event that is waiting.
     while (udev_device* device = udev_monitor_receive_device(m_monitor)) {
         UdevEvent event;
@@ -70,26 +58,8 @@ void DeviceMonitor::readEvents() {
     }
 }
 
-void DeviceMonitor::dispatch(const UdevEvent& event) {
-    const DeviceEvent change = event.classify();
-    switch (change.kind) {
-    case DeviceEventKind::AdaptorArrival:
-        if (!m_interfaceClass.empty())
-            emit adaptorArrived();
-        break;
-    case DeviceEventKind::AdaptorRemoval:
-        if (!m_interfaceClass.empty())
-            emit adaptorRemoved(QString::fromStdString(change.name));
-        break;
-    case DeviceEventKind::SerialPortArrival:
-        emit serialPortArrived();
-        break;
-    case DeviceEventKind::SerialPortRemoval:
-        emit serialPortRemoved();
-        break;
-    case DeviceEventKind::Ignored:
-        break;
-    }
+void UdevNotifier::dispatch(const UdevEvent& event) {
+    deliver(event.classify());
 }
 
 } // namespace tunerhub
