@@ -78,6 +78,8 @@ void RecordingHost::changed(Changes what) {
         record(call("setV1Status", m_state ? m_state->view.v1Status : unknown));
     if (what.has(Change::Attention))
         record("beep");
+    if (what.has(Change::RunHistory))
+        record("showRunHistory");
 }
 
 // The progress window's changes as the calls that would make them: a new caption or percentage,

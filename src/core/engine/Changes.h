@@ -22,6 +22,7 @@ enum class Change : std::uint32_t {
     V1Status = 1u << 13,       // the V1 screen's status line (`view.v1Status`)
     Attention = 1u << 14,      // something the user should notice now: the window beeps
     ControllerCopy = 1u << 15, // what the controller holds (`controller`): the unsent marks anew
+    RunHistory = 1u << 16,     // the run-log history gained a run (`Session::runLog()`)
 };
 
 // A set of changes.

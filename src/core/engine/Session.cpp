@@ -45,6 +45,12 @@ bool Session::enterLcdBoxMode() {
     return true;
 }
 
+void Session::operationEnded(const OperationResult& result) {
+    if (result.operation == Operation::Read && result.done && m_runLog.readCompleted(m_state))
+        m_host.changed(Change::RunHistory);
+    m_host.finished(result);
+}
+
 void Session::resetToDefaults() {
     loadDefaultSetUp(m_state);
     m_engine.sendSettings(m_state.settings, m_state.curves(), Operation::ResetDefaults);

@@ -5,10 +5,13 @@
 #include "core/device/HidLink.h"
 #include "core/engine/EngineHost.h"
 #include "core/engine/FirmwareRules.h"
+#include "core/engine/RunLogKeeper.h"
 #include "core/engine/TransferEngine.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
+#include <utility>
 
 namespace tunerhub {
 
@@ -58,11 +61,40 @@ public:
     }
     void updateLcdBox(const FirmwareImage& image) { m_engine.updateFirmware(Operation::UpdateLcdBox, image); }
 
+    // The run-log history: every completed read of a current controller adds its run, once
+    // keepRunLogIn() has named the file (none is kept before, as in tests).
+    void keepRunLogIn(const std::filesystem::path& file, RunLogKeeper::Now now = {}) {
+        m_runLog.keepIn(file, std::move(now));
+    }
+    const RunLogKeeper& runLog() const { return m_runLog; }
+
 private:
+    // Between the engine and the front end's host: the session hears of an operation's end first.
+    class EngineSide : public EngineHost {
+    public:
+        explicit EngineSide(Session& session) : m_session(session) {}
+        Clock& clock() override { return m_session.m_host.clock(); }
+        MessageAnswer messageBox(const std::string& text, const std::string& caption, MessageIcon icon,
+                                 MessageButtons buttons) override {
+            return m_session.m_host.messageBox(text, caption, icon, buttons);
+        }
+        void changed(Changes what) override { m_session.m_host.changed(what); }
+        void finished(const OperationResult& result) override { m_session.operationEnded(result); }
+
+    private:
+        Session& m_session;
+    };
+
+    // Where the session learns that an operation ended, before the front end does: a completed
+    // read keeps its run in the run-log history.
+    void operationEnded(const OperationResult& result);
+
     EngineHost& m_host;
+    EngineSide m_engineSide{*this};
     AppState m_state;
     HidLink m_link;
-    TransferEngine m_engine{m_state, m_link, m_host};
+    TransferEngine m_engine{m_state, m_link, m_engineSide};
+    RunLogKeeper m_runLog;
     bool m_started = false;
 };
 
