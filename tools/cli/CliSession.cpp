@@ -2,9 +2,11 @@
 
 #include "CliAccessFix.h"
 #include "CliExit.h"
+#include "core/files/RunLogHistory.h"
 #include "core/state/AppConstants.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace tunerhub {
 
@@ -38,6 +40,8 @@ std::string connectProblem(ConnectResult result) {
 CliSession::CliSession(HidDeviceLibrary& library, CliHost& host, const std::string& adaptorPath)
     : m_host(host), m_session(library, host) {
     m_session.link().setAccessFix(cliAccessFix());
+    // Reads from the command line keep their runs in the same history as the window's.
+    m_session.keepRunLogIn(runLogFile(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
     m_host.watch(m_session.state());
     m_session.start(adaptorPath);
 }

@@ -42,6 +42,9 @@ offers demo-kinds 'v1-10|v1-10-15|v1-11' tunerhub-cli --demo v1
 offers global-options '--quiet' tunerhub-cli --qu
 offers read-options '--json' tunerhub-cli read --js
 offers flash-options '--lcd' tunerhub-cli flash --l
+offers log-options '--json' tunerhub-cli log --js
+offers log-last '--last' tunerhub-cli log --json --la
+offers log-command 'log' tunerhub-cli lo
 offers setting-names 'dragBrake=' tunerhub-cli set dragB
 offers v1-setting-names 'v1DragBrake=' tunerhub-cli set v1Drag
 offers option-texts 'Forward/Brake\(\*\)|Forward/Brake/Reverse|Forward/Reverse' tunerhub-cli set runningMode =

@@ -89,6 +89,7 @@ int main(int argc, char* argv[]) {
     addFlashCommand(app, options, exitCode);
     addFileCommand(app, options, exitCode);
     addDiffCommand(app, options, exitCode);
+    addLogCommand(app, options, exitCode);
     addCompletionCommand(app, options, exitCode);
 
     try {
