@@ -2,6 +2,7 @@
 
 #include "core/files/RunLogCsv.h"
 #include "core/files/SettingsBackup.h"
+#include "core/files/SettingsExport.h"
 
 #include <algorithm>
 #include <cctype>
@@ -135,6 +136,13 @@ std::filesystem::path csvExportPath(const std::filesystem::path& typed) {
     std::filesystem::path path = typed;
     path += ".csv";
     return path;
+}
+
+std::string runLogExportQuestion(const std::filesystem::path& target) {
+    const FileReadResult read = readFileLimited(target, 1);
+    if (!read.ok() || read.bytes.empty())
+        return {};
+    return replaceQuestion({target});
 }
 
 } // namespace tunerhub

@@ -46,4 +46,7 @@ FileWriteResult exportRunLog(const std::filesystem::path& target, std::span<cons
 // The name an export is written under: the typed name, with ".csv" added unless it ends so.
 std::filesystem::path csvExportPath(const std::filesystem::path& typed);
 
+// The question before an export replaces a file that holds something; empty when there is none.
+std::string runLogExportQuestion(const std::filesystem::path& target);
+
 } // namespace tunerhub

@@ -51,6 +51,8 @@ void MainWindow::changed(Changes what) {
         v1Screen()->setStatus(QString::fromStdString(m_state.view.v1Status));
     if (what.has(Change::Attention))
         QApplication::beep();
+    if (what.has(Change::RunHistory))
+        showRunHistory();
     if (what.has(Change::Settings) || what.has(Change::ControllerCopy) || what.has(Change::V1Settings))
         refreshUnsentMarks();
 }

@@ -153,6 +153,11 @@ TEST(RunLogHistory, AnExportIsAHistoryOfItsOwn) {
                                                          {"club.v2/runs", "club.v2/runs.csv"}};
     for (const auto& [typed, written] : names)
         EXPECT_EQ(csvExportPath(typed), fs::path(written)) << typed;
+
+    // Replacing a file that holds something is asked first, by its name; an empty one is not.
+    EXPECT_EQ(runLogExportQuestion(target), "runs.csv already exists. Do you want to overwrite it?");
+    EXPECT_EQ(runLogExportQuestion(temp.write("empty.csv", "")), "");
+    EXPECT_EQ(runLogExportQuestion(temp.path() / "new.csv"), "");
 }
 
 } // namespace
