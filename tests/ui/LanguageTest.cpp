@@ -76,10 +76,12 @@ std::map<QString, QString> shownTexts(MainWindow& window) {
 // suffix or a name kept in every language.
 QString englishLeftIn(const QString& text) {
     static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
-    static const QStringList kept{QStringLiteral("ESC"),   QStringLiteral("USB"), QStringLiteral("LCD"),
-                                  QStringLiteral("BEC"),   QStringLiteral("rpm"), QStringLiteral("deg"),
-                                  QStringLiteral("Cell"),  QStringLiteral("LED"), QStringLiteral("EXP"),
-                                  QStringLiteral("Tuner"), QStringLiteral("Hub")};
+    static const QStringList kept{QStringLiteral("ESC"), QStringLiteral("USB"), QStringLiteral("LCD"),
+                                  QStringLiteral("BEC"), QStringLiteral("rpm"), QStringLiteral("deg"),
+                                  QStringLiteral("Cell"), QStringLiteral("LED"), QStringLiteral("EXP"),
+                                  QStringLiteral("Tuner"), QStringLiteral("Hub"),
+                                  // key names, as the keys are labelled
+                                  QStringLiteral("Home"), QStringLiteral("End")};
     for (const QRegularExpressionMatch& match : word.globalMatch(text))
         if (!kept.contains(match.captured(), Qt::CaseInsensitive))
             return match.captured();

@@ -8,6 +8,7 @@
 #include "core/sim/DemoKind.h"
 #include "core/sim/SimCurrentController.h"
 #include "support/RunLogFixtures.h"
+#include "ui/kit/CoreText.h"
 #include "ui/kit/Language.h"
 #include "ui/kit/RunChart.h"
 #include "ui/pages/RunLogPage.h"
@@ -19,6 +20,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -104,7 +106,10 @@ private slots:
         // More boost, hotter motor: each point higher on the chart than the one before.
         QVERIFY(motor[0].y() > motor[1].y() && motor[1].y() > motor[2].y());
 
-        chart.setFocus();
+        // Tab reaches the chart after the four boxes, then its export.
+        runLogPage(window).valueBox(&EscSettings::maxMotorRpm)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(&chart));
         QTest::keyClick(&chart, Qt::Key_End);
         QCOMPARE(chart.model().selected(), std::optional<std::size_t>(2));
         const QString details = chart.details();
@@ -136,6 +141,8 @@ private slots:
             QCOMPARE(chart.model().points()[static_cast<std::size_t>(i)].figures, entry.figures);
         }
         QVERIFY(lines.contains(QStringLiteral("    boostTiming: 10deg -> 20deg")));
+        QTest::keyClick(&chart, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(runLogPage(window).exportButton()));
     }
 
     // In DemoMode, unplugging the demo adaptor and plugging it in again brings the controller back
@@ -279,9 +286,26 @@ private slots:
             QVERIFY2(needed <= button->width(), qPrintable(button->text()));
             RunChart* chart = runLogPage(window).chart();
             QVERIFY(!chart->accessibleName().isEmpty());
-            QVERIFY2(chart->captionRowWidth() <= chart->width(), qPrintable(chart->details()));
+            QVERIFY(chart->captionColumnNeeded() <= RunChart::kCaptionColumn);
+            // Both stand where the window shows the page, not in its part below the window's edge.
+            for (QWidget* widget : {static_cast<QWidget*>(chart), static_cast<QWidget*>(button)}) {
+                const QRect placed(widget->mapTo(window.clientArea(), QPoint(0, 0)), widget->size());
+                QVERIFY(window.clientArea()->rect().contains(placed));
+            }
         }
+        // A run's words in Chinese: its change by the translated caption.
+        window.chooseLanguage(Language::Chinese);
+        RunChart* chart = runLogPage(window).chart();
+        const std::vector<RunLogEntry> runs = keptRuns(2);
+        chart->setHistory(runs);
+        QTest::keyClick(chart, Qt::Key_End);
+        const QString caption = coreText("Settings", "BOOST TIMING");
+        QVERIFY(caption != QStringLiteral("BOOST TIMING"));
+        QVERIFY2(chart->details().contains(caption + QStringLiteral(": 0deg(*) \u2192 1deg")),
+                 qPrintable(chart->details()));
+        QVERIFY2(!chart->details().contains(QStringLiteral("Run of")), qPrintable(chart->details()));
         window.chooseLanguage(Language::English);
+        QVERIFY(chart->details().startsWith(QStringLiteral("Run of ")));
     }
 
 private:

@@ -13,6 +13,7 @@ namespace tunerhub {
 namespace {
 
 constexpr std::size_t kMaxCurvePoints = 40; // the points a curve block and the editor carry
+constexpr std::uint8_t kCurveEnd = 100;
 constexpr std::uint32_t kByteLimit = 0xFF;
 constexpr std::uint32_t kRpmLimit = 0xFFFF; // thousands; the one 16-bit run-log field of a .DATA file
 constexpr std::uint32_t kRpmUnit = 1000;
@@ -325,6 +326,9 @@ std::optional<CurveData> curveFromPointsText(std::string_view text) {
         const std::optional<std::uint32_t> y =
             wholeNumber(text.substr(comma + 1, close - comma - 1), kByteLimit);
         if (!x || !y)
+            return std::nullopt;
+        // A curve ends at its first (100,100): nothing may follow it.
+        if (count > 0 && curve.pointX[count - 1] == kCurveEnd && curve.pointY[count - 1] == kCurveEnd)
             return std::nullopt;
         curve.pointX[count] = static_cast<std::uint8_t>(*x);
         curve.pointY[count] = static_cast<std::uint8_t>(*y);

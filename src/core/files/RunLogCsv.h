@@ -41,7 +41,8 @@ struct RunLogParse {
 RunLogParse parseRunLogCsv(std::string_view text);
 
 // A curve as its point list "(x,y) (x,y) ..." gives it (curvePointsText), with its table sampled
-// from the points; nothing for a text that is no such list of 1 to 40 points.
+// from the points; nothing for a text that is no such list of 1 to 40 points, or that goes on
+// after a (100,100), where a curve ends.
 std::optional<CurveData> curveFromPointsText(std::string_view text);
 
 } // namespace tunerhub

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace tunerhub {
 namespace {
 
@@ -23,15 +25,18 @@ const QColor kMotor(255, 138, 30);    // the skin's orange
 const QColor kEsc(112, 190, 255);     // its light blue
 const QColor kVoltage(214, 220, 227); // its silver
 
-constexpr double kTitleHeight = 22;
-constexpr double kLeftLabels = 36;
-constexpr double kRightLabels = 38;
+// The caption and the legend stand in a column on the left, so the plot has the chart's height.
+constexpr double kTopMargin = 10;
 constexpr double kBottomMargin = 10;
-constexpr double kMarker = 3.5;
+constexpr double kLeftLabels = 30;
+constexpr double kRightLabels = 36;
 constexpr double kCaptionLeft = 18;
-constexpr double kCaptionMargin = 12;
-constexpr double kLegendMarker = 16; // a marker and the room before its words
-constexpr double kLegendGap = 8;
+constexpr double kLegendLeft = 12;
+constexpr double kLegendMarker = 14; // a marker and the room before its words
+constexpr double kLegendRow = 16;
+constexpr double kMarker = 3.5;
+// Labels closer than this to the last one drawn are left out; their grid lines stay.
+constexpr double kLabelSpacing = 12;
 
 QString volts(int tenths) {
     return QString::number(tenths / 10.0, 'f', 1);
@@ -108,18 +113,17 @@ std::vector<RunChart::LegendItem> RunChart::legend() const {
             {Series::MinVoltage, tr("Lowest V")}};
 }
 
-double RunChart::captionRowWidth() const {
+double RunChart::captionColumnNeeded() const {
     const QFontMetricsF metrics(font());
-    double needed = kCaptionLeft + QFontMetricsF(captionFontOf(font())).horizontalAdvance(tr("RUN LOG")) +
-                    kLegendGap + kCaptionMargin;
+    double needed = kCaptionLeft + QFontMetricsF(captionFontOf(font())).horizontalAdvance(tr("RUN LOG"));
     for (const LegendItem& item : legend())
-        needed += kLegendMarker + metrics.horizontalAdvance(item.text) + kLegendGap;
-    return needed;
+        needed = std::max(needed, kLegendLeft + kLegendMarker + metrics.horizontalAdvance(item.text));
+    return needed + 4;
 }
 
 QRectF RunChart::plotArea() const {
-    return QRectF(kLeftLabels, kTitleHeight + 6, width() - kLeftLabels - kRightLabels,
-                  height() - kTitleHeight - 6 - kBottomMargin);
+    const double left = kCaptionColumn + kLeftLabels;
+    return QRectF(left, kTopMargin, width() - left - kRightLabels, height() - kTopMargin - kBottomMargin);
 }
 
 std::vector<QPointF> RunChart::points(Series series) const {
@@ -281,29 +285,23 @@ void RunChart::paintEvent(QPaintEvent*) {
         painter.drawRoundedRect(panel.adjusted(2, 2, -2, -2), 5, 5);
     }
 
-    // The caption as the skin writes its own: a blue mark, then the words in its grey.
+    // The caption as the skin writes its own: a blue mark, then the words in its grey; the legend
+    // below it.
     painter.setPen(Qt::NoPen);
     painter.setBrush(kBlue);
     painter.drawRect(QRectF(10, 7, 3, 11));
-    QFont caption = font();
     painter.setFont(captionFontOf(font()));
     painter.setPen(kCaption);
-    const QRectF titleRow(kCaptionLeft, 2, width() - kCaptionLeft - kCaptionMargin, kTitleHeight - 2);
-    painter.drawText(titleRow, Qt::AlignLeft | Qt::AlignVCenter, tr("RUN LOG"));
-
-    // The legend, right-aligned on the caption's row.
+    painter.drawText(QRectF(kCaptionLeft, 2, kCaptionColumn - kCaptionLeft, 20),
+                     Qt::AlignLeft | Qt::AlignVCenter, tr("RUN LOG"));
     painter.setFont(font());
-    const QFontMetricsF metrics(font());
-    double x = width() - kCaptionMargin;
-    const std::vector<LegendItem> items = legend();
-    for (auto it = items.rbegin(); it != items.rend(); ++it) {
-        const double textWidth = metrics.horizontalAdvance(it->text);
-        x -= textWidth;
+    double y = 26 + kLegendRow / 2;
+    for (const LegendItem& item : legend()) {
+        drawMarker(painter, item.series, QPointF(kLegendLeft + 4, y), 3);
         painter.setPen(kCaption);
-        painter.drawText(QRectF(x, titleRow.top(), textWidth + 1, titleRow.height()), Qt::AlignVCenter,
-                         it->text);
-        drawMarker(painter, it->series, QPointF(x - kLegendMarker / 2, titleRow.center().y()), 3);
-        x -= kLegendMarker + kLegendGap;
+        painter.drawText(QRectF(kLegendLeft + kLegendMarker, y - kLegendRow / 2, kCaptionColumn, kLegendRow),
+                         Qt::AlignLeft | Qt::AlignVCenter, item.text);
+        y += kLegendRow;
     }
 
     const QRectF plot = plotArea();
@@ -317,20 +315,28 @@ void RunChart::paintEvent(QPaintEvent*) {
     // The grid at the temperature axis's values; the voltage's values on the right edge.
     const RunChartAxis& temperature = m_model.temperatureAxis();
     const RunChartAxis& voltage = m_model.voltageAxis();
+    double labelled = plot.bottom() + kLabelSpacing;
     for (const int value : temperature.ticks()) {
-        const double y = plot.bottom() - temperature.fraction(value) * plot.height();
+        const double at = plot.bottom() - temperature.fraction(value) * plot.height();
         painter.setPen(QPen(kGrid, 1));
-        painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+        painter.drawLine(QPointF(plot.left(), at), QPointF(plot.right(), at));
+        if (labelled - at < kLabelSpacing)
+            continue;
+        labelled = at;
         painter.setPen(kCaption);
-        painter.drawText(QRectF(0, y - 8, plot.left() - 5, 16), Qt::AlignRight | Qt::AlignVCenter,
-                         QString::number(value));
+        painter.drawText(QRectF(kCaptionColumn, at - 8, kLeftLabels - 5, 16),
+                         Qt::AlignRight | Qt::AlignVCenter, QString::number(value));
     }
+    labelled = plot.bottom() + kLabelSpacing;
     for (const int value : voltage.ticks()) {
-        const double y = plot.bottom() - voltage.fraction(value) * plot.height();
+        const double at = plot.bottom() - voltage.fraction(value) * plot.height();
         painter.setPen(QPen(kVoltage, 1));
-        painter.drawLine(QPointF(plot.right(), y), QPointF(plot.right() + 3, y));
+        painter.drawLine(QPointF(plot.right(), at), QPointF(plot.right() + 3, at));
+        if (labelled - at < kLabelSpacing)
+            continue;
+        labelled = at;
         painter.setPen(kCaption);
-        painter.drawText(QRectF(plot.right() + 5, y - 8, kRightLabels - 6, 16),
+        painter.drawText(QRectF(plot.right() + 5, at - 8, kRightLabels - 6, 16),
                          Qt::AlignLeft | Qt::AlignVCenter, volts(value));
     }
 

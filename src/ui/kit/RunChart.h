@@ -21,6 +21,8 @@ class RunChart : public QWidget {
     Q_OBJECT
 public:
     enum class Series { MotorTemperature, EscTemperature, MinVoltage };
+    // The column on the left that holds the caption and the legend, in pixels.
+    static constexpr double kCaptionColumn = 100;
 
     explicit RunChart(QWidget* parent);
 
@@ -34,8 +36,8 @@ public:
     // The shown run in the language in use: its date, its figures and what changed in the set-up
     // since the run before; without one, how to choose a run (or that none is kept yet).
     QString details() const;
-    // The width the caption row needs: the caption, then the legend.
-    double captionRowWidth() const;
+    // The width the caption and the legend need in the language in use.
+    double captionColumnNeeded() const;
 
 signals:
     // Another run is shown (or the history changed); details() says it anew.

@@ -10,7 +10,8 @@ namespace tunerhub {
 namespace {
 
 // Below the skin's two panels, in the page's pixels: the chart under LAST RUN, the button under HELP.
-const QRect kChartRect(74, 342, 512, 100);
+// The window shows the page down to 426 pixels.
+const QRect kChartRect(74, 340, 512, 84);
 const QRect kExportRect(598, 366, 174, 28);
 
 } // namespace

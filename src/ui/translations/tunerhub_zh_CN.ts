@@ -1026,6 +1026,18 @@ Check the cable between the ESC and the adaptor. The reading goes on by itself.<
         <source>STABILITY ASSIST</source>
         <translation>稳定辅助</translation>
     </message>
+    <message>
+        <source>BOOST CURVE POINTS</source>
+        <translation>增压曲线点</translation>
+    </message>
+    <message>
+        <source>BRAKE CURVE POINTS</source>
+        <translation>刹车曲线点</translation>
+    </message>
+    <message>
+        <source>THROTTLE CURVE POINTS</source>
+        <translation>油门曲线点</translation>
+    </message>
 </context>
 <context>
     <name>V1Settings</name>

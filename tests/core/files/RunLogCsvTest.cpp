@@ -157,7 +157,8 @@ TEST(RunLogCsv, ACurveListReadsBackToTheSameCurve) {
         EXPECT_EQ(*read, curve);
     }
     for (const char* bad :
-         {"", "(0,0", "(0,0) ", "(0;0)", "(0,0)  (1,1)", "(0,256)", "x(0,0)", "(0,0),(1,1)"})
+         {"", "(0,0", "(0,0) ", "(0;0)", "(0,0)  (1,1)", "(0,256)", "x(0,0)", "(0,0),(1,1)",
+                            "(0,0) (100,100) (5,5)"})
         EXPECT_FALSE(curveFromPointsText(bad).has_value()) << bad;
 }
 
