@@ -156,8 +156,7 @@ TEST(RunLogCsv, ACurveListReadsBackToTheSameCurve) {
         ASSERT_TRUE(read.has_value()) << curvePointsText(curve);
         EXPECT_EQ(*read, curve);
     }
-    for (const char* bad :
-         {"", "(0,0", "(0,0) ", "(0;0)", "(0,0)  (1,1)", "(0,256)", "x(0,0)", "(0,0),(1,1)",
+    for (const char* bad : {"", "(0,0", "(0,0) ", "(0;0)", "(0,0)  (1,1)", "(0,256)", "x(0,0)", "(0,0),(1,1)",
                             "(0,0) (100,100) (5,5)"})
         EXPECT_FALSE(curveFromPointsText(bad).has_value()) << bad;
 }
