@@ -64,6 +64,7 @@ void RecordingHost::changed(Changes what) {
         {Change::V1Values, "V1Values"},
         {Change::V1Status, "V1Status"},
         {Change::Outcome, "Outcome"},
+        {Change::RunHistory, "RunHistory"},
     };
     for (const auto& [change, name] : kNames) {
         if (!what.has(change))

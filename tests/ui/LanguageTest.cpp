@@ -79,9 +79,11 @@ std::map<QString, QString> shownTexts(MainWindow& window) {
 QString englishLeftIn(const QString& text) {
     static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
     // Units are written as Chinese racers write them (°, 秒, 每节); rpm stays.
-    static const QStringList kept{QStringLiteral("ESC"), QStringLiteral("USB"),   QStringLiteral("LCD"),
-                                  QStringLiteral("BEC"), QStringLiteral("rpm"),   QStringLiteral("LED"),
-                                  QStringLiteral("EXP"), QStringLiteral("Tuner"), QStringLiteral("Hub")};
+    static const QStringList kept{QStringLiteral("ESC"), QStringLiteral("USB"), QStringLiteral("LCD"),
+                                  QStringLiteral("BEC"), QStringLiteral("rpm"), QStringLiteral("LED"),
+                                  QStringLiteral("EXP"), QStringLiteral("Tuner"), QStringLiteral("Hub"),
+                                  // key names, as the keys are labelled
+                                  QStringLiteral("Home"), QStringLiteral("End")};
     for (const QRegularExpressionMatch& match : word.globalMatch(text))
         if (!kept.contains(match.captured(), Qt::CaseInsensitive))
             return match.captured();

@@ -3,6 +3,7 @@
 #include "CliAccessFix.h"
 #include "CliExit.h"
 #include "core/files/SettingsBackup.h"
+#include "core/files/RunLogHistory.h"
 #include "core/state/AppConstants.h"
 
 #include <algorithm>
@@ -51,6 +52,8 @@ CliSession::CliSession(HidDeviceLibrary& library, CliHost& host, const std::stri
     m_session.setAdaptorLock(&m_host.adaptorLock(), false);
     // The set-up history and the update backups go where the window keeps them.
     m_session.setBackupFolder(backupFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
+    // Reads from the command line keep their runs in the same history as the window's.
+    m_session.keepRunLogIn(runLogFile(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
     m_host.watch(m_session.state());
     m_session.start(adaptorPath);
 }

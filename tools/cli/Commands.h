@@ -20,6 +20,7 @@ void addWriteCommand(CLI::App& app, const CliOptions& options, int& exitCode);
 void addFlashCommand(CLI::App& app, const CliOptions& options, int& exitCode);
 void addFileCommand(CLI::App& app, const CliOptions& options, int& exitCode);
 void addDiffCommand(CLI::App& app, const CliOptions& options, int& exitCode);
+void addLogCommand(CLI::App& app, const CliOptions& options, int& exitCode);
 // Hidden: the setting names, option texts and preset names, one a line, for the bash completion.
 void addCompletionCommand(CLI::App& app, const CliOptions& options, int& exitCode);
 // Hidden: writes the manual page's list of settings, for help2man at build time.

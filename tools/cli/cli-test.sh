@@ -426,5 +426,44 @@ for group in $groups; do
     fi
 done
 
+# log: every read above reported the simulator's one run, so the history holds it once; the sends
+# between the reads changed the set-up, not the run.
+check log-after-reads 0 "$cli" log
+[ "$(grep -c '^20' "$work/out")" = 1 ] || { echo "FAIL log-after-reads: not one run"; cat "$work/out"; failures=$((failures + 1)); }
+expect log-after-reads ' V3.18_231021 *7.4 *62 *71 *38000$' "$work/out"
+head -1 "$XDG_DATA_HOME/tunerhub/run-log.csv" | grep -q '^date,controller,version,car,minBatteryVoltage_V,' ||
+    { echo "FAIL log-after-reads: no CSV header"; failures=$((failures + 1)); }
+# A kept history of three runs with a damaged line between: printed in order with what changed,
+# the damage named on standard error, nothing fatal; needs no adaptor.
+mkdir -p "$work/logs/tunerhub"
+cp "$data/run-log.csv" "$work/logs/tunerhub/run-log.csv"
+XDG_DATA_HOME="$work/logs" check log 0 "$cli" log
+[ "$(grep -c '^2024-05-01' "$work/out")" = 3 ] || { echo "FAIL log: not three runs"; cat "$work/out"; failures=$((failures + 1)); }
+expect log '^2024-05-01 14:00:00 *V3.18_231021 *7.7 *51 *64 *37000$' "$work/out"
+expect log '^    boostTiming: 0deg(\*) -> 10deg$' "$work/out"
+expect log '^    boostTiming: 10deg -> 20deg$' "$work/out"
+[ "$(sed -n '$p' "$work/out")" = "    boostTiming: 10deg -> 20deg" ] || { echo "FAIL log: not oldest first"; failures=$((failures + 1)); }
+expect log 'warning: .*run-log.csv line 4: minBatteryVoltage_V' "$work/err"
+XDG_DATA_HOME="$work/logs" check log-last 0 "$cli" log --last 1
+[ "$(grep -c '^2024-05-01' "$work/out")" = 1 ] || { echo "FAIL log-last: not one run"; failures=$((failures + 1)); }
+expect log-last '^2024-05-01 15:00:00 .*7.3 *60 *79 *47000$' "$work/out"
+expect log-last '^    boostTiming: 10deg -> 20deg$' "$work/out"
+XDG_DATA_HOME="$work/logs" check log-json 0 "$cli" log --json --last 2
+python3 - "$work/out" <<'PY' || failures=$((failures + 1))
+import json, sys
+runs = json.load(open(sys.argv[1]))
+assert [r["date"] for r in runs] == ["2024-05-01 14:30:00", "2024-05-01 15:00:00"], runs
+last = runs[1]
+assert last["controller"] == "current" and last["version"] == "V3.18_231021" and last["car"] == "", last
+assert last["runLog"]["minBatteryVoltage"] == {"value": 73, "text": "7.30V"}, last["runLog"]
+assert last["runLog"]["maxMotorRpm"]["value"] == 47, last["runLog"]
+assert last["settings"]["boostTiming"] == {"value": 20, "text": "20deg"}, last["settings"]["boostTiming"]
+assert last["curves"]["throttle"] == [[0, 0], [100, 100]], last["curves"]
+assert last["changes"] == [{"name": "boostTiming", "caption": "BOOST TIMING", "from": "10deg", "to": "20deg"}], last
+PY
+XDG_DATA_HOME="$work/empty" check log-empty 0 "$cli" log --json
+[ "$(tr -d ' \n' <"$work/out")" = "[]" ] || { echo "FAIL log-empty: not an empty list"; failures=$((failures + 1)); }
+check log-last-zero 1 "$cli" log --last 0
+
 [ "$failures" = 0 ] && echo "all tunerhub-cli checks passed"
 exit "$failures"

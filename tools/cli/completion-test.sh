@@ -46,6 +46,9 @@ offers commands-after-wait 'read' tunerhub-cli --wait 30 re
 offers all-demo-kinds 'current|lcd|none|v1-10|v1-10-15|v1-11' tunerhub-cli --demo ''
 offers read-options '--json' tunerhub-cli read --js
 offers flash-options '--lcd' tunerhub-cli flash --l
+offers log-options '--json' tunerhub-cli log --js
+offers log-last '--last' tunerhub-cli log --json --la
+offers log-command 'log' tunerhub-cli lo
 offers setting-names 'dragBrake=' tunerhub-cli set dragB
 offers v1-setting-names 'v1DragBrake=' tunerhub-cli set v1Drag
 offers option-texts 'Forward/Brake\(\*\)|Forward/Brake/Reverse|Forward/Reverse' tunerhub-cli set runningMode =

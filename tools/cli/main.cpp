@@ -102,6 +102,7 @@ int main(int argc, char* argv[]) {
     addFlashCommand(app, options, exitCode);
     addFileCommand(app, options, exitCode);
     addDiffCommand(app, options, exitCode);
+    addLogCommand(app, options, exitCode);
     addCompletionCommand(app, options, exitCode);
     addManPageCommand(app, options, exitCode);
 

@@ -22,6 +22,7 @@ enum class Change : std::uint32_t {
     V1Status = 1u << 9,          // the first-generation controller's status line (`view.v1Status`)
     Outcome = 1u << 10,          // an outcome the racer should notice at once: a read or a send done,
                                  // the defaults loaded
+    RunHistory = 1u << 11,       // the run-log history gained a run (`Session::runLog()`)
 };
 
 // A set of changes.

@@ -220,6 +220,9 @@ void Session::takeV1Read(const V1Settings& read) {
 }
 
 void Session::afterRead() {
+    // A completed read keeps the run it reports in the run-log history.
+    if (m_runLog.readCompleted(m_state))
+        m_host.changed(Change::RunHistory);
     if (!m_askAfterRead)
         return;
     m_askAfterRead = false;

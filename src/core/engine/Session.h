@@ -5,6 +5,7 @@
 #include "core/device/HidLink.h"
 #include "core/engine/EngineHost.h"
 #include "core/engine/FirmwareRules.h"
+#include "core/engine/RunLogKeeper.h"
 #include "core/engine/TransferEngine.h"
 #include "core/engine/UnopenedSerialPort.h"
 #include "core/files/SettingsFile.h"
@@ -14,6 +15,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tunerhub {
@@ -127,6 +129,13 @@ public:
     // box mode is not on. The front end shows the mode itself.
     bool leaveLcdBoxMode();
 
+    // The run-log history: every completed read of a current controller adds its run, once
+    // keepRunLogIn() has named the file (none is kept before, as in tests).
+    void keepRunLogIn(const std::filesystem::path& file, RunLogKeeper::Now now = {}) {
+        m_runLog.keepIn(file, std::move(now));
+    }
+    const RunLogKeeper& runLog() const { return m_runLog; }
+
 private:
     // Test rigs drive the engine and the link beneath the session directly.
     friend struct SessionRigAccess;
@@ -155,6 +164,7 @@ private:
     TransferEngine m_engine{m_state, m_link, m_host};
     UnopenedSerialPort m_serial{m_state, m_host};
     std::filesystem::path m_backupFolder;
+    RunLogKeeper m_runLog;
     bool m_started = false;
     bool m_askAfterRead = false; // a read found the controller changed while edits were unsent
 };

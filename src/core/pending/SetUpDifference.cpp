@@ -2,6 +2,7 @@
 
 #include "core/model/ParameterTable.h"
 #include "core/model/V1OptionTable.h"
+#include "core/state/Translatable.h"
 
 #include <array>
 #include <span>
@@ -26,10 +27,12 @@ struct CurveName {
     const char* caption;
 };
 
-constexpr std::array kCurveNames{
-    CurveName{CurveId::Boost, &CurveSet::boost, "boostCurvePoints", "BOOST CURVE POINTS"},
-    CurveName{CurveId::Brake, &CurveSet::brake, "brakeCurvePoints", "BRAKE CURVE POINTS"},
-    CurveName{CurveId::Throttle, &CurveSet::throttle, "throttleCurvePoints", "THROTTLE CURVE POINTS"}};
+constexpr std::array kCurveNames{CurveName{CurveId::Boost, &CurveSet::boost, "boostCurvePoints",
+                                           TUNERHUB_TEXT("Settings", "BOOST CURVE POINTS")},
+                                 CurveName{CurveId::Brake, &CurveSet::brake, "brakeCurvePoints",
+                                           TUNERHUB_TEXT("Settings", "BRAKE CURVE POINTS")},
+                                 CurveName{CurveId::Throttle, &CurveSet::throttle, "throttleCurvePoints",
+                                           TUNERHUB_TEXT("Settings", "THROTTLE CURVE POINTS")}};
 
 } // namespace
 

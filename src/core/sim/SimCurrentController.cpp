@@ -51,6 +51,17 @@ SimCurrentController::SimCurrentController() : m_settings(factoryDefaults()) {
     m_curves.fill(simwire::linearCurve());
 }
 
+void SimCurrentController::driveRun() {
+    ++m_runs;
+    // Both timing options count one degree an option; the figures stay within a byte.
+    const std::uint32_t timing = m_settings.boostTiming + m_settings.turboTiming;
+    const std::uint32_t spread = m_runs % 3;
+    m_settings.maxMotorTemperature = std::min<std::uint32_t>(55 + timing * 4 / 5 + spread, 255);
+    m_settings.maxEscTemperature = std::min<std::uint32_t>(45 + timing / 2 + spread, 255);
+    m_settings.minBatteryVoltage = 78 - std::min<std::uint32_t>(timing / 6 + spread, 78);
+    m_settings.maxMotorRpm = std::min<std::uint32_t>(32 + timing / 2, 255);
+}
+
 void SimCurrentController::reset() {
     m_curveWrite.reset();
     m_curveBlock.clear();

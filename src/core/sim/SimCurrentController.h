@@ -29,6 +29,9 @@ public:
     const EscSettings& settings() const { return m_settings; }
     CurveData& curve(CurveId id) { return m_curves[index(id)]; }
     const CurveData& curve(CurveId id) const { return m_curves[index(id)]; }
+    // The car is driven one pack: the run log then follows the set-up the controller holds, hotter
+    // and with more sag the more boost and turbo timing it runs. Runs differ a little from each other.
+    void driveRun();
     // The 7-byte answer to 0xD7; bytes 2..6 make the version text.
     std::array<std::uint8_t, 7>& versionReply() { return m_version; }
 
@@ -53,6 +56,7 @@ private:
     SimCollector m_curveBlock;
     int m_rejectedCurveBlocks = 0;
     SimRecordReceiver m_firmware;
+    std::uint32_t m_runs = 0;
 };
 
 } // namespace tunerhub

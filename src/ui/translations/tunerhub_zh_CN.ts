@@ -1178,6 +1178,18 @@ Keep your changes? No shows what the controller holds.</source>
         <source>STABILITY ASSIST</source>
         <translation>稳定辅助</translation>
     </message>
+    <message>
+        <source>BOOST CURVE POINTS</source>
+        <translation>增压曲线点</translation>
+    </message>
+    <message>
+        <source>BRAKE CURVE POINTS</source>
+        <translation>刹车曲线点</translation>
+    </message>
+    <message>
+        <source>THROTTLE CURVE POINTS</source>
+        <translation>油门曲线点</translation>
+    </message>
 </context>
 <context>
     <name>V1Settings</name>
@@ -1577,6 +1589,95 @@ real one. Choose DemoMode again to unplug it. Your real adaptor is used whenever
     <message>
         <source>Read Settings replaces them with what the controller holds.</source>
         <translation>读取设置会用电调中的设置替换这些更改。</translation>
+    </message>
+    <message>
+        <source>Run Log...</source>
+        <translation>运行记录...</translation>
+    </message>
+    <message>
+        <source>Export Run Log</source>
+        <translation>导出运行记录</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV 文件 (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>tunerhub::RunChart</name>
+    <message>
+        <source>Run-log chart</source>
+        <translation>运行记录图表</translation>
+    </message>
+    <message>
+        <source>Motor °C</source>
+        <translation>电机 °C</translation>
+    </message>
+    <message>
+        <source>ESC °C</source>
+        <translation>电调 °C</translation>
+    </message>
+    <message>
+        <source>Lowest V</source>
+        <translation>最低电压 V</translation>
+    </message>
+    <message>
+        <source>RUN LOG</source>
+        <translation>运行记录</translation>
+    </message>
+    <message>
+        <source>No runs kept yet. Each read of a controller keeps the run it reports.</source>
+        <translation>尚无运行记录。每次读取电调都会保存它报告的那次运行。</translation>
+    </message>
+    <message>
+        <source>The last runs, oldest on the left: motor and ESC temperature against the left axis (°C), the battery&apos;s lowest voltage against the right (V). Left and Right choose a run, Home and End the first and the last.</source>
+        <translation>最近的运行，最早的在左边：电机和电调温度对应左轴（°C），电池最低电压对应右轴（V）。左右方向键选择一次运行，Home 和 End 选择第一次和最后一次。</translation>
+    </message>
+    <message>
+        <source>Run of %1</source>
+        <translation>%1 的运行</translation>
+    </message>
+    <message>
+        <source>Motor %1 °C, ESC %2 °C, battery down to %3 V, %4 rpm</source>
+        <translation>电机 %1 °C，电调 %2 °C，电池最低 %3 V，%4 rpm</translation>
+    </message>
+    <message>
+        <source>The first run kept: there is none before it to compare with.</source>
+        <translation>保存的第一次运行：之前没有可比较的运行。</translation>
+    </message>
+    <message>
+        <source>The set-up was the same as on the run before.</source>
+        <translation>设置与上一次运行时相同。</translation>
+    </message>
+    <message>
+        <source>Changed since the run before:</source>
+        <translation>自上一次运行以来的更改：</translation>
+    </message>
+</context>
+<context>
+    <name>tunerhub::RunLogDialog</name>
+    <message>
+        <source>Run Log</source>
+        <translation>运行记录</translation>
+    </message>
+    <message>
+        <source>The chosen run</source>
+        <translation>所选的运行</translation>
+    </message>
+    <message>
+        <source>Export Run Log...</source>
+        <translation>导出运行记录...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>tunerhub::RunLogPage</name>
+    <message>
+        <source>Export Run Log...</source>
+        <translation>导出运行记录...</translation>
     </message>
 </context>
 <context>

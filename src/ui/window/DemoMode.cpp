@@ -1,6 +1,7 @@
 #include "ui/window/DemoMode.h"
 
 #include "core/device/HidDeviceLibrary.h"
+#include "core/sim/SimCurrentController.h"
 
 #include <utility>
 
@@ -17,6 +18,9 @@ DemoMode::DemoMode(DemoKind device, SimulatedAdaptor::Clock nowMs)
 void DemoMode::plugInto(HidDeviceLibrary& library) {
     if (!library.hasTransport(m_bus))
         library.addTransport(m_bus);
+    SimDevice* device = m_bus.adaptor().device();
+    if (m_plugs++ > 0 && !m_bus.plugged() && device && device->kind() == SimDeviceKind::CurrentController)
+        static_cast<SimCurrentController*>(device)->driveRun();
     m_bus.plug();
 }
 

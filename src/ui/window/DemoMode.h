@@ -21,7 +21,8 @@ public:
 
     DemoKind device() const { return m_device; }
 
-    // Adds the simulated bus to the HID layer's transports and plugs the adaptor in.
+    // Adds the simulated bus to the HID layer's transports and plugs the adaptor in. Plugged in
+    // again, a current controller comes back from the track: it has driven a pack since.
     void plugInto(HidDeviceLibrary& library);
     // Pulls the adaptor out; the bus stays listed until unplugFrom().
     void unplug();
@@ -33,6 +34,7 @@ public:
 
 private:
     DemoKind m_device;
+    int m_plugs = 0;
     QElapsedTimer m_clock;
     SimulatedBus m_bus;
 };

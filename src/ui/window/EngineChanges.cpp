@@ -35,6 +35,8 @@ void MainWindow::changed(Changes what) {
         m_v1Screen->showStatus();
     if (what.has(Change::Outcome))
         QApplication::beep();
+    if (what.has(Change::RunHistory))
+        showRunHistory();
     if (what.has(Change::Edit) || what.has(Change::SetUp) || what.has(Change::ControllerCopy) ||
         what.has(Change::V1Values))
         refreshUnsentMarks();

@@ -154,6 +154,7 @@ void MainWindow::initialise() {
 
     showPageButtons(true);
     createPages();
+    keepRunLog();
 
     m_progress = new ProgressWindow(this);
     m_progress->hide();

@@ -12,6 +12,7 @@
 
 #include <QImage>
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <cstdint>
@@ -43,6 +44,8 @@ class SkinLibrary;
 struct SettingsFileContents;
 class WindowTimers;
 class Session;
+class RunLogPage;
+class RunLogDialog;
 
 // The program's only top-level window: the skinned client area under the menu bar with the page
 // buttons, the lamps, the pages and the V1 screen. It runs the session on its clock, shows its
@@ -68,6 +71,7 @@ public:
         QAction* exportSettings = nullptr; // "Export Esc Data"
         QAction* compareWithFile = nullptr;
         QAction* setUpHistory = nullptr;
+        QAction* runLog = nullptr; // "Run Log..."
         QAction* exit = nullptr;
         QAction* resetDefault = nullptr;
         QAction* escSpeedController = nullptr;
@@ -154,6 +158,9 @@ public slots:
     void onImportEscData();
     void onCompareWithFile();
     void onSetUpHistory();
+    // The run-log history: File > Run Log..., and "Export Run Log..." there and on the Data page.
+    void onRunLog();
+    void onExportRunLog();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -184,6 +191,11 @@ private:
     std::vector<CompareDialog::Row> compareRows(const ControllerSetUp& file) const;
     // The comparison window for a file already read.
     void showComparison(const QString& fileName, const SettingsFileContents& contents);
+
+    // The session keeps the run-log history from now on; the Data page shows it.
+    void keepRunLog();
+    void showRunHistory();
+    RunLogPage* runLogPage() const;
 
     void stopTimers();
     void buildMenu();
@@ -259,6 +271,7 @@ private:
     std::function<std::uint64_t()> m_demoTime;
     bool m_closing = false;
     std::function<void()> m_afterSend; // what waits for the running send to complete
+    QPointer<RunLogDialog> m_runLogDialog;
 };
 
 } // namespace tunerhub

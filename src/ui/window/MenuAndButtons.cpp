@@ -32,6 +32,8 @@ void MainWindow::buildMenu() {
     connect(m_menu.compareWithFile, &QAction::triggered, this, &MainWindow::onCompareWithFile);
     m_menu.setUpHistory = m_menu.file->addAction(QString());
     connect(m_menu.setUpHistory, &QAction::triggered, this, &MainWindow::onSetUpHistory);
+    m_menu.runLog = m_menu.file->addAction(QString());
+    connect(m_menu.runLog, &QAction::triggered, this, &MainWindow::onRunLog);
     m_menu.file->addSeparator();
     m_menu.exit = m_menu.file->addAction(QString());
     connect(m_menu.exit, &QAction::triggered, this, &QWidget::close);
@@ -64,6 +66,7 @@ void MainWindow::retranslate() {
     m_menu.exportSettings->setText(tr("Export Esc Data"));
     m_menu.compareWithFile->setText(tr("Compare with File..."));
     m_menu.setUpHistory->setText(tr("Set-up History..."));
+    m_menu.runLog->setText(tr("Run Log..."));
     m_menu.exit->setText(tr("E&xit"));
     m_menu.device->setTitle(tr("Device"));
     m_menu.resetDefault->setText(tr("Reset Default"));
