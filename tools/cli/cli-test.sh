@@ -409,47 +409,31 @@ usage_group() {
     expect usage "there is no command \"frobnicate\"" "$dir/err"
 }
 
-groups="settings_group numbers_group files_group send_files_group v1_group flash_group backup_group waiting_group
-    usage_group"
-for group in $groups; do
-    start_group "$group"
-done
-wait
-groups="settings_group numbers_group files_group send_files_group v1_group flash_group backup_group waiting_group
-    usage_group"
-for group in $groups; do
-    if [ -f "$work/$group/failures" ]; then
-        failures=$((failures + $(cat "$work/$group/failures")))
-    else
-        echo "FAIL $group: did not finish"
-        failures=$((failures + 1))
-    fi
-done
-
-# log: every read above reported the simulator's one run, so the history holds it once; the sends
-# between the reads changed the set-up, not the run.
-check log-after-reads 0 "$cli" log
-[ "$(grep -c '^20' "$work/out")" = 1 ] || { echo "FAIL log-after-reads: not one run"; cat "$work/out"; failures=$((failures + 1)); }
-expect log-after-reads ' V3.18_231021 *7.4 *62 *71 *38000$' "$work/out"
-head -1 "$XDG_DATA_HOME/tunerhub/run-log.csv" | grep -q '^date,controller,version,car,minBatteryVoltage_V,' ||
-    { echo "FAIL log-after-reads: no CSV header"; failures=$((failures + 1)); }
-# A kept history of three runs with a damaged line between: printed in order with what changed,
-# the damage named on standard error, nothing fatal; needs no adaptor.
-mkdir -p "$work/logs/tunerhub"
-cp "$data/run-log.csv" "$work/logs/tunerhub/run-log.csv"
-XDG_DATA_HOME="$work/logs" check log 0 "$cli" log
-[ "$(grep -c '^2024-05-01' "$work/out")" = 3 ] || { echo "FAIL log: not three runs"; cat "$work/out"; failures=$((failures + 1)); }
-expect log '^2024-05-01 14:00:00 *V3.18_231021 *7.7 *51 *64 *37000$' "$work/out"
-expect log '^    boostTiming: 0deg(\*) -> 10deg$' "$work/out"
-expect log '^    boostTiming: 10deg -> 20deg$' "$work/out"
-[ "$(sed -n '$p' "$work/out")" = "    boostTiming: 10deg -> 20deg" ] || { echo "FAIL log: not oldest first"; failures=$((failures + 1)); }
-expect log 'warning: .*run-log.csv line 4: minBatteryVoltage_V' "$work/err"
-XDG_DATA_HOME="$work/logs" check log-last 0 "$cli" log --last 1
-[ "$(grep -c '^2024-05-01' "$work/out")" = 1 ] || { echo "FAIL log-last: not one run"; failures=$((failures + 1)); }
-expect log-last '^2024-05-01 15:00:00 .*7.3 *60 *79 *47000$' "$work/out"
-expect log-last '^    boostTiming: 10deg -> 20deg$' "$work/out"
-XDG_DATA_HOME="$work/logs" check log-json 0 "$cli" log --json --last 2
-python3 - "$work/out" <<'PY' || failures=$((failures + 1))
+# The run-log history: two reads of the simulator's one run keep it once; a kept history with a
+# damaged line prints in order with what changed, the damage named, nothing fatal, no adaptor.
+log_group() {
+    check log-read 0 "$cli" --demo current read -o "$dir/first.DATA"
+    check log-read-again 0 "$cli" --demo current read -o "$dir/second.DATA"
+    check log-after-reads 0 "$cli" log
+    [ "$(grep -c '^20' "$dir/out")" = 1 ] || { echo "FAIL log-after-reads: not one run"; cat "$dir/out"; failed; }
+    expect log-after-reads ' V3.18_231021 *7.4 *62 *71 *38000$' "$dir/out"
+    head -1 "$XDG_DATA_HOME/tunerhub/run-log.csv" | grep -q '^date,controller,version,car,minBatteryVoltage_V,' ||
+        { echo "FAIL log-after-reads: no CSV header"; failed; }
+    mkdir -p "$dir/logs/tunerhub"
+    cp "$data/run-log.csv" "$dir/logs/tunerhub/run-log.csv"
+    XDG_DATA_HOME="$dir/logs" check log 0 "$cli" log
+    [ "$(grep -c '^2024-05-01' "$dir/out")" = 3 ] || { echo "FAIL log: not three runs"; cat "$dir/out"; failed; }
+    expect log '^2024-05-01 14:00:00 *V3.18_231021 *7.7 *51 *64 *37000$' "$dir/out"
+    expect log '^    boostTiming: 0deg(\*) -> 10deg$' "$dir/out"
+    expect log '^    boostTiming: 10deg -> 20deg$' "$dir/out"
+    [ "$(sed -n '$p' "$dir/out")" = "    boostTiming: 10deg -> 20deg" ] || { echo "FAIL log: not oldest first"; failed; }
+    expect log 'warning: .*run-log.csv line 4: minBatteryVoltage_V' "$dir/err"
+    XDG_DATA_HOME="$dir/logs" check log-last 0 "$cli" log --last 1
+    [ "$(grep -c '^2024-05-01' "$dir/out")" = 1 ] || { echo "FAIL log-last: not one run"; failed; }
+    expect log-last '^2024-05-01 15:00:00 .*7.3 *60 *79 *47000$' "$dir/out"
+    expect log-last '^    boostTiming: 10deg -> 20deg$' "$dir/out"
+    XDG_DATA_HOME="$dir/logs" check log-json 0 "$cli" log --json --last 2
+    python3 - "$dir/out" <<'PY' || failed
 import json, sys
 runs = json.load(open(sys.argv[1]))
 assert [r["date"] for r in runs] == ["2024-05-01 14:30:00", "2024-05-01 15:00:00"], runs
@@ -461,9 +445,27 @@ assert last["settings"]["boostTiming"] == {"value": 20, "text": "20deg"}, last["
 assert last["curves"]["throttle"] == [[0, 0], [100, 100]], last["curves"]
 assert last["changes"] == [{"name": "boostTiming", "caption": "BOOST TIMING", "from": "10deg", "to": "20deg"}], last
 PY
-XDG_DATA_HOME="$work/empty" check log-empty 0 "$cli" log --json
-[ "$(tr -d ' \n' <"$work/out")" = "[]" ] || { echo "FAIL log-empty: not an empty list"; failures=$((failures + 1)); }
-check log-last-zero 1 "$cli" log --last 0
+    XDG_DATA_HOME="$dir/empty" check log-empty 0 "$cli" log --json
+    [ "$(tr -d ' \n' <"$dir/out")" = "[]" ] || { echo "FAIL log-empty: not an empty list"; failed; }
+    check log-last-zero 1 "$cli" log --last 0
+}
+
+groups="settings_group numbers_group files_group send_files_group v1_group flash_group backup_group waiting_group
+    usage_group log_group"
+for group in $groups; do
+    start_group "$group"
+done
+wait
+groups="settings_group numbers_group files_group send_files_group v1_group flash_group backup_group waiting_group
+    usage_group log_group"
+for group in $groups; do
+    if [ -f "$work/$group/failures" ]; then
+        failures=$((failures + $(cat "$work/$group/failures")))
+    else
+        echo "FAIL $group: did not finish"
+        failures=$((failures + 1))
+    fi
+done
 
 [ "$failures" = 0 ] && echo "all tunerhub-cli checks passed"
 exit "$failures"
