@@ -34,7 +34,7 @@ protected:
 
     FlashOutcome flash(bool lcdBox) {
         CliHost host{true, true};
-        const FlashRequest request{bus.path(), image, lcdBox, false, 10000, {}};
+        const FlashRequest request{bus.path(), image, lcdBox, false, 10000, 0, {}};
         return flashFirmware(request, library, host);
     }
 

@@ -30,7 +30,8 @@ private slots:
     void preferencesAreKeptInAFolderNamedAfterTheProgram() {
         const QSettings preferences;
         QCOMPARE(preferences.fileName(), m_home.filePath(QStringLiteral("tunerhub/tunerhub.conf")));
-        QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Tuner Hub"));
+        // Qt adds a display name to every title that does not end with it; the titles say it once.
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
     }
 
     void theLastFolderOfAnEarlierVersionIsCarriedOverOnce() {

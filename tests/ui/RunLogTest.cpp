@@ -301,7 +301,7 @@ private slots:
         QTest::keyClick(chart, Qt::Key_End);
         const QString caption = coreText("Settings", "BOOST TIMING");
         QVERIFY(caption != QStringLiteral("BOOST TIMING"));
-        QVERIFY2(chart->details().contains(caption + QStringLiteral(": 0deg(*) \u2192 1deg")),
+        QVERIFY2(chart->details().contains(caption + QStringLiteral(": 0\u00B0(*) \u2192 1\u00B0")),
                  qPrintable(chart->details()));
         QVERIFY2(!chart->details().contains(QStringLiteral("Run of")), qPrintable(chart->details()));
         window.chooseLanguage(Language::English);

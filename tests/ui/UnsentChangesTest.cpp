@@ -188,7 +188,7 @@ private slots:
         QVERIFY(rig.waitForRead());
         rig.activate();
         click(window, ButtonId::Boost);
-        QVERIFY(window.unsentChanges().empty());
+        QVERIFY(window.session().unsent().empty());
         QVERIFY(!window.isWindowModified());
 
         click(window, ButtonId::Apply);
@@ -197,7 +197,7 @@ private slots:
         QVERIFY(controller.curve(CurveId::Boost) == curves.boost);
         QVERIFY(controller.curve(CurveId::Brake) == curves.brake);
         QVERIFY(controller.curve(CurveId::Throttle) == curves.throttle);
-        QVERIFY(window.unsentChanges().empty());
+        QVERIFY(window.session().unsent().empty());
     }
 
     // A keyboard choice on a box turned it into a solid red-orange bar until the focus left: the

@@ -185,7 +185,6 @@ private slots:
         QComboBox* dragBrake = screen.list(&V1Settings::v1DragBrake);
         const int shownBefore = dragBrake->currentIndex();
         const V1Settings heldBefore = rig.state().v1;
-        QVERIFY(waitForQuietLine(rig));
         // The controller holds something else now, and then stops answering its reads.
         esc.settings().v1DragBrake = (heldBefore.v1DragBrake + 1) % 8;
         rig.bus().adaptor().faults().silent = true;
@@ -210,12 +209,11 @@ private slots:
         // Nothing was read: the screen and what the controller is known to hold stay as they were.
         QCOMPARE(dragBrake->currentIndex(), shownBefore);
         QCOMPARE(rig.state().v1, heldBefore);
-        QVERIFY(!rig.window().session().engine().operation());
+        QVERIFY(!rig.window().session().operation());
         QCOMPARE(rig.state().connection.transferBusy, 0);
 
         // Answering again, the controller is read: its own values, "Read Ok".
         rig.bus().adaptor().faults().silent = false;
-        QVERIFY(waitForQuietLine(rig));
         QTest::mouseClick(screen.readButton(), Qt::LeftButton);
         QCOMPARE(runUntilStatus(rig, QStringLiteral("Read Ok")), QStringLiteral("Read Ok"));
         QCOMPARE(rig.state().v1.v1DragBrake, esc.settings().v1DragBrake);

@@ -63,29 +63,24 @@ FlashOutcome updateOutcome(const std::optional<OperationResult>& result) {
 
 namespace {
 
-// An image named for the other device than the one asked for: the command that fits.
-std::optional<FlashOutcome> wrongDevice(const FlashRequest& request) {
+// An image named for the other device than the one asked for: the command that fits, said after
+// the refusal.
+std::optional<std::string> otherDeviceHint(const FlashRequest& request) {
     const std::optional<FirmwareKind> named = firmwareKindNamed(request.imagePath);
     if (!named)
         return std::nullopt;
     if (!request.lcdBox && *named == FirmwareKind::Xut)
-        return FlashOutcome{BadFile,
-                            request.imagePath +
-                                " is an LCD programme box image; to update the box, run: tunerhub-cli "
-                                "flash --lcd " +
-                                request.imagePath};
+        return "it is an LCD programme box image; to update the box, run: tunerhub-cli flash --lcd " +
+               request.imagePath;
     if (request.lcdBox && *named != FirmwareKind::Xut)
-        return FlashOutcome{BadFile, request.imagePath +
-                                         " is a controller's firmware image, not the LCD programme box's; to "
-                                         "update the controller, run flash without --lcd"};
+        return std::string("it is a controller's firmware image, not the LCD programme box's; to update the "
+                           "controller, run flash without --lcd");
     return std::nullopt;
 }
 
 } // namespace
 
 FlashOutcome flashFirmware(const FlashRequest& request, HidDeviceLibrary& library, CliHost& host) {
-    if (const std::optional<FlashOutcome> refused = wrongDevice(request))
-        return *refused;
     if (!adaptorPluggedIn(library, host, request.adaptorPath, request.waitMs))
         return {NoAdaptor, noAdaptorText(request.adaptorPath)};
     CliSession session(library, host, request.adaptorPath);
@@ -107,7 +102,10 @@ FlashOutcome flashFirmware(const FlashRequest& request, HidDeviceLibrary& librar
     const std::optional<OperationResult> result =
         session.updateFirmware(request.imagePath, request.backup, request.timeoutMs + kUpdateAllowanceMs);
     host.endProgress();
-    const FlashOutcome outcome = updateOutcome(result);
+    FlashOutcome outcome = updateOutcome(result);
+    if (result && result->reason == FailureReason::WrongImage)
+        if (const std::optional<std::string> hint = otherDeviceHint(request))
+            outcome.error += "; " + *hint;
     if (outcome.exitCode == Done && request.say)
         request.say("firmware updated");
     return outcome;

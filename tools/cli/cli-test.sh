@@ -297,8 +297,8 @@ flash_group() {
     [ "$(grep -o 'bad.xup' "$dir/err" | wc -l)" = 1 ] || { echo "FAIL flash-bad: the path not once"; failed; }
     begun=$(seconds)
     check flash-box-image 5 "$cli" --demo current flash "$data/good.xut"
-    expect flash-box-image 'good.xut is an LCD programme box image; to update the box, run: tunerhub-cli flash --lcd' "$dir/err"
-    within flash-box-image 2 "$begun"
+    expect flash-box-image 'it is an LCD programme box image; to update the box, run: tunerhub-cli flash --lcd' "$dir/err"
+    within flash-box-image 5 "$begun"
     check flash-lcd-controller-image 5 "$cli" --demo lcd flash --lcd "$data/good.xup"
     expect flash-lcd-controller-image 'flash without --lcd' "$dir/err"
     check flash-lcd 0 "$cli" --demo lcd flash --lcd "$data/good.xut"

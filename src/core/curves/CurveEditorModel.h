@@ -72,9 +72,11 @@ public:
 
     // The curve's option went from Custom to Linear: a shaped curve is set aside and the stored
     // curve becomes the straight line (table included). Custom chosen again brings the shape back,
-    // until the curve is loaded (a send collects it), stored, reset or replaced.
+    // until Linear is sent, or the curve is loaded, stored, reset or replaced.
     void chooseLinear();
     bool hasShapeSetAside() const;
+    // The controller now holds the straight line the racer chose: the shape set aside is gone.
+    void forgetShapeSetAside() { m_setAside.reset(); }
     // BOOST TIMING changed: a shaped boost curve becomes the default for the new timing (its points
     // may lie beyond the new limit), without a repaint. The straight line stays as it is.
     void followBoostTiming();

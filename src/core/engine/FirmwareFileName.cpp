@@ -1,20 +1,17 @@
 #include "core/engine/FirmwareFileName.h"
 
-#include "core/engine/FirmwareRules.h"
+#include "core/model/FirmwareKind.h"
 
 #include <string>
+#include <string_view>
 
 namespace tunerhub {
 
 std::optional<FirmwareKind> firmwareKindNamed(const std::filesystem::path& path) {
-    std::string extension = path.extension().string();
-    for (char& c : extension)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    for (const FirmwareKind kind : {FirmwareKind::Xut, FirmwareKind::Hgm, FirmwareKind::Xup})
-        if (extension == std::string(".") + firmwareFileExtension(kind))
-            return kind;
-    return std::nullopt;
+    const std::string extension = path.extension().string();
+    if (extension.empty())
+        return std::nullopt;
+    return firmwareKindOfExtension(std::string_view(extension).substr(1));
 }
 
 } // namespace tunerhub

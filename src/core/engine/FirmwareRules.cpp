@@ -1,5 +1,7 @@
 #include "core/engine/FirmwareRules.h"
 
+#include "core/engine/FirmwareFileName.h"
+
 #include "core/state/Translatable.h"
 
 namespace tunerhub {
@@ -77,10 +79,7 @@ std::optional<std::string> updateBlocker(const ConnectionState& connection, Oper
 }
 
 CheckedFirmware loadCheckedFirmware(FirmwareKind kind, const std::filesystem::path& path) {
-    std::string extension = path.extension().string();
-    if (!extension.empty())
-        extension.erase(0, 1);
-    if (const std::optional<FirmwareKind> named = firmwareKindOfExtension(extension); named && *named != kind)
+    if (const std::optional<FirmwareKind> named = firmwareKindNamed(path); named && *named != kind)
         return {std::nullopt,
                 fillIn(TUNERHUB_TEXT("Messages", "\"%1\" is named as %2, but this device takes %3."),
                        {path.string(), kindText(*named), kindText(kind)})};

@@ -1,6 +1,7 @@
 #include "core/engine/TransferEngine.h"
 
 #include "core/engine/ViewChanges.h"
+#include "core/model/ParameterTable.h"
 #include "core/wire/Commands.h"
 #include "core/wire/CurveBlock.h"
 #include "core/wire/SettingsFrame.h"
@@ -141,6 +142,10 @@ void TransferEngine::finishCurveWrite() {
     setStep(TransferStep::Poll);
     endTransfer();
     m_state.controller.rememberSetUp(m_sending);
+    // A curve sent as Linear no longer keeps a shape to go back to.
+    for (const CurveId id : {CurveId::Boost, CurveId::Brake, CurveId::Throttle})
+        if (m_sending.settings.*curveTypeField(id) == 0)
+            m_state.curve(id).forgetShapeSetAside();
     m_host.changed(Change::ControllerCopy);
     finish(Operation::Send, true, FailureReason::None);
 }

@@ -18,7 +18,8 @@ const QString kEarlierApplication = QStringLiteral("Tuner Hub");
 void nameTheProgram() {
     QCoreApplication::setOrganizationName(kShortName);
     QCoreApplication::setApplicationName(kShortName);
-    QGuiApplication::setApplicationDisplayName(kProgramName);
+    // No display name: Qt would add it to every window title that does not end with it, and the
+    // main window would read "Tuner Hub V8.0* — Tuner Hub". Each title names the program itself.
 }
 
 void carryOverEarlierPreferences() {

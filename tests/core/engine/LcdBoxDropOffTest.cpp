@@ -39,7 +39,6 @@ protected:
         EXPECT_TRUE(rig.runUntil([&] { return connection().adaptorState; }, 2000));
         rig.scheduler.advance(1500);
         EXPECT_TRUE(rig.session.enterLcdBoxMode());
-        rig.betweenTicks();
         rig.engine.updateFirmware(Operation::UpdateLcdBox, boxImage());
         // Dropped once the box holds two blocks, before the next goes.
         EXPECT_TRUE(rig.runUntil(
@@ -88,7 +87,7 @@ TEST_P(LcdBoxDropOffTest, TheUpdateWaitsForItsAdaptorAndResumesOrEndsAtTheLimit)
         // The handshake started over on the box's answer and the whole image went over again.
         EXPECT_EQ(box.firmware().image(), boxImage().bytes);
         EXPECT_TRUE(box.firmware().finished());
-        EXPECT_EQ(result.message, "Up Date Complete!");
+        EXPECT_EQ(result.message, "Update Complete!");
         return;
     }
     EXPECT_GE(endedAfter + 1000, c.endsAfterMs);

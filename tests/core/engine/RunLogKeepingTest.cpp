@@ -23,7 +23,6 @@ protected:
     // The controller's settings and curves read again, as a reconnect or a front end's read does.
     bool readAgain() {
         const int before = rig.host.endings(Operation::Read);
-        rig.betweenTicks();
         rig.session.read();
         return rig.runUntil([&] { return rig.host.endings(Operation::Read) == before + 1; }, 10000) &&
                rig.host.lastResult(Operation::Read)->done;
@@ -69,7 +68,7 @@ TEST_F(RunLogKeepingTest, ReadsOfDifferentRunsAreKeptInOrderWithTheirSetUps) {
     EXPECT_NE(reported[1], reported[2]) << "the simulator's runs differ";
     // What the session shows is what the file holds, and each run was told once.
     EXPECT_EQ(readRunLog(file).entries, kept);
-    EXPECT_EQ(rig.host.count("showRunHistory"), 3);
+    EXPECT_EQ(rig.host.count("told(RunHistory)"), 3);
 }
 
 TEST_F(RunLogKeepingTest, ARepeatedReadAddsNothing) {
@@ -80,7 +79,7 @@ TEST_F(RunLogKeepingTest, ARepeatedReadAddsNothing) {
     esc.settings().boostTiming = 15;
     ASSERT_TRUE(readAgain());
     EXPECT_EQ(readRunLog(file).entries.size(), 1u);
-    EXPECT_EQ(rig.host.count("showRunHistory"), 1);
+    EXPECT_EQ(rig.host.count("told(RunHistory)"), 1);
 }
 
 TEST_F(RunLogKeepingTest, ReadsThatReportNoRunKeepNothing) {

@@ -169,7 +169,6 @@ TEST_P(TransferEngineV1Test, ReadSettingsWithoutReplyEndsTheReadAndKeepsWhatWasK
     rig.state.connection.firstReadPending = true;
     rig.host.clearEvents();
     const int readsBefore = rig.host.endings(Operation::Read);
-    rig.betweenTicks();
     rig.engine.read();
     rig.nextTransferTick();
 
@@ -183,7 +182,7 @@ TEST_P(TransferEngineV1Test, ReadSettingsWithoutReplyEndsTheReadAndKeepsWhatWasK
     EXPECT_EQ(rig.engine.step(), TransferStep::Poll);
     EXPECT_EQ(rig.lastReport(), Bytes{c.pollCommand});
     // Nothing is shown as read: no new values, no "Read Ok", the controller's copy as it was.
-    EXPECT_FALSE(contains(rig.host.events(), "showV1Settings"));
+    EXPECT_FALSE(contains(rig.host.events(), "told(V1Values)"));
     EXPECT_EQ(rig.state.view.v1Status, "No answer: not read");
     EXPECT_EQ(rig.state.v1, known);
     ASSERT_TRUE(rig.state.controller.v1());
@@ -192,7 +191,6 @@ TEST_P(TransferEngineV1Test, ReadSettingsWithoutReplyEndsTheReadAndKeepsWhatWasK
 
     // Asked again once the controller answers, it is read.
     rig.bus.adaptor().faults().silent = false;
-    rig.betweenTicks();
     rig.engine.read();
     ASSERT_TRUE(rig.runUntil([&] { return rig.host.endings(Operation::Read) == readsBefore + 2; }, 1000));
     EXPECT_TRUE(rig.host.lastResult(Operation::Read)->done);
