@@ -2,8 +2,8 @@
 
 #include "CliAccessFix.h"
 #include "CliExit.h"
-#include "core/files/SettingsBackup.h"
 #include "core/files/RunLogHistory.h"
+#include "core/files/SettingsBackup.h"
 #include "core/state/AppConstants.h"
 
 #include <algorithm>

@@ -47,7 +47,8 @@ void BoostPage::onChosen(Row& chosen) {
     collectSettings();
     const bool speedChosen = field == &EscSettings::boostStartRpm || field == &EscSettings::boostEndRpm;
     if (field == &EscSettings::boostTiming) {
-        session().curve(CurveId::Boost).followBoostTiming(); // a shaped curve follows the new timing, no repaint
+        // A shaped curve follows the new timing, without a repaint.
+        session().curve(CurveId::Boost).followBoostTiming();
         session().curveEdited();
     }
     // Either speed chosen, even the one it was: the end speed stays above the start speed.
