@@ -28,6 +28,7 @@
 namespace tunerhub {
 namespace {
 
+#ifndef _WIN32
 struct PipeReader {
     const char* name;
     std::function<std::string(const std::filesystem::path&)> read; // what the user is told
@@ -48,7 +49,6 @@ std::vector<PipeReader> pipeReaders() {
     };
 }
 
-#ifndef _WIN32
 // Runs `read` on a thread of its own. Still waiting after 5 s is a failure: writers that come and
 // go on the pipes then give it an empty file as often as it opens one, so the test ends.
 template <typename Result>
