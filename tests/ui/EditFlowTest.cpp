@@ -16,10 +16,11 @@
 #include "ui/support/WindowRig.h"
 
 #include <QAction>
-#include <QLabel>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
 #include <QtTest>
 
 #include <functional>
@@ -301,17 +302,19 @@ private slots:
             QString notice; // empty: none
         };
         const Case cases[] = {
-            {"APPLY",
-             [](WindowRig& rig, SettingsPageWidget&) { click(rig.window(), ButtonId::Apply); },
+            {"APPLY", [](WindowRig& rig, SettingsPageWidget&) { click(rig.window(), ButtonId::Apply); },
              QStringLiteral("Settings sent to the controller")},
-            {"DEFAULT",
-             [](WindowRig& rig, SettingsPageWidget&) { click(rig.window(), ButtonId::Default); },
+            {"DEFAULT", [](WindowRig& rig, SettingsPageWidget&) { click(rig.window(), ButtonId::Default); },
              QStringLiteral("Factory settings sent to the controller")},
             {"a preset",
-             [](WindowRig&, SettingsPageWidget& general) { QVERIFY(choose(general, &EscSettings::profile, 3)); },
+             [](WindowRig&, SettingsPageWidget& general) {
+                 QVERIFY(choose(general, &EscSettings::profile, 3));
+             },
              QStringLiteral("Preset Sport sent to the controller")},
             {"the preset shown already",
-             [](WindowRig&, SettingsPageWidget& general) { QVERIFY(choose(general, &EscSettings::profile, 0)); },
+             [](WindowRig&, SettingsPageWidget& general) {
+                 QVERIFY(choose(general, &EscSettings::profile, 0));
+             },
              QString()},
         };
         for (const Case& c : cases) {
@@ -376,7 +379,11 @@ private slots:
         click(window, ButtonId::General);
         QCOMPARE(general.valueBox(&EscSettings::profile)->text(), QStringLiteral("Modify"));
 
+        // Sport again replaces the change, which is asked about first, and goes out.
+        ModalDriver driver;
+        driver.answer(QMessageBox::Discard);
         QVERIFY(choose(general, &EscSettings::profile, kSport));
+        QVERIFY2(driver.allAnswered(), qPrintable(driver.report()));
         rig.advance(200);
         QVERIFY(rig.waitUntilIdle());
         QCOMPARE(controller.settings().punchRate1, sportPunch);

@@ -200,8 +200,8 @@ void drawHomeBody(QPainter& p, Home home) {
     p.drawEllipse(QPointF(pill.left() + 22, pill.center().y()), 4.5, 4.5);
     p.restore();
     if (!hint.isEmpty())
-        ArtKit::shadowedText(p, words, Qt::AlignCenter, hint, ArtKit::font(13, 600), QColor(ArtPalette::textWhite),
-                             QColor(0, 0, 0, 200));
+        ArtKit::shadowedText(p, words, Qt::AlignCenter, hint, ArtKit::font(13, 600),
+                             QColor(ArtPalette::textWhite), QColor(0, 0, 0, 200));
 }
 
 QImage mainSkin(const QImage& base, Home home) {

@@ -247,6 +247,10 @@ void MainWindow::repaintWindow() {
     m_client->update();
 }
 
+Clock& MainWindow::clock() {
+    return *m_sharedClock;
+}
+
 void MainWindow::showHomeHint() {
     const char* hint = tunerhub::homeHint(m_state.connection, shownBackgroundFile().toStdString());
     m_homeHint->setVisible(hint != nullptr);

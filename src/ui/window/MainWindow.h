@@ -135,7 +135,7 @@ public:
     void redrawPreviousPageButton();
 
     // EngineHost
-    Clock& clock() override { return *m_sharedClock; }
+    Clock& clock() override;
     MessageAnswer messageBox(const std::string& text, const std::string& caption, MessageIcon icon,
                              MessageButtons buttons) override;
     void changed(Changes what) override;
