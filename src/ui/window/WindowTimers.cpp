@@ -46,7 +46,8 @@ void WindowTimers::busyWaitMs(int ms) {
     }
 }
 
-SharedClock::SharedClock(Clock& clock, Tick windowTick) : m_clock(clock), m_windowTick(std::move(windowTick)) {
+SharedClock::SharedClock(Clock& clock, Tick windowTick)
+    : m_clock(clock), m_windowTick(std::move(windowTick)) {
     m_clock.setTick([this](TimerId id) {
         const Tick& tick = id == TimerId::Notice ? m_windowTick : m_sessionTick;
         if (tick)

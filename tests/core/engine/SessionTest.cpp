@@ -403,8 +403,7 @@ TEST(Session, PromodeNamesThePresetOnlyWhileTheEditHoldsItsValues) {
     };
     const Case cases[] = {
         {"nothing changed", [](Session&) {}, kSport},
-        {"a value changed", [&](Session& s) { s.choose(&EscSettings::punchRate1, sport.punchRate1 + 1); },
-         0},
+        {"a value changed", [&](Session& s) { s.choose(&EscSettings::punchRate1, sport.punchRate1 + 1); }, 0},
         {"a value changed and chosen back",
          [&](Session& s) {
              s.choose(&EscSettings::punchRate1, sport.punchRate1 + 1);

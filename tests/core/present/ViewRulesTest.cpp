@@ -130,14 +130,16 @@ TEST(HomeHint, SaysWhetherTheAdaptorIsThereAndWhatIsMissing) {
         {"nothing plugged in", [](ConnectionState& c) { c = ConnectionState(); }, "Back.bmp", connect},
         {"adaptor opened, not answered yet", [](ConnectionState& c) { c.adaptorState = c.escState = false; },
          "Back.bmp", connect},
-        {"adaptor answers, no controller", [](ConnectionState& c) { c.escState = false; }, "Back.bmp", switchOn},
+        {"adaptor answers, no controller", [](ConnectionState& c) { c.escState = false; }, "Back.bmp",
+         switchOn},
         {"adaptor answers, an LCD programme box behind it",
          [](ConnectionState& c) {
              c.escState = false;
              c.lcdBoxAnswers = true;
          },
          "Back.bmp", switchOn},
-        {"serial port only", [](ConnectionState& c) { c.linkType = LinkType::SerialPort; }, "Back.bmp", connect},
+        {"serial port only", [](ConnectionState& c) { c.linkType = LinkType::SerialPort; }, "Back.bmp",
+         connect},
         {"controller answers", [](ConnectionState&) {}, "Back.bmp", "USB adaptor and speed controller found"},
         {"the controller's picture", [](ConnectionState&) {}, "V3Menu.bmp", ""},
         {"the first generation's picture", [](ConnectionState& c) { c.escState = false; }, "V1Menu.bmp", ""},
