@@ -19,8 +19,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
 #include <QtTest>
 
+#include <functional>
 #include <vector>
 
 using namespace tunerhub;
@@ -287,6 +290,104 @@ private slots:
         rig.advance(200);
         QVERIFY(rig.waitUntilIdle());
         QCOMPARE(controller.settings().punchRate1, sportPunch);
+        QVERIFY(!window.isWindowModified());
+    }
+
+    // APPLY, DEFAULT and a preset that went out say so for a few seconds without holding anything
+    // up; a preset PROMODE names already sends nothing and says nothing.
+    void aCompletedSendSaysSoForAFewSeconds() {
+        struct Case {
+            const char* name;
+            std::function<void(WindowRig&, SettingsPageWidget&)> command;
+            QString notice; // empty: none
+        };
+        const Case cases[] = {
+            {"APPLY", [](WindowRig& rig, SettingsPageWidget&) { click(rig.window(), ButtonId::Apply); },
+             QStringLiteral("Settings sent to the controller")},
+            {"DEFAULT", [](WindowRig& rig, SettingsPageWidget&) { click(rig.window(), ButtonId::Default); },
+             QStringLiteral("Factory settings sent to the controller")},
+            {"a preset",
+             [](WindowRig&, SettingsPageWidget& general) {
+                 QVERIFY(choose(general, &EscSettings::profile, 3));
+             },
+             QStringLiteral("Preset Sport sent to the controller")},
+            {"the preset shown already",
+             [](WindowRig&, SettingsPageWidget& general) {
+                 QVERIFY(choose(general, &EscSettings::profile, 0));
+             },
+             QString()},
+        };
+        for (const Case& c : cases) {
+            WindowRig rig;
+            MainWindow& window = rig.window();
+            connectController(rig);
+            click(window, ButtonId::General);
+            SettingsPageWidget& general = *window.settingsPage(Page::General);
+            QVERIFY2(!window.notice()->isVisible(), c.name);
+
+            c.command(rig, general);
+            rig.advance(200);
+            QVERIFY(rig.waitUntilIdle());
+            QCOMPARE(window.notice()->isVisible(), !c.notice.isEmpty());
+            if (c.notice.isEmpty())
+                continue;
+            QCOMPARE(window.notice()->text(), c.notice);
+            QCOMPARE(window.notice()->accessibleName(), c.notice);
+            QVERIFY(!window.isBusy()); // nothing to dismiss: the pages take choices at once
+            rig.advance(2000);
+            QVERIFY2(window.notice()->isVisible(), c.name);
+            rig.advance(2500);
+            QVERIFY2(!window.notice()->isVisible(), c.name);
+        }
+    }
+
+    // The notice fits its place in both languages.
+    void theSentNoticeFitsInChinese() {
+        WindowRig rig;
+        MainWindow& window = rig.window();
+        connectController(rig);
+        window.chooseLanguage(Language::Chinese);
+        click(window, ButtonId::Default);
+        QVERIFY(rig.waitUntilIdle());
+        QLabel* notice = window.notice();
+        QVERIFY(notice->isVisible());
+        QVERIFY(notice->text() != QStringLiteral("Factory settings sent to the controller"));
+        QVERIFY(notice->fontMetrics().horizontalAdvance(notice->text()) < notice->width());
+        rig.screenshot(QStringLiteral("sent-notice-chinese"));
+        window.chooseLanguage(Language::English);
+    }
+
+    // PROMODE names a preset only while the pages hold its values; chosen again after a change, the
+    // preset goes out again.
+    void promodeLetsGoOfAPresetWhoseValuesChanged() {
+        WindowRig rig;
+        MainWindow& window = rig.window();
+        SimCurrentController& controller = connectController(rig);
+        constexpr int kSport = 3;
+        const auto sportPunch = static_cast<std::uint32_t>(presetProfiles[kSport][6]);
+        click(window, ButtonId::General);
+        SettingsPageWidget& general = *window.settingsPage(Page::General);
+        QVERIFY(choose(general, &EscSettings::profile, kSport));
+        rig.advance(200);
+        QVERIFY(rig.waitUntilIdle());
+        QCOMPARE(general.valueText(&EscSettings::profile), QStringLiteral("Sport"));
+
+        rig.activate();
+        click(window, ButtonId::Throttle);
+        QVERIFY(choose(*window.settingsPage(Page::Throttle), &EscSettings::punchRate1, int(sportPunch) + 4));
+        QCOMPARE(general.valueText(&EscSettings::profile), QStringLiteral("Modify"));
+        click(window, ButtonId::General);
+        QCOMPARE(general.valueBox(&EscSettings::profile)->text(), QStringLiteral("Modify"));
+
+        // Sport again replaces the change, which is asked about first, and goes out.
+        ModalDriver driver;
+        driver.answer(QMessageBox::Discard);
+        QVERIFY(choose(general, &EscSettings::profile, kSport));
+        QVERIFY2(driver.allAnswered(), qPrintable(driver.report()));
+        rig.advance(200);
+        QVERIFY(rig.waitUntilIdle());
+        QCOMPARE(controller.settings().punchRate1, sportPunch);
+        QCOMPARE(general.valueText(&EscSettings::profile), QStringLiteral("Sport"));
         QVERIFY(!window.isWindowModified());
     }
 };

@@ -167,6 +167,35 @@ private slots:
                  QStringLiteral("10%(*)"));
     }
 
+    // The start screen says what is there: before the adaptor, once it answers alone (in both
+    // languages, within its pill), and with a controller behind it the controller's own picture.
+    void theStartScreenSaysWhetherTheAdaptorIsFound() {
+        WindowRig rig;
+        MainWindow& window = rig.window();
+        QLabel* hint = window.homeHint();
+        QCOMPARE(window.shownBackgroundFile(), QStringLiteral("Back.bmp"));
+        QVERIFY(hint->isVisible());
+        QCOMPARE(hint->text(), QStringLiteral("Connect the USB adaptor and switch the speed controller on"));
+
+        rig.plugAdaptor(); // nothing behind the adaptor, as with --demo none
+        QVERIFY(rig.runUntil([&] { return rig.state().connection.adaptorState; }));
+        QCOMPARE(rig.usbLampPicture(), kLampOnPicture);
+        QVERIFY(hint->isVisible());
+        QCOMPARE(hint->text(), QStringLiteral("USB adaptor found: switch the speed controller on"));
+        QCOMPARE(hint->accessibleName(), hint->text());
+        rig.screenshot(QStringLiteral("adaptor-without-controller"));
+
+        window.chooseLanguage(Language::Chinese);
+        QVERIFY(hint->text() != QStringLiteral("USB adaptor found: switch the speed controller on"));
+        QVERIFY(hint->fontMetrics().horizontalAdvance(hint->text()) <= hint->width());
+        window.chooseLanguage(Language::English);
+
+        attachController(rig);
+        QVERIFY(rig.waitForRead());
+        QVERIFY(window.shownBackgroundFile() != QStringLiteral("Back.bmp"));
+        QVERIFY(!hint->isVisible());
+    }
+
     void lcdProgramBoxOnlyWhileTheAdaptorAnswersAlone() {
         WindowRig rig;
         MainWindow& window = rig.window();

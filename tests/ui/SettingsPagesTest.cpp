@@ -221,7 +221,8 @@ private slots:
         };
         row("heat 9", SettingsPage::General, &EscSettings::escOverheatProtection, 9, 3, "Disable");
         row("cutoff 84", SettingsPage::General, &EscSettings::cutoffVoltage, 84, 83, "11.1v");
-        row("profile 12", SettingsPage::General, &EscSettings::profile, 12, 9, "Drift");
+        // No preset's values are those of a profile beyond the list: PROMODE names none.
+        row("profile 12", SettingsPage::General, &EscSettings::profile, 12, 0, "Modify");
         row("throttle curve 5", SettingsPage::Throttle, &EscSettings::throttleCurve, 5, 1, "Custom");
         row("drag brake 150", SettingsPage::Brake, &EscSettings::dragBrake, 150, 100, "100%");
         row("boost timing 200", SettingsPage::Boost, &EscSettings::boostTiming, 200, 64, "64deg");

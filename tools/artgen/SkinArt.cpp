@@ -183,10 +183,15 @@ void drawHomeBody(QPainter& p, Home home) {
     // Letter spacing also follows the last letter: move left by half of it to stay centred.
     ArtKit::shadowedText(p, QRectF(cx - 302, 352, 600, 24), Qt::AlignCenter, subtitle,
                          ArtKit::font(13, 700, 4), QColor(150, 178, 210), QColor(0, 0, 0, 200));
-    const QString hint = home == Home::CurrentController
-                             ? drawn("Choose a page with the buttons above")
-                             : drawn("Connect the USB adaptor and switch the speed controller on");
+    // Without a controller the program writes the words itself: they say whether the adaptor is
+    // there. Under the V1 screen the pill is hidden.
+    const QString hint = home == Home::CurrentController ? drawn("Choose a page with the buttons above")
+                         : home == Home::FirstGeneration
+                             ? drawn("Connect the USB adaptor and switch the speed controller on")
+                             : QString();
+    // The words' place is the window's `homeHint` (to the half pixel the centred pill lies off the grid).
     const QRectF pill(cx - 250, 486, 500, 38);
+    const QRectF words = pill.adjusted(36, 0, -16, 0);
     ArtKit::raisedPanel(p, pill, 19, QColor(ArtPalette::panelTop), QColor(ArtPalette::panelBottom));
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
@@ -194,8 +199,9 @@ void drawHomeBody(QPainter& p, Home home) {
     p.setBrush(QColor(home == Home::CurrentController ? ArtPalette::blue : ArtPalette::orange));
     p.drawEllipse(QPointF(pill.left() + 22, pill.center().y()), 4.5, 4.5);
     p.restore();
-    ArtKit::shadowedText(p, pill.adjusted(36, 0, -16, 0), Qt::AlignCenter, hint, ArtKit::font(13, 600),
-                         QColor(ArtPalette::textWhite), QColor(0, 0, 0, 200));
+    if (!hint.isEmpty())
+        ArtKit::shadowedText(p, words, Qt::AlignCenter, hint, ArtKit::font(13, 600),
+                             QColor(ArtPalette::textWhite), QColor(0, 0, 0, 200));
 }
 
 QImage mainSkin(const QImage& base, Home home) {

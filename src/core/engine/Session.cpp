@@ -337,7 +337,7 @@ void Session::resetToDefaults() {
 }
 
 void Session::applyPreset(std::uint32_t profile) {
-    if (profile != m_state.settings.appliedProfile) {
+    if (profile != presetShown(m_state.settings)) {
         ControllerSetUp preset = m_state.setUp();
         preset.settings.profile = profile;
         applyProfile(preset.settings);

@@ -43,6 +43,7 @@ void TransferEngine::onTimer(TimerId id) {
             awaitAdaptorReturn();
         break;
     case TimerId::Port:
+    case TimerId::Notice: // the window's own; it never reaches the engine
         break;
     }
 }
@@ -106,8 +107,8 @@ void TransferEngine::changeProfile() {
 
 void TransferEngine::applyPreset(std::uint32_t profile) {
     begin(Operation::ApplyPreset);
-    // The profile the pages show already: nothing changes and nothing is sent.
-    if (profile == m_state.settings.appliedProfile) {
+    // The preset PROMODE names, its values unchanged: nothing changes and nothing is sent.
+    if (profile == presetShown(m_state.settings)) {
         m_state.settings.profile = profile;
         finish(Operation::ApplyPreset, true, FailureReason::None);
         return;

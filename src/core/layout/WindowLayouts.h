@@ -32,6 +32,8 @@ struct MainWindowLayout {
     DuRect usbCaption; // above the USB lamp
     DuRect pageArea;   // the settings pages, the Firmware page and the curve editors
     DuRect v1Screen;   // its background is V1.bmp, or Cn0V1.bmp in Chinese
+    DuRect homeHint;   // the words on the start screen's pill, which the window writes
+    DuRect notice;     // a passing notice ("Settings sent ..."), between the button row and the page
 };
 
 inline constexpr MainWindowLayout kMainWindowLayout{
@@ -55,6 +57,8 @@ inline constexpr MainWindowLayout kMainWindowLayout{
     {402, 228, 16, 8},
     {0, 79, 395, 223},
     {0, 45, 424, 255},
+    {91, 243, 224, 19},
+    {98, 62, 200, 15},
 };
 
 // The place of one of the main window's picture buttons; an empty rectangle for any other id.

@@ -35,4 +35,23 @@ void applyProfile(EscSettings& settings) {
         settings.*(fields[i].field) = row[i];
 }
 
+bool holdsPreset(const EscSettings& settings, std::uint32_t profile) {
+    if (profile >= kProfileCount)
+        return false;
+    const PresetRow& row = presetProfiles[profile];
+    const auto fields = parameterOrder();
+    for (std::size_t i = 0; i < kParameterCount; ++i)
+        if (settings.*(fields[i].field) != row[i])
+            return false;
+    return true;
+}
+
+std::uint32_t presetShown(const EscSettings& settings) {
+    return holdsPreset(settings, settings.profile) ? settings.profile : 0;
+}
+
+std::uint32_t settingShown(const EscSettings& settings, std::uint32_t EscSettings::*field) {
+    return field == &EscSettings::profile ? presetShown(settings) : settings.*field;
+}
+
 } // namespace tunerhub

@@ -59,4 +59,15 @@ SkinChoice chooseSkinFiles(const ConnectionState& connection, const std::string&
     return choice;
 }
 
+const char* homeHint(const ConnectionState& connection, const std::string& background) {
+    if (background != "Back.bmp")
+        return nullptr;
+    const bool adaptorAnswers = connection.linkType == LinkType::HidAdaptor && connection.adaptorState;
+    if (!adaptorAnswers)
+        return TUNERHUB_TEXT("Window", "Connect the USB adaptor and switch the speed controller on");
+    if (connection.escState)
+        return TUNERHUB_TEXT("Window", "USB adaptor and speed controller found");
+    return TUNERHUB_TEXT("Window", "USB adaptor found: switch the speed controller on");
+}
+
 } // namespace tunerhub

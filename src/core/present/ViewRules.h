@@ -3,6 +3,7 @@
 #include "core/state/ConnectionState.h"
 #include "core/state/Lamp.h"
 #include "core/state/PageState.h"
+#include "core/state/Translatable.h"
 
 #include <string>
 
@@ -26,5 +27,9 @@ struct SkinChoice {
 // `lastHomeBackgroundFile` is kept while no link is open, so that after a disconnection the home
 // background still shows the last device picture.
 SkinChoice chooseSkinFiles(const ConnectionState& connection, const std::string& lastHomeBackgroundFile);
+
+// The words on the start screen's pill over `background`, as far as the connection knows: whether
+// the adaptor is there and what is missing. Null where the background carries words of its own.
+const char* homeHint(const ConnectionState& connection, const std::string& background);
 
 } // namespace tunerhub

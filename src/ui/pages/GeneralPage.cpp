@@ -1,6 +1,8 @@
 #include "ui/pages/GeneralPage.h"
 
 #include "core/appstate/AppState.h"
+#include "core/model/PresetProfiles.h"
+#include "core/model/SettingsModel.h"
 
 namespace tunerhub {
 
@@ -16,6 +18,16 @@ void GeneralPage::onChosen(Row& row) {
     }
     // The session applies the preset; the other boxes show it on the next tick.
     emit presetChosen(static_cast<std::uint32_t>(row.position));
+}
+
+void GeneralPage::editChanged() {
+    const Row& preset = row(&EscSettings::profile);
+    // Before the page first showed the edit, the box stays empty.
+    if (preset.valueText.isEmpty())
+        return;
+    const std::uint32_t shown = presetShown(state().settings);
+    if (preset.valueText != QString::fromStdString(optionText(*preset.descriptor, shown)))
+        showSettings();
 }
 
 } // namespace tunerhub

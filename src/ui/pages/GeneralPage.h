@@ -12,6 +12,9 @@ class GeneralPage : public SettingsPageWidget {
 public:
     GeneralPage(Session& session, std::function<bool()> browsing, const SkinLibrary& skins, QWidget* parent);
 
+    // PROMODE names a preset only while the edit holds its values.
+    void editChanged() override;
+
 protected:
     void onChosen(Row& row) override;
 };

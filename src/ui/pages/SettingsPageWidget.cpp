@@ -3,6 +3,7 @@
 #include "core/appstate/AppState.h"
 #include "core/engine/Session.h"
 #include "core/layout/PageFields.h"
+#include "core/model/PresetProfiles.h"
 #include "core/model/SettingsModel.h"
 #include "ui/kit/CoreText.h"
 #include "ui/kit/DialogUnits.h"
@@ -86,7 +87,7 @@ SettingsPageWidget::SettingsPageWidget(SettingsPage page, Session& session, std:
     for (Row& row : m_rows)
         if (hasList(row)) {
             const std::size_t last = row.descriptor->optionCount() - 1;
-            const std::uint32_t value = m_state.settings.*(row.descriptor->field);
+            const std::uint32_t value = settingShown(m_state.settings, row.descriptor->field);
             selectQuietly(row, static_cast<int>(value > last ? last : value));
         }
     setHelpText(QString());
@@ -221,7 +222,7 @@ void SettingsPageWidget::collectSettings() {
 
 void SettingsPageWidget::showSettings() {
     for (Row& row : m_rows) {
-        const std::uint32_t value = m_state.settings.*(row.descriptor->field);
+        const std::uint32_t value = settingShown(m_state.settings, row.descriptor->field);
         if (hasList(row)) {
             // A value beyond the list shows as its last option.
             const auto last = static_cast<std::uint32_t>(row.descriptor->optionCount() - 1);
@@ -334,7 +335,7 @@ void SettingsPageWidget::onChosen(Row& row) {
 
 void SettingsPageWidget::writeChoice(const Row& row) {
     if (hasList(row) && row.position >= 0 &&
-        m_state.settings.*(row.descriptor->field) != static_cast<std::uint32_t>(row.position))
+        settingShown(m_state.settings, row.descriptor->field) != static_cast<std::uint32_t>(row.position))
         m_session.choose(row.descriptor->field, static_cast<std::uint32_t>(row.position));
 }
 

@@ -52,6 +52,8 @@ public:
     virtual void showSettings();
     // The edit took the defaults: the page shows them.
     virtual void showDefaults();
+    // The racer's edit changed, on this page or another: what the page derives from all of it follows.
+    virtual void editChanged() {}
     void hideOptionLists();
     // The main window empties the help box (to a single space) whenever it switches pages.
     void clearHelpBox();

@@ -1252,6 +1252,18 @@ Keep your changes? No shows what the controller holds.</source>
         <source>SOFTWARE</source>
         <translation>软件</translation>
     </message>
+    <message>
+        <source>Connect the USB adaptor and switch the speed controller on</source>
+        <translation>请连接 USB 编程器并打开电调电源</translation>
+    </message>
+    <message>
+        <source>USB adaptor and speed controller found</source>
+        <translation>已找到 USB 编程器和电调</translation>
+    </message>
+    <message>
+        <source>USB adaptor found: switch the speed controller on</source>
+        <translation>已找到 USB 编程器：请打开电调电源</translation>
+    </message>
 </context>
 <context>
     <name>tunerhub::AboutDialog</name>
@@ -1601,6 +1613,18 @@ real one. Choose DemoMode again to unplug it. Your real adaptor is used whenever
     <message>
         <source>CSV files (*.csv)</source>
         <translation>CSV 文件 (*.csv)</translation>
+    </message>
+    <message>
+        <source>Preset %1 sent to the controller</source>
+        <translation>预设“%1”已发送到电调</translation>
+    </message>
+    <message>
+        <source>Settings sent to the controller</source>
+        <translation>设置已发送到电调</translation>
+    </message>
+    <message>
+        <source>Factory settings sent to the controller</source>
+        <translation>出厂设置已发送到电调</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,8 @@
 
 #include <QApplication>
 
+#include <utility>
+
 namespace tunerhub {
 
 void MainWindow::changed(Changes what) {
@@ -37,6 +39,9 @@ void MainWindow::changed(Changes what) {
         QApplication::beep();
     if (what.has(Change::RunHistory))
         showRunHistory();
+    if (what.has(Change::Edit))
+        for (SettingsPageWidget* page : m_settingsPages)
+            page->editChanged();
     if (what.has(Change::Edit) || what.has(Change::SetUp) || what.has(Change::ControllerCopy) ||
         what.has(Change::V1Values))
         refreshUnsentMarks();
@@ -87,6 +92,11 @@ void MainWindow::finished(const OperationResult& result) {
     // A command refused before anything went out ends without a transfer to end it.
     if (!m_state.connection.transferBusy)
         releaseCommand();
+    if (result.operation == Operation::Send || result.operation == Operation::ApplyPreset) {
+        const QString notice = std::exchange(m_sentNotice, QString());
+        if (result.done && !notice.isEmpty())
+            showNotice(notice);
+    }
     if (const std::optional<ResultMessage> message = resultMessage(result))
         messageBox(message->text, message->caption, message->icon, MessageButtons::Ok);
     afterSendEnded(result);

@@ -8,12 +8,15 @@
 #include "core/files/SettingsBackup.h"
 #include "core/layout/ButtonPictures.h"
 #include "core/layout/WindowLayouts.h"
+#include "core/model/PresetProfiles.h"
+#include "core/model/SettingsModel.h"
 #include "core/present/ViewRules.h"
 #include "core/state/AppConstants.h"
 #include "ui/curves/CurveEditorWidget.h"
 #include "ui/firmware/FirmwarePage.h"
 #include "ui/firmware/ProgressWindow.h"
 #include "ui/kit/BackgroundArea.h"
+#include "ui/kit/CoreText.h"
 #include "ui/kit/DialogUnits.h"
 #include "ui/kit/PictureLibrary.h"
 #include "ui/kit/SkinLibrary.h"
@@ -29,6 +32,7 @@
 #include "ui/window/HelpGuide.h"
 #include "ui/window/WindowTimers.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -48,6 +52,8 @@ namespace tunerhub {
 namespace {
 
 const QString kBack = QStringLiteral("Back.bmp");
+// How long a notice stays.
+constexpr int kNoticeMs = 4000;
 
 } // namespace
 
@@ -58,7 +64,8 @@ MainWindow::MainWindow(HidDeviceLibrary& hidLibrary, const SkinLibrary& skins, C
                                       [this](bool escLamp) {
                                           return lampOn(m_state.connection, escLamp ? Lamp::Esc : Lamp::Usb);
                                       }},
-      m_ownClock(clock ? nullptr : std::make_unique<WindowTimers>()), m_clock(clock ? *clock : *m_ownClock) {
+      m_ownClock(clock ? nullptr : std::make_unique<WindowTimers>()), m_clock(clock ? *clock : *m_ownClock),
+      m_sharedClock(std::make_unique<SharedClock>(m_clock, [this](TimerId) { hideNotice(); })) {
     // "[*]" shows while changes are not sent.
     setWindowTitle(QString::fromUtf8(kApplicationTitle) + QStringLiteral("[*]"));
     // A fixed dialog: minimise box, no maximise box, not resizable.
@@ -97,7 +104,7 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::stopTimers() {
-    for (TimerId id : {TimerId::Port, TimerId::Transfer, TimerId::Reconnect})
+    for (TimerId id : {TimerId::Port, TimerId::Transfer, TimerId::Reconnect, TimerId::Notice})
         m_clock.stopTimer(id);
 }
 
@@ -116,12 +123,21 @@ void MainWindow::createPages() {
     for (SettingsPageWidget* settingsPage : m_settingsPages)
         connect(settingsPage, &SettingsPageWidget::presetChosen, this,
                 [this, settingsPage](std::uint32_t profile) {
-                    if (profile != m_state.settings.appliedProfile &&
+                    if (profile != presetShown(m_state.settings) &&
                         !mayDropUnsent(tr("The preset replaces them and is sent at once."))) {
                         // The profile box goes back to the preset the pages show.
                         settingsPage->showSettings();
                         return;
                     }
+                    // Said once it went out: a preset PROMODE names already, or one without a
+                    // controller to take it, sends nothing.
+                    const ConnectionState& connection = m_state.connection;
+                    const bool sends = profile != presetShown(m_state.settings) && connection.connected() &&
+                                       connection.deviceKind == DeviceKind::Current;
+                    m_sentNotice =
+                        sends ? tr("Preset %1 sent to the controller")
+                                    .arg(coreText("Options", optionText(profileDescriptor(), profile)))
+                              : QString();
                     m_session->applyPreset(profile);
                     // A preset the racer would not send without a copy: the box shows the one
                     // the pages show.
@@ -227,7 +243,35 @@ void MainWindow::reloadSkin() {
 void MainWindow::repaintWindow() {
     static_cast<BackgroundArea*>(m_client)->setBackground(m_pageButtonPressed ? m_pageBackground
                                                                               : m_homeBackground);
+    showHomeHint();
     m_client->update();
+}
+
+Clock& MainWindow::clock() {
+    return *m_sharedClock;
+}
+
+void MainWindow::showHomeHint() {
+    const char* hint = tunerhub::homeHint(m_state.connection, shownBackgroundFile().toStdString());
+    m_homeHint->setVisible(hint != nullptr);
+    const QString text = hint ? coreText("Window", hint) : QString();
+    m_homeHint->setText(text);
+    m_homeHint->setAccessibleName(text);
+}
+
+void MainWindow::showNotice(const QString& text) {
+    m_notice->setText(text);
+    m_notice->setAccessibleName(text);
+    m_notice->show();
+    m_notice->raise();
+    QAccessibleEvent alert(m_notice, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+    m_clock.startTimer(TimerId::Notice, kNoticeMs);
+}
+
+void MainWindow::hideNotice() {
+    m_clock.stopTimer(TimerId::Notice);
+    m_notice->hide();
 }
 
 void MainWindow::showIndicators(bool show) {

@@ -43,6 +43,7 @@ class SettingsPageWidget;
 class SkinLibrary;
 struct SettingsFileContents;
 class WindowTimers;
+class SharedClock;
 class Session;
 class RunLogPage;
 class RunLogDialog;
@@ -90,6 +91,9 @@ public:
     PictureButton* button(int controlId) const;
     QLabel* escLabel() const { return m_escLabel; }
     QLabel* usbLabel() const { return m_usbLabel; }
+    // The words on the start screen's pill, and the passing notice of a completed send.
+    QLabel* homeHint() const { return m_homeHint; }
+    QLabel* notice() const { return m_notice; }
     // The Firmware page and the V1 screen are made when first shown or used, like the curve
     // editors; asking for one makes it.
     FirmwarePage* firmwarePage();
@@ -131,7 +135,7 @@ public:
     void redrawPreviousPageButton();
 
     // EngineHost
-    Clock& clock() override { return m_clock; }
+    Clock& clock() override;
     MessageAnswer messageBox(const std::string& text, const std::string& caption, MessageIcon icon,
                              MessageButtons buttons) override;
     void changed(Changes what) override;
@@ -220,6 +224,12 @@ private:
     // What the engine's changes redraw.
     void repaintWindow();
     void repaintLamps();
+    // The start screen's words for the connection, where the background leaves them to the window.
+    void showHomeHint();
+    // A short notice that stays for a few seconds without holding anything up, read out by screen
+    // readers; then it goes.
+    void showNotice(const QString& text);
+    void hideNotice();
     void showSettingsOnPages(bool includeDataPage);
     void showProgressWindow();
     void showSoftwareVersion();
@@ -249,12 +259,16 @@ private:
     ButtonContext m_buttonContext;
     std::unique_ptr<WindowTimers> m_ownClock; // only when no clock was given
     Clock& m_clock;
+    std::unique_ptr<SharedClock> m_sharedClock; // the session's view of m_clock
 
     QWidget* m_client = nullptr;
     Menu m_menu;
     std::map<int, PictureButton*> m_buttons;
     QLabel* m_escLabel = nullptr;
     QLabel* m_usbLabel = nullptr;
+    QLabel* m_homeHint = nullptr;
+    QLabel* m_notice = nullptr;
+    QString m_sentNotice; // said when the send running now completes
     FirmwarePage* m_firmware = nullptr;
     std::array<SettingsPageWidget*, 6> m_settingsPages{};
     std::unique_ptr<CurveEditors> m_curveEditors;

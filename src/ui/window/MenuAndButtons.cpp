@@ -151,6 +151,19 @@ void MainWindow::buildControls() {
     };
     m_escLabel = makeLampLabel(QStringLiteral("ESC"), duRect(kMainWindowLayout.escCaption));
     m_usbLabel = makeLampLabel(QStringLiteral("USB"), duRect(kMainWindowLayout.usbCaption));
+
+    // Made before the pages, so a page shown covers the start screen's words.
+    m_homeHint = makeLampLabel(QString(), duRect(kMainWindowLayout.homeHint));
+    m_homeHint->setWordWrap(true);
+    m_homeHint->hide();
+
+    m_notice = new QLabel(m_client);
+    m_notice->setGeometry(duRect(kMainWindowLayout.notice));
+    m_notice->setAlignment(Qt::AlignCenter);
+    m_notice->setStyleSheet(QStringLiteral("QLabel { color: white; background: rgba(10, 16, 24, 220); "
+                                           "border: 1px solid rgb(40, 120, 220); border-radius: 6px; "
+                                           "font-weight: bold; }"));
+    m_notice->hide();
 }
 
 } // namespace tunerhub

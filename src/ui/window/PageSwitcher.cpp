@@ -171,6 +171,7 @@ void MainWindow::onApplyClicked() {
     updatePageView(m_state.pages.currentPage);
     pushWindowData();
     collectPages();
+    m_sentNotice = tr("Settings sent to the controller");
     m_session->send();
     pushWindowData();
 }
@@ -185,6 +186,7 @@ void MainWindow::onDefaultClicked() {
     }
     clearHelpBoxes();
     updatePageView(m_state.pages.currentPage);
+    m_sentNotice = tr("Factory settings sent to the controller");
     m_session->sendDefaults();
     showDefaultsOnPages();
     pushWindowData();

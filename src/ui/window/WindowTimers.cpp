@@ -10,7 +10,7 @@ namespace tunerhub {
 
 WindowTimers::WindowTimers() {
     m_since.start();
-    for (TimerId id : {TimerId::Port, TimerId::Transfer, TimerId::Reconnect}) {
+    for (TimerId id : {TimerId::Port, TimerId::Transfer, TimerId::Reconnect, TimerId::Notice}) {
         auto timer = std::make_unique<QTimer>();
         QObject::connect(timer.get(), &QTimer::timeout, timer.get(), [this, id] {
             if (m_tick)
@@ -44,6 +44,20 @@ void WindowTimers::busyWaitMs(int ms) {
     clock.start();
     while (clock.elapsed() < ms) {
     }
+}
+
+SharedClock::SharedClock(Clock& clock, Tick windowTick)
+    : m_clock(clock), m_windowTick(std::move(windowTick)) {
+    m_clock.setTick([this](TimerId id) {
+        const Tick& tick = id == TimerId::Notice ? m_windowTick : m_sessionTick;
+        if (tick)
+            tick(id);
+    });
+}
+
+SharedClock::~SharedClock() {
+    m_clock.stopTimer(TimerId::Notice);
+    m_clock.setTick({});
 }
 
 } // namespace tunerhub

@@ -34,4 +34,26 @@ private:
     std::map<TimerId, std::unique_ptr<QTimer>> m_timers;
 };
 
+// The clock the window gives its session: `clock` itself, but the ticks of the window's own timer
+// (TimerId::Notice) go to the window and never to the session.
+class SharedClock : public Clock {
+public:
+    SharedClock(Clock& clock, Tick windowTick);
+    ~SharedClock() override;
+    SharedClock(const SharedClock&) = delete;
+    SharedClock& operator=(const SharedClock&) = delete;
+
+    void setTick(Tick tick) override { m_sessionTick = std::move(tick); }
+    void startTimer(TimerId id, int periodMs) override { m_clock.startTimer(id, periodMs); }
+    void stopTimer(TimerId id) override { m_clock.stopTimer(id); }
+    void sleepMs(int ms) override { m_clock.sleepMs(ms); }
+    void busyWaitMs(int ms) override { m_clock.busyWaitMs(ms); }
+    std::uint64_t nowMs() const override { return m_clock.nowMs(); }
+
+private:
+    Clock& m_clock;
+    Tick m_windowTick;
+    Tick m_sessionTick;
+};
+
 } // namespace tunerhub

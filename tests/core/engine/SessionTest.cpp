@@ -388,6 +388,69 @@ TEST(Session, APresetChosenAgainAfterTheDefaultsIsSent) {
     }
 }
 
+// PROMODE names the chosen preset only while the edit holds its values: a choice, a file or a
+// discard that leaves them names "Modify", one that brings them back names the preset again, and
+// the preset chosen once more is applied and sent again.
+TEST(Session, PromodeNamesThePresetOnlyWhileTheEditHoldsItsValues) {
+    constexpr std::uint32_t kSport = 3;
+    EscSettings sport = factoryDefaults();
+    sport.profile = kSport;
+    applyProfile(sport);
+    struct Case {
+        const char* name;
+        std::function<void(Session&)> afterPreset;
+        std::uint32_t shown;
+    };
+    const Case cases[] = {
+        {"nothing changed", [](Session&) {}, kSport},
+        {"a value changed", [&](Session& s) { s.choose(&EscSettings::punchRate1, sport.punchRate1 + 1); }, 0},
+        {"a value changed and chosen back",
+         [&](Session& s) {
+             s.choose(&EscSettings::punchRate1, sport.punchRate1 + 1);
+             s.choose(&EscSettings::punchRate1, sport.punchRate1);
+         },
+         kSport},
+        {"a file loaded",
+         [](Session& s) {
+             SettingsFileContents contents;
+             contents.settings = factoryDefaults();
+             s.load(contents);
+         },
+         0},
+        {"a change undone",
+         [&](Session& s) {
+             s.choose(&EscSettings::dragBrake, sport.dragBrake + 2);
+             s.discardUnsent();
+         },
+         kSport},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EngineRig rig;
+        rig.startUp();
+        SimCurrentController& esc = rig.attachCurrentController();
+        ASSERT_TRUE(rig.connectAndRead());
+        rig.session.applyPreset(kSport);
+        ASSERT_TRUE(ended(rig, "finished(ApplyPreset,done)"));
+        ASSERT_EQ(presetShown(rig.state.settings), kSport);
+
+        c.afterPreset(rig.session);
+        EXPECT_EQ(presetShown(rig.state.settings), c.shown);
+        EXPECT_EQ(settingShown(rig.state.settings, &EscSettings::profile), c.shown);
+        EXPECT_EQ(settingShown(rig.state.settings, &EscSettings::punchRate1), rig.state.settings.punchRate1);
+
+        // Choosing the preset again puts its values back and sends them, unless the edit holds them.
+        esc.settings().punchRate1 = sport.punchRate1 + 5;
+        rig.session.applyPreset(kSport);
+        ASSERT_TRUE(ended(rig, "finished(ApplyPreset,done)", 2));
+        ASSERT_TRUE(rig.runUntil([&] { return !rig.state.connection.transferBusy; }, 10000));
+        EXPECT_TRUE(sameParameters(rig.state.settings, sport));
+        EXPECT_EQ(presetShown(rig.state.settings), kSport);
+        EXPECT_EQ(esc.settings().punchRate1, c.shown == kSport ? sport.punchRate1 + 5 : sport.punchRate1)
+            << "sent only when the edit had left the preset";
+    }
+}
+
 // An operation started just after a tick, before the reply to that tick's command has come: the
 // reply must not be taken for the answer to the operation's first command.
 TEST(Session, AnOperationStartedRightAfterATickDropsTheRepliesStillOnTheirWay) {

@@ -115,5 +115,43 @@ TEST(Skins, BackgroundsFollowTheDeviceState) {
     }
 }
 
+// The start screen says what is there and what is missing; it never asks for an adaptor that
+// answers. The device pictures carry words of their own.
+TEST(HomeHint, SaysWhetherTheAdaptorIsThereAndWhatIsMissing) {
+    const std::string connect = "Connect the USB adaptor and switch the speed controller on";
+    const std::string switchOn = "USB adaptor found: switch the speed controller on";
+    struct Case {
+        const char* name;
+        void (*change)(ConnectionState&);
+        const char* background;
+        std::string hint; // empty: none
+    };
+    const Case cases[] = {
+        {"nothing plugged in", [](ConnectionState& c) { c = ConnectionState(); }, "Back.bmp", connect},
+        {"adaptor opened, not answered yet", [](ConnectionState& c) { c.adaptorState = c.escState = false; },
+         "Back.bmp", connect},
+        {"adaptor answers, no controller", [](ConnectionState& c) { c.escState = false; }, "Back.bmp",
+         switchOn},
+        {"adaptor answers, an LCD programme box behind it",
+         [](ConnectionState& c) {
+             c.escState = false;
+             c.lcdBoxAnswers = true;
+         },
+         "Back.bmp", switchOn},
+        {"serial port only", [](ConnectionState& c) { c.linkType = LinkType::SerialPort; }, "Back.bmp",
+         connect},
+        {"controller answers", [](ConnectionState&) {}, "Back.bmp", "USB adaptor and speed controller found"},
+        {"the controller's picture", [](ConnectionState&) {}, "V3Menu.bmp", ""},
+        {"the first generation's picture", [](ConnectionState& c) { c.escState = false; }, "V1Menu.bmp", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ConnectionState connection = readyController();
+        c.change(connection);
+        const char* hint = homeHint(connection, c.background);
+        EXPECT_EQ(hint ? std::string(hint) : std::string(), c.hint);
+    }
+}
+
 } // namespace
 } // namespace tunerhub
