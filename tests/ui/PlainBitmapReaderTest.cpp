@@ -54,7 +54,8 @@ class PlainBitmapReaderTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // Every skin the program ships reads to exactly what Qt's own reader makes of it.
+    // Every skin the program ships reads to exactly what Qt's own reader makes of it, in three bytes
+    // a pixel.
     void everySkinReadsAsQtReadsIt() {
         const QDir skins(QStringLiteral(TUNERHUB_SKIN_SOURCE));
         const QStringList files = skins.entryList({QStringLiteral("*.bmp")}, QDir::Files);
@@ -64,9 +65,9 @@ private slots:
             const QImage fast = readPlainBitmap(path);
             const QImage general(path, "BMP");
             QVERIFY2(!fast.isNull(), qPrintable(name));
-            QCOMPARE(fast.format(), general.format());
+            QCOMPARE(fast.format(), QImage::Format_RGB888);
             QCOMPARE(fast.dotsPerMeterX(), general.dotsPerMeterX());
-            QVERIFY2(fast == general, qPrintable(name));
+            QVERIFY2(fast.convertToFormat(general.format()) == general, qPrintable(name));
         }
     }
 
@@ -81,7 +82,8 @@ private slots:
                 const QString path = writeFile(folder, QStringLiteral("w%1.bmp").arg(width), bytes);
                 const QByteArray what = QByteArray::number(width) + " " + order;
                 QCOMPARE(QImage(path, "BMP"), original); // the fixture is what Qt reads, too
-                QVERIFY2(readPlainBitmap(path) == original, what.constData());
+                QVERIFY2(readPlainBitmap(path).convertToFormat(original.format()) == original,
+                         what.constData());
             }
         }
     }

@@ -1,9 +1,19 @@
 #include "core/layout/PageFields.h"
 
+#include "core/state/ConnectionState.h"
+
+#include <array>
+
 #include "core/layout/PageLayouts.h"
 #include "core/model/SettingsModel.h"
 
 namespace tunerhub {
+
+SettingsPage settingsPageOf(std::uint32_t pageNumber) {
+    constexpr std::array kPages{SettingsPage::General, SettingsPage::Throttle, SettingsPage::Brake,
+                                SettingsPage::Boost,   SettingsPage::Turbo,    SettingsPage::Data};
+    return kPages.at(pageNumber - Page::General);
+}
 
 std::vector<const FieldDescriptor*> fieldsOfPage(SettingsPage page) {
     std::vector<const FieldDescriptor*> fields;

@@ -9,6 +9,9 @@ namespace tunerhub {
 
 // The settings work a page does over its own fields, which its layout table lists.
 
+// The settings page that a page number from General to Data names (see `Page`).
+SettingsPage settingsPageOf(std::uint32_t pageNumber);
+
 // The fields a settings page shows, in page order. The General page lists `profile` first.
 std::vector<const FieldDescriptor*> fieldsOfPage(SettingsPage page);
 

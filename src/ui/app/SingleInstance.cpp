@@ -1,15 +1,11 @@
 #include "ui/app/SingleInstance.h"
 
-#include <QByteArray>
+#include "ui/app/RaiseChannel.h"
+
 #include <QDir>
-#include <QElapsedTimer>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QLockFile>
-#include <QRegularExpression>
 #include <QStandardPaths>
 
-#include <algorithm>
 #include <cstdio>
 
 #ifdef Q_OS_UNIX
@@ -18,11 +14,6 @@
 
 namespace tunerhub {
 namespace {
-
-const QByteArray kRaiseRequest = "raise\n";
-const QByteArray kRaiseAnswer = "ok\n";
-// Anything longer without the request is not one of ours.
-constexpr qsizetype kLongestRequest = 1024;
 
 QString displayName() {
     for (const char* variable : {"WAYLAND_DISPLAY", "DISPLAY"}) {
@@ -49,8 +40,12 @@ QString userTag() {
 }
 
 QString baseName() {
+    // Only what is safe in a file name stays of the display's name.
     QString display = displayName();
-    display.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]")), QStringLiteral("_"));
+    for (QChar& c : display)
+        if (!(c.isLetterOrNumber() && c.unicode() < 0x80) && c != QLatin1Char('_') && c != QLatin1Char('.') &&
+            c != QLatin1Char('-'))
+            c = QLatin1Char('_');
     return runtimeFolder() + QStringLiteral("/tunerhub-%1-%2").arg(userTag(), display);
 }
 
@@ -69,22 +64,7 @@ QString SingleInstance::serverName() {
 }
 
 bool SingleInstance::askRunningCopyToRaise(const QString& name, int timeoutMs) {
-    QElapsedTimer clock;
-    clock.start();
-    const auto remaining = [&] { return static_cast<int>(std::max<qint64>(0, timeoutMs - clock.elapsed())); };
-    QLocalSocket socket;
-    socket.connectToServer(name);
-    if (!socket.waitForConnected(remaining()))
-        return false;
-    socket.write(kRaiseRequest);
-    if (!socket.waitForBytesWritten(remaining()))
-        return false;
-    // A busy copy reads the request once it gets round to it; the answer only tells whether that
-    // happened within the time given.
-    QByteArray received;
-    while (received.size() < kRaiseAnswer.size() && socket.waitForReadyRead(remaining()))
-        received += socket.readAll();
-    return received.startsWith(kRaiseAnswer);
+    return askToRaise(name, timeoutMs);
 }
 
 bool SingleInstance::claim(const QString& lockPath) {
@@ -102,41 +82,14 @@ bool SingleInstance::claim(const QString& lockPath) {
 }
 
 bool SingleInstance::listen(const QString& name) {
-    if (m_server)
+    if (m_listener)
         return false;
-    auto* server = new QLocalServer(this);
-    // Only this user may ask the copy anything.
-    server->setSocketOptions(QLocalServer::UserAccessOption);
-    // Whoever holds the lock owns the name; a socket file left by a crashed copy goes.
-    QLocalServer::removeServer(name);
-    if (!server->listen(name)) {
-        delete server;
+    auto listener = std::make_unique<RaiseListener>();
+    if (!listener->listen(name))
         return false;
-    }
-    m_server = server;
-    connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::acceptConnections);
+    connect(listener.get(), &RaiseListener::raiseRequested, this, &SingleInstance::raiseRequested);
+    m_listener = std::move(listener);
     return true;
-}
-
-void SingleInstance::acceptConnections() {
-    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            // The socket keeps what came until a whole line is there.
-            if (!socket->canReadLine()) {
-                if (socket->bytesAvailable() > kLongestRequest)
-                    socket->abort();
-                return;
-            }
-            if (socket->readLine(kLongestRequest) != kRaiseRequest) {
-                socket->abort(); // not one of ours
-                return;
-            }
-            socket->write(kRaiseAnswer);
-            socket->flush();
-            emit raiseRequested();
-        });
-    }
 }
 
 } // namespace tunerhub

@@ -5,16 +5,17 @@
 
 #include <memory>
 
-class QLocalServer;
 class QLockFile;
 
 namespace tunerhub {
 
+class RaiseListener;
+
 // One live copy per user and display. Liveness is a lock file in the user's runtime folder, held
 // for the whole run: the system releases it with the process, so a crashed copy's lock is taken
 // over, while a copy that is merely busy or stopped keeps it. A local server beside it (a socket
-// file here, a named pipe on Windows) only carries a later start's request to bring the live
-// copy's window to the front.
+// file here, a named pipe on Windows; see RaiseChannel.h) only carries a later start's request to bring the
+// live copy's window to the front.
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
@@ -39,10 +40,8 @@ signals:
     void raiseRequested();
 
 private:
-    void acceptConnections();
-
     std::unique_ptr<QLockFile> m_lock;
-    QLocalServer* m_server = nullptr;
+    std::unique_ptr<RaiseListener> m_listener;
 };
 
 } // namespace tunerhub

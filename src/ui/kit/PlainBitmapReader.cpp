@@ -49,7 +49,9 @@ QImage readPlainBitmap(const QString& path) {
     if (pixelsAt < sizeof header || pixelsAt + stride * rows > file.size() || !file.seek(pixelsAt))
         return {};
 
-    QImage image(width, rows, QImage::Format_RGB32);
+    // Three bytes a pixel, as stored: a skin held for the whole run costs a quarter less than in
+    // the 32-bit form, and is drawn one to one just as fast.
+    QImage image(width, rows, QImage::Format_RGB888);
     if (image.isNull())
         return {};
     // Row by row through one row's buffer: reading the whole file first would fault in as much
@@ -59,9 +61,12 @@ QImage readPlainBitmap(const QString& path) {
         if (file.read(row.data(), stride) != stride)
             return {};
         const auto* source = reinterpret_cast<const uchar*>(row.constData());
-        auto* target = reinterpret_cast<QRgb*>(image.scanLine(bottomUp ? rows - 1 - stored : stored));
-        for (int x = 0; x < width; ++x, source += 3)
-            target[x] = qRgb(source[2], source[1], source[0]);
+        uchar* target = image.scanLine(bottomUp ? rows - 1 - stored : stored);
+        for (int x = 0; x < width; ++x, source += 3, target += 3) {
+            target[0] = source[2];
+            target[1] = source[1];
+            target[2] = source[0];
+        }
     }
     image.setDotsPerMeterX(i32(info + 24));
     image.setDotsPerMeterY(i32(info + 28));

@@ -5,6 +5,7 @@
 #include "core/layout/PageFields.h"
 #include "core/model/PresetProfiles.h"
 #include "core/model/SettingsModel.h"
+#include "core/present/UnsentMarks.h"
 #include "ui/kit/CoreText.h"
 #include "ui/kit/DialogUnits.h"
 #include "ui/kit/LatinRowDelegate.h"
@@ -253,10 +254,7 @@ void SettingsPageWidget::putValueTexts() {
 bool SettingsPageWidget::markUnsent(const std::vector<FieldDifference>& unsent) {
     bool any = false;
     for (Row& row : m_rows) {
-        bool marked = false;
-        for (const FieldDifference& difference : unsent)
-            marked = marked || (difference.field == row.descriptor->field) ||
-                     (difference.curve && difference.curve == row.descriptor->customOpens);
+        const bool marked = marksRow(*row.descriptor, unsent);
         static_cast<ValueBox*>(row.valueBox)->setUnsent(marked);
         any = any || marked;
     }

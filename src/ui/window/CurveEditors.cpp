@@ -17,8 +17,8 @@ std::size_t slotOf(CurveId curve) {
 } // namespace
 
 CurveEditors::CurveEditors(Session& session, const SkinLibrary& skins, const ButtonContext& buttons,
-                           const std::array<SettingsPageWidget*, 6>& settingsPages)
-    : m_session(session), m_skins(skins), m_buttons(buttons), m_settingsPages(settingsPages) {}
+                           std::function<SettingsPageWidget*(std::uint32_t)> page)
+    : m_session(session), m_skins(skins), m_buttons(buttons), m_page(std::move(page)) {}
 
 CurveEditorWidget* CurveEditors::editor(CurveId curve) {
     const std::size_t slot = slotOf(curve);
@@ -31,24 +31,24 @@ CurveEditorWidget* CurveEditors::editor(CurveId curve) {
     switch (curve) {
     case CurveId::Throttle:
         editor = new ThrottleCurveEditor(m_session.curve(curve), m_session.state().settings, m_skins,
-                                         m_buttons, m_settingsPages[pageNumber - Page::General]);
+                                         m_buttons, m_page(pageNumber));
         break;
     case CurveId::Brake:
         pageNumber = Page::Brake;
         editor = new BrakeCurveEditor(m_session.curve(curve), m_session.state().settings, m_skins, m_buttons,
-                                      m_settingsPages[pageNumber - Page::General]);
+                                      m_page(pageNumber));
         break;
     case CurveId::Boost:
         pageNumber = Page::Boost;
         editor = new BoostCurveEditor(m_session.curve(curve), m_session.state().settings, m_skins, m_buttons,
-                                      m_settingsPages[pageNumber - Page::General]);
+                                      m_page(pageNumber));
         break;
     }
     editor->move(0, 0); // the top-left corner of its page
     editor->hide();
     editor->refresh();
     m_editors[slot] = editor;
-    SettingsPageWidget* page = m_settingsPages[pageNumber - Page::General];
+    SettingsPageWidget* page = m_page(pageNumber);
     page->setCurveEditorWindow(editor);
     QObject::connect(editor, &CurveEditorWidget::closed, page, &SettingsPageWidget::restoreAfterCurveEditor);
     QObject::connect(page, &SettingsPageWidget::curveAxesChanged, editor, &CurveEditorWidget::showAxisLabels);

@@ -21,9 +21,10 @@ class SkinLibrary;
 // preset, a file or a read changes a curve. Each one's close gives its page its controls back.
 class CurveEditors {
 public:
-    // `settingsPages` is the window's list of the six settings pages, GENERAL to DATA.
+    // `page` gives the settings page of a page number (making it if need be): an editor lies over
+    // its page.
     CurveEditors(Session& session, const SkinLibrary& skins, const ButtonContext& buttons,
-                 const std::array<SettingsPageWidget*, 6>& settingsPages);
+                 std::function<SettingsPageWidget*(std::uint32_t)> page);
 
     // The editor of `curve`, made over its page the first time it is asked for.
     CurveEditorWidget* editor(CurveId curve);
@@ -38,7 +39,7 @@ private:
     Session& m_session;
     const SkinLibrary& m_skins;
     const ButtonContext& m_buttons;
-    const std::array<SettingsPageWidget*, 6>& m_settingsPages;
+    std::function<SettingsPageWidget*(std::uint32_t)> m_page;
     std::vector<FieldDifference> m_unsent;
     std::function<void()> m_closedListener;
     std::array<CurveEditorWidget*, 3> m_editors{}; // by CurveId: boost, brake, throttle; null until made

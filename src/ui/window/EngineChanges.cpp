@@ -40,7 +40,7 @@ void MainWindow::changed(Changes what) {
     if (what.has(Change::RunHistory))
         showRunHistory();
     if (what.has(Change::Edit))
-        for (SettingsPageWidget* page : m_settingsPages)
+        for (SettingsPageWidget* page : madeSettingsPages())
             page->editChanged();
     if (what.has(Change::Edit) || what.has(Change::SetUp) || what.has(Change::ControllerCopy) ||
         what.has(Change::V1Values))
@@ -110,7 +110,7 @@ void MainWindow::repaintLamps() {
 }
 
 void MainWindow::showSettingsOnPages(bool includeDataPage) {
-    for (SettingsPageWidget* page : m_settingsPages)
+    for (SettingsPageWidget* page : madeSettingsPages())
         if (includeDataPage || page->page() != SettingsPage::Data)
             page->showSettings();
     m_curveEditors->refresh();

@@ -7,6 +7,7 @@
 #include "core/engine/Session.h"
 #include "core/files/SettingsBackup.h"
 #include "core/layout/ButtonPictures.h"
+#include "core/layout/PageFields.h"
 #include "core/layout/WindowLayouts.h"
 #include "core/model/PresetProfiles.h"
 #include "core/model/SettingsModel.h"
@@ -22,6 +23,7 @@
 #include "ui/kit/SkinLibrary.h"
 #include "ui/notify/DeviceNotifier.h"
 #include "ui/notify/DeviceNotifierFactory.h"
+#include "ui/pages/RunLogPage.h"
 #include "ui/pages/SettingsPageWidget.h"
 #include "ui/pages/SettingsPages.h"
 #include "ui/v1/V1Screen.h"
@@ -43,6 +45,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 #include <cstdio>
@@ -78,7 +81,8 @@ MainWindow::MainWindow(HidDeviceLibrary& hidLibrary, const SkinLibrary& skins, C
     setCentralWidget(m_client);
 
     // The editors are made when first needed, over the pages made below.
-    m_curveEditors = std::make_unique<CurveEditors>(*m_session, m_skins, m_buttonContext, m_settingsPages);
+    m_curveEditors = std::make_unique<CurveEditors>(
+        *m_session, m_skins, m_buttonContext, [this](std::uint32_t number) { return settingsPage(number); });
 
     m_session->setAccessFix(adaptorAccessFix());
     // The command line takes the same lock: one program at a time talks to an adaptor.
@@ -108,49 +112,81 @@ void MainWindow::stopTimers() {
         m_clock.stopTimer(id);
 }
 
-void MainWindow::createPages() {
-    const std::array pages{SettingsPage::General, SettingsPage::Throttle, SettingsPage::Brake,
-                           SettingsPage::Boost,   SettingsPage::Turbo,    SettingsPage::Data};
-    for (std::size_t i = 0; i < pages.size(); ++i) {
-        SettingsPageWidget* page = createSettingsPage(
-            pages[i], *m_session, [this] { return m_pageButtonPressed; }, m_skins, m_client);
-        page->move(duRect(kMainWindowLayout.pageArea).topLeft());
-        page->hide();
-        m_settingsPages[i] = page;
-    }
-    // A closed editor may have changed its curve in the edit.
-    m_curveEditors->setClosedListener([this] { m_session->curveEdited(); });
-    for (SettingsPageWidget* settingsPage : m_settingsPages)
-        connect(settingsPage, &SettingsPageWidget::presetChosen, this,
-                [this, settingsPage](std::uint32_t profile) {
-                    if (profile != presetShown(m_state.settings) &&
-                        !mayDropUnsent(tr("The preset replaces them and is sent at once."))) {
-                        // The profile box goes back to the preset the pages show.
-                        settingsPage->showSettings();
-                        return;
-                    }
-                    // Said once it went out: a preset PROMODE names already, or one without a
-                    // controller to take it, sends nothing.
-                    const ConnectionState& connection = m_state.connection;
-                    const bool sends = profile != presetShown(m_state.settings) && connection.connected() &&
-                                       connection.deviceKind == DeviceKind::Current;
-                    m_sentNotice =
-                        sends ? tr("Preset %1 sent to the controller")
-                                    .arg(coreText("Options", optionText(profileDescriptor(), profile)))
-                              : QString();
-                    m_session->applyPreset(profile);
-                    // A preset the racer would not send without a copy: the box shows the one
-                    // the pages show.
-                    if (m_state.settings.profile != profile)
-                        settingsPage->showSettings();
-                });
+SettingsPageWidget* MainWindow::settingsPage(std::uint32_t number) {
+    if (number < Page::General || number > Page::Data)
+        return nullptr;
+    SettingsPageWidget*& made = m_settingsPages[number - Page::General];
+    if (made == nullptr)
+        made = makeSettingsPage(number);
+    return made;
+}
+
+SettingsPageWidget* MainWindow::madeSettingsPage(std::uint32_t number) const {
+    if (number >= Page::General && number <= Page::Data)
+        return m_settingsPages[number - Page::General];
+    return nullptr;
+}
+
+std::vector<SettingsPageWidget*> MainWindow::madeSettingsPages() const {
+    std::vector<SettingsPageWidget*> made;
+    for (SettingsPageWidget* page : m_settingsPages)
+        if (page != nullptr)
+            made.push_back(page);
+    return made;
+}
+
+// A settings page is made when first shown or used: most starts show none of them before the first
+// paint, and each costs memory for as long as the program runs. It comes up showing the edit as it
+// stands, with its marks, as if it had been there all along.
+SettingsPageWidget* MainWindow::makeSettingsPage(std::uint32_t number) {
+    SettingsPageWidget* page = createSettingsPage(
+        settingsPageOf(number), *m_session, [this] { return m_pageButtonPressed; }, m_skins, m_client);
+    page->move(duRect(kMainWindowLayout.pageArea).topLeft());
+    page->hide();
+    // Under the V1 screen and above the Firmware page, as when all were made at start-up.
+    if (m_v1Screen)
+        page->stackUnder(m_v1Screen);
+    connect(page, &SettingsPageWidget::presetChosen, this,
+            [this, page](std::uint32_t profile) { onPresetChosen(*page, profile); });
     // "Custom" on a page opens its editor: the page has set the editor state and hidden its
     // controls; the editor loads the stored curve and takes the focus.
-    for (SettingsPageWidget* settingsPage : m_settingsPages)
-        connect(settingsPage, &SettingsPageWidget::curveEditorRequested, this, [this](CurveId curve) {
-            if (CurveEditorWidget* editor = m_curveEditors->editor(curve))
-                editor->openEditor();
-        });
+    connect(page, &SettingsPageWidget::curveEditorRequested, this, [this](CurveId curve) {
+        if (CurveEditorWidget* editor = m_curveEditors->editor(curve))
+            editor->openEditor();
+    });
+    page->showSettings();
+    if (!m_session->unsent().empty())
+        page->markUnsent(m_session->unsent());
+    if (number == Page::Data) {
+        auto* runLog = static_cast<RunLogPage*>(page);
+        connect(runLog, &RunLogPage::exportRunLogRequested, this, &MainWindow::onExportRunLog);
+        const std::vector<RunLogEntry>& entries = m_session->runLog().entries();
+        runLog->showRunHistory(entries);
+        runLog->exportButton()->setEnabled(!entries.empty());
+    }
+    return page;
+}
+
+void MainWindow::onPresetChosen(SettingsPageWidget& settingsPage, std::uint32_t profile) {
+    if (profile != presetShown(m_state.settings) &&
+        !mayDropUnsent(tr("The preset replaces them and is sent at once."))) {
+        // The profile box goes back to the preset the pages show.
+        settingsPage.showSettings();
+        return;
+    }
+    // Said once it went out: a preset PROMODE names already, or one without a
+    // controller to take it, sends nothing.
+    const ConnectionState& connection = m_state.connection;
+    const bool sends = profile != presetShown(m_state.settings) && connection.connected() &&
+                       connection.deviceKind == DeviceKind::Current;
+    m_sentNotice = sends ? tr("Preset %1 sent to the controller")
+                               .arg(coreText("Options", optionText(profileDescriptor(), profile)))
+                         : QString();
+    m_session->applyPreset(profile);
+    // A preset the racer would not send without a copy: the box shows the one
+    // the pages show.
+    if (m_state.settings.profile != profile)
+        settingsPage.showSettings();
 }
 
 DeviceChangeHandler& MainWindow::deviceChanges() {
@@ -169,7 +205,8 @@ void MainWindow::initialise() {
         closeForMissingSkin(kBack);
 
     showPageButtons(true);
-    createPages();
+    // A closed editor may have changed its curve in the edit.
+    m_curveEditors->setClosedListener([this] { m_session->curveEdited(); });
     keepRunLog();
 
     m_progress = new ProgressWindow(this);
@@ -303,13 +340,7 @@ QWidget* MainWindow::page(std::uint32_t number) {
 QWidget* MainWindow::madePage(std::uint32_t number) const {
     if (number == Page::Firmware)
         return m_firmware;
-    return settingsPage(number);
-}
-
-SettingsPageWidget* MainWindow::settingsPage(std::uint32_t number) const {
-    if (number >= Page::General && number <= Page::Data)
-        return m_settingsPages[number - Page::General];
-    return nullptr;
+    return madeSettingsPage(number);
 }
 
 bool MainWindow::isBusy() const {

@@ -100,7 +100,8 @@ public:
     ProgressWindow* progressWindow() const { return m_progress; }
     V1Screen* v1Screen();
     QWidget* page(std::uint32_t number);
-    SettingsPageWidget* settingsPage(std::uint32_t number) const;
+    // The settings pages are made when first shown or used too.
+    SettingsPageWidget* settingsPage(std::uint32_t number);
     // The throttle, brake and boost editors, hidden children of their pages, made when first needed.
     CurveEditorWidget* curveEditor(CurveId curve);
     const QString& homeBackgroundFile() const { return m_homeBackgroundFile; }
@@ -199,7 +200,6 @@ private:
     // The session keeps the run-log history from now on; the Data page shows it.
     void keepRunLog();
     void showRunHistory();
-    RunLogPage* runLogPage() const;
 
     void stopTimers();
     void buildMenu();
@@ -207,7 +207,11 @@ private:
     void retranslate();
     void buildControls();
     void makeButtonsKeyboardReachable();
-    void createPages();
+    SettingsPageWidget* makeSettingsPage(std::uint32_t number);
+    SettingsPageWidget* madeSettingsPage(std::uint32_t number) const;
+    // The settings pages made so far.
+    std::vector<SettingsPageWidget*> madeSettingsPages() const;
+    void onPresetChosen(SettingsPageWidget& page, std::uint32_t profile);
     void initialise();
     void connectDeviceNotifications();
     void showAbout();

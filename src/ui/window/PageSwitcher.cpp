@@ -98,19 +98,19 @@ void MainWindow::redrawForPageView() {
 }
 
 void MainWindow::clearHelpBoxes() {
-    for (SettingsPageWidget* page : m_settingsPages)
+    for (SettingsPageWidget* page : madeSettingsPages())
         if (page->page() != SettingsPage::Data)
             page->clearHelpBox();
 }
 
 void MainWindow::collectPages() {
-    for (SettingsPageWidget* page : m_settingsPages)
+    for (SettingsPageWidget* page : madeSettingsPages())
         if (page->page() != SettingsPage::Data)
             page->collectSettings();
 }
 
 void MainWindow::showDefaultsOnPages() {
-    for (SettingsPageWidget* page : m_settingsPages)
+    for (SettingsPageWidget* page : madeSettingsPages())
         if (page->page() != SettingsPage::Data)
             page->showDefaults();
     m_curveEditors->refresh();
@@ -133,7 +133,7 @@ void MainWindow::pageButtonClicked(std::uint32_t pageNumber) {
     SettingsPageWidget* chosen = settingsPage(pageNumber);
     // The page being left must not hand its focus to a value box of the next one.
     if (QWidget* focused = focusWidget())
-        for (SettingsPageWidget* page : m_settingsPages)
+        for (SettingsPageWidget* page : madeSettingsPages())
             if (page->isAncestorOf(focused))
                 focused->clearFocus();
     if (chosen)

@@ -27,18 +27,16 @@ const QString kLastRunLogFolderKey = QStringLiteral("runLog/lastFolder");
 
 void MainWindow::keepRunLog() {
     m_session->keepRunLogIn(runLogFile(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
-    connect(runLogPage(), &RunLogPage::exportRunLogRequested, this, &MainWindow::onExportRunLog);
     showRunHistory();
-}
-
-RunLogPage* MainWindow::runLogPage() const {
-    return static_cast<RunLogPage*>(settingsPage(Page::Data));
 }
 
 void MainWindow::showRunHistory() {
     const std::vector<RunLogEntry>& entries = m_session->runLog().entries();
-    runLogPage()->showRunHistory(entries);
-    runLogPage()->exportButton()->setEnabled(!entries.empty());
+    // The Data page, once made, shows the history from then on (see makeSettingsPage).
+    if (auto* page = static_cast<RunLogPage*>(madeSettingsPage(Page::Data))) {
+        page->showRunHistory(entries);
+        page->exportButton()->setEnabled(!entries.empty());
+    }
     if (m_runLogDialog)
         m_runLogDialog->showRunHistory(entries);
     // Never in the way at the track: a damaged line or a history that could not be written is told

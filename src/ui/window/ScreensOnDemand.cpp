@@ -19,8 +19,14 @@ FirmwarePage* MainWindow::firmwarePage() {
     m_firmware = new FirmwarePage(m_state.connection, m_skins, m_buttonContext, m_client);
     m_firmware->move(duRect(kMainWindowLayout.pageArea).topLeft());
     m_firmware->hide();
-    // Below the settings pages, as when it was made first.
-    m_firmware->stackUnder(m_settingsPages.front());
+    // Below the V1 screen and the settings pages, as when all were made at start-up.
+    if (m_v1Screen)
+        m_firmware->stackUnder(m_v1Screen);
+    for (SettingsPageWidget* page : m_settingsPages)
+        if (page != nullptr) {
+            m_firmware->stackUnder(page);
+            break;
+        }
     connect(m_firmware, &FirmwarePage::updateClicked, this, &MainWindow::onUpdateClicked);
     return m_firmware;
 }

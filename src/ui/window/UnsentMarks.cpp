@@ -7,7 +7,9 @@
 #include "core/appstate/AppState.h"
 #include "core/engine/Session.h"
 #include "core/layout/ButtonPictures.h"
+#include "core/layout/PageFields.h"
 #include "core/pending/ControllerCopy.h"
+#include "core/present/UnsentMarks.h"
 #include "ui/kit/CoreText.h"
 #include "ui/pages/SettingsPageWidget.h"
 #include "ui/v1/V1Screen.h"
@@ -16,12 +18,13 @@
 namespace tunerhub {
 
 void MainWindow::refreshUnsentMarks() {
-    if (m_settingsPages.front() == nullptr)
-        return; // still building
     const std::vector<FieldDifference> unsent = m_session->unsent();
     for (std::uint32_t number = Page::General; number <= Page::Data; ++number) {
-        const bool holds = settingsPage(number)->markUnsent(unsent);
-        m_buttons[buttonOfPage(number)]->setUnsentMark(holds, tr("holds changes not sent"));
+        // A page not made yet is marked when it is.
+        if (SettingsPageWidget* page = madeSettingsPage(number))
+            page->markUnsent(unsent);
+        m_buttons[buttonOfPage(number)]->setUnsentMark(marksPage(settingsPageOf(number), unsent),
+                                                       tr("holds changes not sent"));
     }
     m_curveEditors->markUnsent(unsent);
     if (m_v1Screen) {
