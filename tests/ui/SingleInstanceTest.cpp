@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QLocalSocket>
 #include <QLockFile>
 #include <QProcess>
 #include <QSignalSpy>
@@ -88,6 +89,49 @@ private slots:
     void namesLieInTheRuntimeFolder() {
         QCOMPARE(QFileInfo(SingleInstance::lockFilePath()).absolutePath(), m_runtime->path());
         QCOMPARE(QFileInfo(SingleInstance::serverName()).absolutePath(), m_runtime->path());
+    }
+
+    // What a caller sends decides whether the live copy comes to the front: only the request line,
+    // even in pieces; anything else, or a line that never ends, is dropped without an answer, and
+    // the copy goes on listening.
+    void onlyTheRequestRaisesTheCopy_data() {
+        QTest::addColumn<QList<QByteArray>>("pieces");
+        QTest::addColumn<bool>("raises");
+        QTest::newRow("request") << QList<QByteArray>{"raise\n"} << true;
+        QTest::newRow("request in pieces") << QList<QByteArray>{"ra", "ise", "\n"} << true;
+        QTest::newRow("another line") << QList<QByteArray>{"quit\n"} << false;
+        QTest::newRow("request with more") << QList<QByteArray>{"raise now\n"} << false;
+        QTest::newRow("no line end") << QList<QByteArray>{QByteArray(1500, 'x')} << false;
+    }
+
+    void onlyTheRequestRaisesTheCopy() {
+        QFETCH(QList<QByteArray>, pieces);
+        QFETCH(bool, raises);
+        SingleInstance running;
+        QVERIFY(running.listen(SingleInstance::serverName()));
+        QSignalSpy raised(&running, &SingleInstance::raiseRequested);
+
+        QLocalSocket caller;
+        caller.connectToServer(SingleInstance::serverName());
+        QVERIFY(caller.waitForConnected(2000));
+        for (const QByteArray& piece : pieces) {
+            caller.write(piece);
+            QVERIFY(caller.waitForBytesWritten(2000));
+            QTest::qWait(20); // each piece arrives on its own
+        }
+        // Answered, or let go: either way the copy is done with this caller.
+        QVERIFY(QTest::qWaitFor([&] { return caller.state() == QLocalSocket::UnconnectedState; }, 5000));
+        QCOMPARE(caller.readAll(), raises ? QByteArray("ok\n") : QByteArray());
+        QCOMPARE(raised.count(), raises ? 1 : 0);
+        // Still listening for the next start (asked without blocking: the answer needs this
+        // process's event loop).
+        QLocalSocket next;
+        next.connectToServer(SingleInstance::serverName());
+        QVERIFY(next.waitForConnected(2000));
+        next.write("raise\n");
+        QVERIFY(QTest::qWaitFor([&] { return next.bytesAvailable() >= 3; }, 5000));
+        QCOMPARE(next.readAll(), QByteArray("ok\n"));
+        QCOMPARE(raised.count(), raises ? 2 : 1);
     }
 
     void secondStartRaisesTheLiveCopyAndExits() {

@@ -56,6 +56,8 @@ CliSession::CliSession(HidDeviceLibrary& library, CliHost& host, const std::stri
     m_session.keepRunLogIn(runLogFile(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
     m_host.watch(m_session.state());
     m_session.start(adaptorPath);
+    // Nothing is shown before the adaptor answers: no need to wait for the reconnect timer.
+    m_session.tryAdaptorNow();
 }
 
 CliSession::~CliSession() {

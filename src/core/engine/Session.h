@@ -40,6 +40,10 @@ public:
     // first-generation controller's defaults, the start-up connection state, the adaptor at
     // `adaptorPath` (or the one listed now), and the reconnect timer running on the host's clock.
     void start(const std::string& adaptorPath = {});
+    // The reconnect timer's first try, made now rather than one period after start(): for a front
+    // end with nothing to show before the adaptor answers (the command line). A failed try leaves
+    // the timer to try again.
+    void tryAdaptorNow() { m_engine.onTimer(TimerId::Reconnect); }
     // The end: no timer runs or ticks any more and the adaptor is closed.
     void stop();
 

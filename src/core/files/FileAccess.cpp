@@ -3,6 +3,7 @@
 #include "core/files/PathText.h"
 #include "core/state/Translatable.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
@@ -143,8 +144,18 @@ FileReadResult readFileLimited(const std::filesystem::path& path, std::size_t li
     std::unique_ptr<std::FILE, FileCloser> file(openRegularFile(path, result.error));
     if (!file)
         return result;
-    result.bytes.resize(limit);
-    const std::size_t count = std::fread(result.bytes.data(), 1, limit, file.get());
+    // The buffer grows as the file turns out longer: a small file never costs a buffer as large as
+    // the limit (filling 16 MiB for a run log of a few lines took a read most of its time).
+    constexpr std::size_t kChunk = 64 * 1024;
+    std::size_t count = 0;
+    while (count < limit) {
+        result.bytes.resize(std::min(limit, count + kChunk));
+        const std::size_t wanted = result.bytes.size() - count;
+        const std::size_t got = std::fread(result.bytes.data() + count, 1, wanted, file.get());
+        count += got;
+        if (got < wanted)
+            break;
+    }
     result.bytes.resize(count);
     if (count == limit && std::fgetc(file.get()) != EOF)
         result.longerThanLimit = true;

@@ -1,4 +1,5 @@
-// The raise channel over Qt's local server: a named pipe on Windows.
+// The raise channel over Qt's local server, where the program has no socket file of its own (a
+// named pipe on Windows).
 
 #include "ui/app/RaiseChannel.h"
 

@@ -42,6 +42,27 @@ TEST(Session, StartsWithTheFactorySettingsAndLooksForTheAdaptor) {
     EXPECT_TRUE(rig.connectAndRead());
 }
 
+// A front end with nothing to show first tries the adaptor at once; without one there, the
+// reconnect timer goes on looking, as after start().
+TEST(Session, TheFirstTryForTheAdaptorMayBeMadeAtOnce) {
+    EngineRig rig;
+    rig.startUp();
+    rig.session.tryAdaptorNow();
+    EXPECT_TRUE(rig.link.isOpen());
+    EXPECT_EQ(rig.state.connection.linkType, LinkType::HidAdaptor);
+    EXPECT_FALSE(rig.scheduler.running(TimerId::Reconnect));
+    EXPECT_EQ(rig.scheduler.period(TimerId::Transfer), kTransferPeriodMs);
+
+    EngineRig unplugged;
+    unplugged.session.start();
+    unplugged.session.tryAdaptorNow();
+    EXPECT_FALSE(unplugged.link.isOpen());
+    EXPECT_EQ(unplugged.scheduler.period(TimerId::Reconnect), kReconnectPeriodMs);
+    unplugged.bus.plug();
+    unplugged.scheduler.advance(kReconnectPeriodMs);
+    EXPECT_TRUE(unplugged.link.isOpen());
+}
+
 TEST(Session, StopLeavesNoTimerAndClosesTheAdaptor) {
     EngineRig rig;
     rig.startUp();

@@ -158,8 +158,19 @@ TEST_F(FileAccess, ReadStopsAtTheLimit) {
         bool longer;
     };
     const std::vector<Case> cases{
-        {0, 800, 0, false},    {799, 800, 799, false},   {800, 800, 800, false},
-        {801, 800, 800, true}, {100000, 800, 800, true}, {5, 0, 0, true},
+        {0, 800, 0, false},
+        {799, 800, 799, false},
+        {800, 800, 800, false},
+        {801, 800, 800, true},
+        {100000, 800, 800, true},
+        {5, 0, 0, true},
+        // Larger files are read in pieces: around a piece's end, and a limit within a piece.
+        {65535, 1 << 20, 65535, false},
+        {65536, 1 << 20, 65536, false},
+        {65537, 1 << 20, 65537, false},
+        {131072, 131072, 131072, false},
+        {200000, 131072, 131072, true},
+        {200000, 100000, 100000, true},
     };
     for (const Case& c : cases) {
         const fs::path path = m_folder / "file";
