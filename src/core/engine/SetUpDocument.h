@@ -3,6 +3,7 @@
 #include "core/files/SetUpNotes.h"
 #include "core/model/V1Settings.h"
 #include "core/pending/ControllerSetUp.h"
+#include "core/state/ConnectionState.h"
 
 #include <filesystem>
 #include <optional>
@@ -24,6 +25,10 @@ public:
     bool isOpen() const { return m_saved.has_value() || m_savedV1.has_value(); }
     // A first-generation controller's settings, shown on the V1 screen.
     bool isV1() const { return m_savedV1.has_value(); }
+    // The kind of controller the document is for; None while no document is open.
+    DeviceKind kind() const {
+        return isV1() ? DeviceKind::V1 : m_saved ? DeviceKind::Current : DeviceKind::None;
+    }
     // The .DATA file (or a first-generation set-up's JSON text) it is saved as; empty until a new
     // set-up was first saved.
     const std::filesystem::path& path() const { return m_path; }
