@@ -3,11 +3,14 @@
 namespace tunerhub {
 
 bool isBusy(const ConnectionState& connection, const PageState& pages, bool documentOpen) {
-    const bool free =
-        !connection.transferBusy && pages.curveEditorOpen == 0 &&
-        ((connection.linkType == LinkType::HidAdaptor && connection.adaptorState && connection.escState) ||
-         documentOpen);
-    return !free;
+    const bool linkFree = !connection.transferBusy && connection.linkType == LinkType::HidAdaptor &&
+                          connection.adaptorState && connection.escState;
+    const bool documentFree = documentOpen && !transferRunning(connection);
+    return pages.curveEditorOpen != 0 || !(linkFree || documentFree);
+}
+
+bool transferRunning(const ConnectionState& connection) {
+    return connection.transferBusy && (connection.escState || connection.lcdBoxMode);
 }
 
 DeviceKind editedKind(const ConnectionState& connection, DeviceKind documentKind) {

@@ -14,6 +14,10 @@ namespace tunerhub {
 // document open, the pages are free without a controller too.
 bool isBusy(const ConnectionState& connection, const PageState& pages, bool documentOpen = false);
 
+// Whether a transfer with a device runs now. The start-up state's busy mark, which stays while no
+// controller answers, holds nothing up by itself.
+bool transferRunning(const ConnectionState& connection);
+
 // What the pages (or the V1 screen) edit: the connected controller's kind, or without one the
 // kind of the document open (`documentKind`); None shows the start screen.
 DeviceKind editedKind(const ConnectionState& connection, DeviceKind documentKind);

@@ -77,7 +77,7 @@ bool MainWindow::mayDropUnsaved(const QString& consequence) {
 }
 
 void MainWindow::onNewSetUp() {
-    if (m_state.connection.transferBusy || m_state.pages.curveEditorOpen != 0)
+    if (transferRunning(m_state.connection) || m_state.pages.curveEditorOpen != 0)
         return;
     if (!mayDropUnsaved(tr("A new set-up replaces it on the pages.")) ||
         !mayDropUnsent(tr("A new set-up replaces them on the pages.")))
@@ -98,7 +98,7 @@ void MainWindow::onNewSetUp() {
 }
 
 void MainWindow::onOpenSetUp() {
-    if (m_state.connection.transferBusy || m_state.pages.curveEditorOpen != 0)
+    if (transferRunning(m_state.connection) || m_state.pages.curveEditorOpen != 0)
         return;
     const std::optional<QString> chosen = chooseSettingsFile(false);
     if (chosen)
@@ -142,7 +142,7 @@ void MainWindow::showDocumentPages() {
 }
 
 void MainWindow::onSaveSetUp() {
-    if (m_state.connection.transferBusy)
+    if (transferRunning(m_state.connection))
         return;
     if (m_session->document().path().empty()) {
         saveSetUpUnderNewName();
@@ -153,7 +153,7 @@ void MainWindow::onSaveSetUp() {
 }
 
 void MainWindow::onSaveSetUpAs() {
-    if (!m_state.connection.transferBusy)
+    if (!transferRunning(m_state.connection))
         saveSetUpUnderNewName();
 }
 
@@ -269,7 +269,7 @@ void MainWindow::fillRecentSetUps() {
             menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
         action->setToolTip(path);
         connect(action, &QAction::triggered, this, [this, path] {
-            if (!m_state.connection.transferBusy && m_state.pages.curveEditorOpen == 0)
+            if (!transferRunning(m_state.connection) && m_state.pages.curveEditorOpen == 0)
                 openSetUpFile(path);
         });
     }
