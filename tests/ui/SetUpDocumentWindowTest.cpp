@@ -147,8 +147,13 @@ private slots:
             {menu.saveSetUp, QKeySequence::Save},
             {menu.saveSetUpAs, QKeySequence::SaveAs},
         };
-        for (const auto& [action, key] : keys)
-            QCOMPARE(action->shortcut(), QKeySequence(key));
+        for (const auto& [action, key] : keys) {
+            QVERIFY2(!action->shortcut().isEmpty(), qPrintable(action->text()));
+            if (!QKeySequence::keyBindings(key).isEmpty())
+                QCOMPARE(action->shortcut(), QKeySequence(key));
+        }
+        if (QKeySequence::keyBindings(QKeySequence::SaveAs).isEmpty())
+            QCOMPARE(menu.saveSetUpAs->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
         // Import and Export gave theirs up.
         QVERIFY(menu.importSettings->shortcut().isEmpty());
         QVERIFY(menu.exportSettings->shortcut().isEmpty());
