@@ -16,11 +16,14 @@
 #include "ui/support/ModalDriver.h"
 #include "ui/support/PageActions.h"
 #include "ui/support/WindowRig.h"
+#include "ui/window/CompareDialog.h"
 #include "ui/window/SetUpNotesDialog.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -236,14 +239,15 @@ private slots:
         MainWindow& window = rig.window();
         const QString path = writeHomeSetUp(m_files, QStringLiteral("noted.DATA"));
         QVERIFY(window.openSetUpFile(path));
-        ModalAnswerer answerer([](QWidget* modal) {
+        ModalAnswerer answerer([&](QWidget* modal) {
+            if (qobject_cast<QFileDialog*>(modal))
+                return ModalAnswerer::chooseFile(modal, path);
             auto* dialog = qobject_cast<SetUpNotesDialog*>(modal);
             if (!dialog)
-                return modal->close();
+                return modal->close(), void();
             dialog->carBox()->setText(QStringLiteral("Buggy #2"));
             dialog->notesBox()->setPlainText(QStringLiteral("Loose track"));
             dialog->accept();
-            return true;
         });
         window.menu().setUpNotes->trigger();
         QCOMPARE(answerer.answered(), 1);
@@ -252,6 +256,14 @@ private slots:
         const SettingsJsonResult copy = readSettingsJson(jsonCopyPath(path.toStdString()));
         QCOMPARE(QString::fromStdString(copy.notes.car), QStringLiteral("Buggy #2"));
         QCOMPARE(QString::fromStdString(copy.notes.notes), QStringLiteral("Loose track"));
+
+        // Compare with File shows them beside the differences.
+        window.menu().compareWithFile->trigger();
+        QVERIFY(rig.runUntil([&] { return window.findChild<CompareDialog*>() != nullptr; }));
+        const QString shown =
+            window.findChild<CompareDialog*>()->findChild<QLabel*>(QStringLiteral("notes"))->text();
+        QVERIFY2(shown.contains(QStringLiteral("Buggy #2")) && shown.contains(QStringLiteral("Loose track")),
+                 qPrintable(shown));
     }
 
     // Plugged in with another set-up on the controller: each answer, what reaches the controller

@@ -1334,6 +1334,14 @@ Keep your changes? No shows what the controller holds.</source>
         <source>Load into pages</source>
         <translation>载入到页面</translation>
     </message>
+    <message>
+        <source>Car: %1</source>
+        <translation>车辆：%1</translation>
+    </message>
+    <message>
+        <source>Notes: %1</source>
+        <translation>备注：%1</translation>
+    </message>
 </context>
 <context>
     <name>tunerhub::CurveEditorWidget</name>

@@ -14,6 +14,7 @@
 #include "ui/kit/CoreText.h"
 #include "ui/v1/V1Screen.h"
 #include "ui/window/CompareDialog.h"
+#include "ui/window/CompareNotes.h"
 #include "ui/window/RecentSetUps.h"
 #include "ui/window/SetUpNotesDialog.h"
 
@@ -249,6 +250,7 @@ void MainWindow::askAboutDocumentMeeting() {
     // Compare, then the question again.
     const ControllerSetUp edit = m_session->edit();
     CompareDialog dialog(name, compareRows(edit), this);
+    showCompareNotes(dialog, document.notes());
     dialog.exec();
     m_meetingAsked = true;
     QTimer::singleShot(0, this, &MainWindow::askAboutDocumentMeeting);

@@ -32,8 +32,8 @@ void MainWindow::buildMenu() {
     m_menu.openSetUp->setShortcut(QKeySequence::Open);
     m_menu.saveSetUp->setShortcut(QKeySequence::Save);
     // Some desktops name no key for Save As; the usual one is given there.
-    m_menu.saveSetUpAs->setShortcut(QKeySequence::keyBindings(QKeySequence::SaveAs).value(
-        0, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
+    m_menu.saveSetUpAs->setShortcut(QKeySequence::keyBindings(QKeySequence::SaveAs)
+                                        .value(0, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
     connect(m_menu.newSetUp, &QAction::triggered, this, &MainWindow::onNewSetUp);
     connect(m_menu.openSetUp, &QAction::triggered, this, &MainWindow::onOpenSetUp);
     connect(m_menu.saveSetUp, &QAction::triggered, this, &MainWindow::onSaveSetUp);
