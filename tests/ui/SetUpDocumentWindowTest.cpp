@@ -11,6 +11,7 @@
 #include "core/model/SettingsModel.h"
 #include "core/sim/SimCurrentController.h"
 #include "support/CurveFixtures.h"
+#include "ui/curves/CurveEditorWidget.h"
 #include "ui/pages/SettingsPageWidget.h"
 #include "ui/support/ModalAnswerer.h"
 #include "ui/support/ModalDriver.h"
@@ -25,6 +26,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -139,6 +141,50 @@ private slots:
         QVERIFY(saved.ok());
         QVERIFY(settingsDifferences(saved.contents->settings, edited).empty());
         QCOMPARE(window.menu().recentSetUps->actions().front()->text(), QStringLiteral("&1 car2.DATA"));
+    }
+
+    // The racer's evening at home: car2.DATA opened with no controller, the punch rate and the
+    // throttle curve changed, saved, and both found in the file.
+    void thePunchRateAndTheThrottleCurveChangedWithoutAController() {
+        WindowRig rig;
+        MainWindow& window = rig.window();
+        const QString path = writeHomeSetUp(m_files, QStringLiteral("evening.DATA"));
+        QVERIFY(window.openSetUpFile(path));
+        rig.activate();
+        click(window, ButtonId::Throttle);
+        auto* page = window.settingsPage(Page::Throttle);
+        QVERIFY(page->isVisible());
+        QVERIFY(choose(*page, &EscSettings::punchRate1, 10));
+        QCOMPARE(rig.state().settings.punchRate1, 10u);
+
+        // "Custom" opens the editor over the page; a click on the graph adds a point.
+        QTest::mouseClick(page->valueBox(&EscSettings::throttleCurve), Qt::LeftButton);
+        QListWidget* list = page->optionList(&EscSettings::throttleCurve);
+        QVERIFY(list->isVisible());
+        const QList<QListWidgetItem*> custom = list->findItems(QStringLiteral("Custom"), Qt::MatchExactly);
+        QCOMPARE(custom.size(), 1);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(custom.front()).center());
+        CurveEditorWidget* editor = window.curveEditor(CurveId::Throttle);
+        QVERIFY(rig.runUntil([&] { return editor->isVisible(); }));
+        const std::size_t pointsBefore = editor->model().points().size();
+        const QPoint inside = editor->graph()->mapTo(
+            &window, QPoint(editor->graph()->width() * 3 / 4, editor->graph()->height() / 4));
+        QTest::mousePress(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, inside);
+        QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, inside);
+        QCOMPARE(editor->model().points().size(), pointsBefore + 1);
+        QTest::mouseClick(editor->button(ButtonId::Ok), Qt::LeftButton);
+        QVERIFY(!editor->isVisible());
+        QVERIFY(window.isWindowModified());
+
+        const std::string throttle = curvePointsText(rig.state().throttleCurve.data());
+        QVERIFY(throttle != curvePointsText(homeSetUp().throttle));
+        window.menu().saveSetUp->trigger();
+        QVERIFY(!window.isWindowModified());
+        const SettingsFileResult saved = readSettingsFile(path.toStdString());
+        QVERIFY(saved.ok());
+        QCOMPARE(saved.contents->settings.punchRate1, 10u);
+        QCOMPARE(curvePointsText(saved.contents->throttle), throttle);
     }
 
     void theUsualKeysReachTheDocumentCommands() {
