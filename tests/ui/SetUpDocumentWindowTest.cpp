@@ -6,9 +6,11 @@
 #include "core/files/SetUpFiles.h"
 #include "core/files/SettingsFile.h"
 #include "core/files/SettingsJson.h"
+#include "core/files/V1SettingsJson.h"
 #include "core/layout/ButtonPictures.h"
 #include "core/layout/PageFields.h"
 #include "core/model/SettingsModel.h"
+#include "core/model/V1OptionTable.h"
 #include "core/sim/SimCurrentController.h"
 #include "support/CurveFixtures.h"
 #include "ui/curves/CurveEditorWidget.h"
@@ -17,6 +19,7 @@
 #include "ui/support/ModalDriver.h"
 #include "ui/support/PageActions.h"
 #include "ui/support/WindowRig.h"
+#include "ui/v1/V1Screen.h"
 #include "ui/window/CompareDialog.h"
 #include "ui/window/SetUpNotesDialog.h"
 
@@ -185,6 +188,30 @@ private slots:
         QVERIFY(saved.ok());
         QCOMPARE(saved.contents->settings.punchRate1, 10u);
         QCOMPARE(curvePointsText(saved.contents->throttle), throttle);
+    }
+
+    // A first-generation file opens onto the V1 screen, without a controller, and saves as its
+    // JSON text.
+    void aFirstGenerationFileOpensOnTheV1Screen() {
+        WindowRig rig;
+        MainWindow& window = rig.window();
+        V1Settings settings = v1Defaults();
+        settings.v1DragBrake = 1;
+        const QString path = m_files.filePath(QStringLiteral("old-car.json"));
+        QVERIFY(writeV1SettingsJson(path.toStdString(), settings).ok());
+        QVERIFY(window.openSetUpFile(path));
+        QVERIFY(window.v1Screen()->isVisible());
+        QVERIFY(!window.settingsPage(Page::General)->isVisible());
+        QCOMPARE(window.windowTitle(), QStringLiteral("old-car.json[*] \u2014 ") + kProgram);
+        QVERIFY(!window.menu().setUpNotes->isEnabled());
+
+        window.v1Screen()->model().choose(&V1Settings::v1DragBrake, 3);
+        QVERIFY(window.isWindowModified());
+        window.menu().saveSetUp->trigger();
+        QVERIFY(!window.isWindowModified());
+        const V1SettingsJsonResult saved = readV1SettingsJson(path.toStdString());
+        QVERIFY(saved.ok());
+        QCOMPARE(saved.settings->v1DragBrake, 3u);
     }
 
     void theUsualKeysReachTheDocumentCommands() {
