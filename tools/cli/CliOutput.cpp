@@ -29,11 +29,24 @@ std::optional<int> outputRefusal(const CliOptions& options, const std::string& p
                                (kind == SettingsFileKind::Other
                                     ? "; a name ending otherwise would hide what the file holds"
                                     : "; this command writes no other kind"));
-    if (options.force || !replacesSomething(path))
+    if (!replacesSomething(path))
         return std::nullopt;
-    if (!isTerminal(stdin))
-        return fail(BadFile, path + " exists and was left as it is; --force replaces it");
-    std::fprintf(stderr, "%s [y/N] ", replaceQuestion({path}).c_str());
+    return replaceRefusal(options, {path});
+}
+
+std::optional<int> replaceRefusal(const CliOptions& options,
+                                  const std::vector<std::filesystem::path>& replaced) {
+    if (options.force || replaced.empty())
+        return std::nullopt;
+    if (!isTerminal(stdin)) {
+        std::string names;
+        for (const std::filesystem::path& path : replaced)
+            names += (names.empty() ? "" : " and ") + path.string();
+        return fail(BadFile, names + (replaced.size() > 1 ? " exist and were" : " exists and was") +
+                                 " left as " + (replaced.size() > 1 ? "they are" : "it is") +
+                                 "; --force replaces " + (replaced.size() > 1 ? "them" : "it"));
+    }
+    std::fprintf(stderr, "%s [y/N] ", replaceQuestion(replaced).c_str());
     std::fflush(stderr);
     std::string answer;
     std::getline(std::cin, answer);

@@ -450,13 +450,57 @@ PY
     check log-last-zero 1 "$cli" log --last 0
 }
 
-groups="settings_group numbers_group files_group send_files_group v1_group flash_group backup_group waiting_group
+# file set: a file changed without a controller, its readable copy in step, its notes kept.
+file_set_group() {
+    check set-file-preset 0 "$cli" file preset Drift "$dir/car2.DATA"
+    # Without a terminal an existing file is replaced only with --force.
+    check set-file-unforced 5 "$cli" file set "$dir/car2.DATA" dragBrake=20%
+    expect set-file-unforced 'car2.DATA exists and was left as it is; --force replaces it' "$dir/err"
+    check set-file-to-json 0 "$cli" file to-json "$dir/car2.DATA" "$dir/car2.json"
+    python3 - "$dir/car2.json" <<'PY' || failed
+import json, sys
+path = sys.argv[1]
+d = json.load(open(path))
+d = {"format": d["format"], "car": "Buggy 2", "notes": "Loose track", **{k: v for k, v in d.items() if k != "format"}}
+json.dump(d, open(path, "w"))
+PY
+    check set-file 0 "$cli" --force file set "$dir/car2.DATA" dragBrake=20% punchRate1=#4
+    expect set-file '^will change dragBrake' "$dir/out"
+    check set-file-show 0 "$cli" file show "$dir/car2.DATA"
+    expect set-file-show '^dragBrake .* 20%$' "$dir/out"
+    check set-file-copy 0 "$cli" diff --exit-code "$dir/car2.DATA" "$dir/car2.json"
+    python3 - "$dir/car2.json" <<'PY' || failed
+import json, sys
+d = json.load(open(sys.argv[1]))
+assert d["car"] == "Buggy 2" and d["notes"] == "Loose track", d
+assert d["settings"]["dragBrake"]["text"] == "20%", d["settings"]["dragBrake"]
+PY
+    # The same option-text rules as set: a wrong option names the choices, a wrong name the nearest.
+    check set-file-bad-option 1 "$cli" --force file set "$dir/car2.DATA" dragBrake=nonsense
+    expect set-file-bad-option 'dragBrake has no option "nonsense"' "$dir/err"
+    check set-file-bad-name 1 "$cli" --force file set "$dir/car2.DATA" dragbrak=20%
+    expect set-file-bad-name 'did you mean dragBrake' "$dir/err"
+    check set-file-v1-setting 1 "$cli" --force file set "$dir/car2.DATA" v1DragBrake=0%
+    check set-file-nothing 0 "$cli" --force file set "$dir/car2.DATA" dragBrake=20%
+    expect set-file-nothing 'nothing to change' "$dir/out"
+    head -c 500 "$dir/car2.DATA" >"$dir/short.DATA"
+    check set-file-short 5 "$cli" --force file set "$dir/short.DATA" dragBrake=0%
+    expect set-file-short 'short.DATA: the file is 500 bytes long' "$dir/err"
+    if command -v script >/dev/null 2>&1; then
+        before=$(od -An -tx1 "$dir/car2.DATA" | tr -d ' \n')
+        printf 'n\n' | script -qec "$cli file set $dir/car2.DATA dragBrake=0%" /dev/null >"$dir/out" 2>&1
+        expect set-file-asks 'car2.DATA and car2.json already exist. Do you want to overwrite them? \[y/N\]' "$dir/out"
+        [ "$(od -An -tx1 "$dir/car2.DATA" | tr -d ' \n')" = "$before" ] || { echo "FAIL set-file-asks: replaced after no"; failed; }
+    fi
+}
+
+groups="settings_group numbers_group files_group file_set_group send_files_group v1_group flash_group backup_group waiting_group
     usage_group log_group"
 for group in $groups; do
     start_group "$group"
 done
 wait
-groups="settings_group numbers_group files_group send_files_group v1_group flash_group backup_group waiting_group
+groups="settings_group numbers_group files_group file_set_group send_files_group v1_group flash_group backup_group waiting_group
     usage_group log_group"
 for group in $groups; do
     if [ -f "$work/$group/failures" ]; then

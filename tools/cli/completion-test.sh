@@ -61,6 +61,9 @@ offers write-files 'race.DATA|race.json|sub/' tunerhub-cli write ''
 offers flash-files 'box.xut|image.xup|sub/' tunerhub-cli flash ''
 offers output-files 'race.DATA|race.json|sub/' tunerhub-cli read -o ''
 offers file-commands 'to-json' tunerhub-cli file to
+offers file-set-command 'set' tunerhub-cli file se
+offers file-set-file 'race.DATA|race.json|sub/' tunerhub-cli file set ''
+offers file-set-setting 'dragBrake=' tunerhub-cli file set race.DATA dragB
 offers file-to-json-source 'race.DATA|sub/' tunerhub-cli file to-json ''
 offers file-to-json-target 'race.json|sub/' tunerhub-cli file to-json race.DATA ''
 offers file-preset-name 'Drift' tunerhub-cli file preset dr

@@ -23,6 +23,8 @@ enum class Change : std::uint32_t {
     Outcome = 1u << 10,          // an outcome the racer should notice at once: a read or a send done,
                                  // the defaults loaded
     RunHistory = 1u << 11,       // the run-log history gained a run (`Session::runLog()`)
+    Document = 1u << 12,         // the set-up document was opened, saved, closed, given notes, or
+                                 // met a controller (`Session::document()`)
 };
 
 // A set of changes.

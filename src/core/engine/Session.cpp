@@ -34,6 +34,10 @@ constexpr const char* kChangedElsewhereText = TUNERHUB_TEXT(
                 "may have been changed elsewhere.\n%1\n\nKeep your changes? No shows what the "
                 "controller holds.");
 
+constexpr const char* kNoControllerText =
+    TUNERHUB_TEXT("Messages", "No controller is connected. The set-up stays here: save it with File > Save, "
+                              "and send it once the controller is connected.");
+
 constexpr std::array kSettingPages{SettingsPage::General, SettingsPage::Throttle, SettingsPage::Brake,
                                    SettingsPage::Boost, SettingsPage::Turbo};
 
@@ -175,6 +179,9 @@ void Session::takeRead(const ControllerSetUp& read) {
     const std::optional<ControllerSetUp> last = m_state.controller.setUp();
     m_state.controller.rememberSetUp(read);
     m_host.changed(Change::ControllerCopy);
+    // A document opened without a controller stays in the edit until the racer chooses.
+    if (documentMeetsRead(&read, nullptr))
+        return;
     const ControllerSetUp edit = m_state.setUp();
     if (last && !setUpDifferences(*last, edit).empty()) {
         // Nothing the racer has not sent is replaced: marked against what the controller holds
@@ -207,6 +214,8 @@ void Session::takeV1Read(const V1Settings& read) {
     const std::optional<V1Settings> last = m_state.controller.v1();
     m_state.controller.rememberV1(read);
     m_host.changed(Change::ControllerCopy);
+    if (documentMeetsRead(nullptr, &read))
+        return;
     if (last && !v1SettingsDifferences(*last, m_state.v1).empty()) {
         m_state.v1 = rebaseV1Edit(m_state.v1, *last, read);
         const V1Settings* ours = m_engine.lastV1Snapshot();
@@ -271,6 +280,10 @@ void Session::sendEdit(Operation operation) {
 }
 
 void Session::send() {
+    if (m_document.isOpen() && !controllerAnswers()) {
+        refuse(Operation::Send, FailureReason::NotConnected, kNoControllerText);
+        return;
+    }
     if (!keepHistory(m_state.setUp())) {
         refuse(Operation::Send, FailureReason::Declined);
         return;
@@ -279,6 +292,12 @@ void Session::send() {
 }
 
 void Session::sendDefaults() {
+    if (m_document.isOpen() && !controllerAnswers()) {
+        loadDefaultSetUp(m_state);
+        m_state.settings.appliedProfile = m_state.settings.profile;
+        m_host.changed(Change::SetUp | Change::Edit | Change::Outcome);
+        return;
+    }
     // What the defaults would replace is kept first; a racer who stops there keeps the edit.
     const ControllerSetUp before = m_state.setUp();
     const EscSettings defaultsBefore = m_state.settingDefaults;

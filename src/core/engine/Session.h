@@ -6,8 +6,10 @@
 #include "core/engine/EngineHost.h"
 #include "core/engine/FirmwareRules.h"
 #include "core/engine/RunLogKeeper.h"
+#include "core/engine/SetUpDocument.h"
 #include "core/engine/TransferEngine.h"
 #include "core/engine/UnopenedSerialPort.h"
+#include "core/files/SettingsExport.h"
 #include "core/files/SettingsFile.h"
 #include "core/pending/SetUpDifference.h"
 
@@ -99,15 +101,46 @@ public:
     // The edit goes back to what the controller holds.
     void discardUnsent();
 
+    // The set-up document: a file opened or made into the edit, changed, saved and sent later,
+    // with or without a controller.
+    const SetUpDocument& document() const { return m_document; }
+    // Opens a settings file of either generation into the edit, nothing sent. A file that is
+    // refused (or that the connected controller could not take) changes nothing: the error says
+    // why; empty on success.
+    std::string openDocument(const std::filesystem::path& path);
+    // A new set-up: the factory settings and straight curves, or `preset` over them.
+    void newDocument(std::optional<std::uint32_t> preset = std::nullopt);
+    // Saves the edit as the document at `path`, or at its own path when `path` is empty: a current
+    // set-up as NAME.DATA with its readable copy NAME.json (the notes in it), a first-generation
+    // one as NAME.json. Without a document open, the edit becomes one. The error says why nothing
+    // (or not all) was written; empty on success.
+    std::string saveDocument(const std::filesystem::path& path = {});
+    // Where saveDocument(path) writes: the files that may be replaced.
+    ExportFiles documentFiles(const std::filesystem::path& path) const;
+    void setDocumentNotes(const SetUpNotes& notes);
+    void closeDocument();
+    // What the title's modified mark means: changes not sent while a controller answers (or no
+    // document is open), otherwise changes not saved to the document's file.
+    bool editModified() const;
+    // Whether a controller answers that APPLY and DEFAULT can reach.
+    bool controllerAnswers() const { return m_state.connection.connected(); }
+    // The racer answered what the controller found: the question is not asked again.
+    void settleDocumentMeeting();
+    // "Use the controller's": the edit takes what the controller holds; the document is closed,
+    // its file as it was.
+    void useControllerSetUp();
+
     // The operations; each ends exactly once in the host's finished(). Those that replace the
     // controller's set-up keep the set-up history first, and ask before sending when no copy
     // could be kept.
     // Read Settings: the controller's settings anew (a current controller's on its next poll
     // answer). What the racer has not sent stays in the edit.
     void read();
-    // APPLY: the edit as it is now goes to the controller.
+    // APPLY: the edit as it is now goes to the controller. With a document open and no controller,
+    // it is refused and says how the set-up is kept.
     void send();
-    // DEFAULT: the factory settings and straight curves into the edit, and sent.
+    // DEFAULT: the factory settings and straight curves into the edit, and sent. With a document
+    // open and no controller to send to, they only go into the edit.
     void sendDefaults();
     // Send Settings: a first-generation controller's values.
     void sendV1();
@@ -161,6 +194,9 @@ private:
     void refuse(Operation operation, FailureReason reason, const std::string& message = {});
     // A send of the edit as it is now, for `operation`.
     void sendEdit(Operation operation);
+    // The first controller read after a document was opened without one: whether the document
+    // is kept in the edit (it differs, or is of the other generation).
+    bool documentMeetsRead(const ControllerSetUp* read, const V1Settings* readV1);
 
     EngineHost& m_host;
     AppState m_state;
@@ -169,6 +205,7 @@ private:
     UnopenedSerialPort m_serial{m_state, m_host};
     std::filesystem::path m_backupFolder;
     RunLogKeeper m_runLog;
+    SetUpDocument m_document;
     bool m_started = false;
     bool m_askAfterRead = false; // a read found the controller changed while edits were unsent
 };

@@ -204,12 +204,22 @@ public:
         return true;
     }
 
-    std::optional<SettingsFileContents> read(const Json& root) {
+    bool readNote(const Json& root, const char* name, std::string& note) {
+        const Json* member = jsonMember(root, name);
+        if (!member)
+            return true;
+        if (!member->is_string())
+            return fail(name, "must be a text in quotes");
+        note = member->get<std::string>();
+        return true;
+    }
+
+    std::optional<SettingsFileContents> read(const Json& root, SetUpNotes& notes) {
         if (!root.is_object()) {
             fail("the text", "must be one object");
             return std::nullopt;
         }
-        if (!onlyMembers(root, "the text", {"format", "settings", "runLog", "curves"}))
+        if (!onlyMembers(root, "the text", {"format", "car", "notes", "settings", "runLog", "curves"}))
             return std::nullopt;
         const Json* format = jsonMember(root, "format");
         if (!format) {
@@ -220,6 +230,8 @@ public:
             fail("format", "only format 1 is known");
             return std::nullopt;
         }
+        if (!readNote(root, "car", notes.car) || !readNote(root, "notes", notes.notes))
+            return std::nullopt;
         SettingsFileContents contents;
         if (!readGroup(root, "settings", false, contents.settings) ||
             !readGroup(root, "runLog", true, contents.settings))
@@ -239,8 +251,12 @@ private:
 
 } // namespace
 
-std::string settingsToJson(const SettingsFileContents& contents) {
+std::string settingsToJson(const SettingsFileContents& contents, const SetUpNotes& notes) {
     std::string out = "{\n  \"format\": " + Json(kSettingsJsonFormat).dump() + ",\n";
+    if (!notes.car.empty())
+        out += "  \"car\": " + jsonQuoted(notes.car) + ",\n";
+    if (!notes.notes.empty())
+        out += "  \"notes\": " + jsonQuoted(notes.notes) + ",\n";
     writeGroup(out, "settings", contents, false);
     out += ",\n";
     writeGroup(out, "runLog", contents, true);
@@ -262,7 +278,7 @@ SettingsJsonResult settingsFromJson(std::string_view text) {
         return result;
     }
     Reader reader;
-    result.contents = reader.read(*parsed.value);
+    result.contents = reader.read(*parsed.value, result.notes);
     if (!result.ok())
         result.error = reader.error();
     return result;
@@ -276,8 +292,9 @@ std::filesystem::path jsonCopyPath(const std::filesystem::path& dataPath) {
     return dataPath.parent_path() / (name + ".json");
 }
 
-FileWriteResult writeSettingsJson(const std::filesystem::path& path, const SettingsFileContents& contents) {
-    const std::string text = settingsToJson(contents);
+FileWriteResult writeSettingsJson(const std::filesystem::path& path, const SettingsFileContents& contents,
+                                  const SetUpNotes& notes) {
+    const std::string text = settingsToJson(contents, notes);
     return writeFileAtomically(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
 }
 

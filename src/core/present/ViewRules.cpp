@@ -2,11 +2,19 @@
 
 namespace tunerhub {
 
-bool isBusy(const ConnectionState& connection, const PageState& pages) {
-    const bool free = !connection.transferBusy && pages.curveEditorOpen == 0 &&
-                      connection.linkType == LinkType::HidAdaptor && connection.adaptorState &&
-                      connection.escState;
-    return !free;
+bool isBusy(const ConnectionState& connection, const PageState& pages, bool documentOpen) {
+    const bool linkFree = !connection.transferBusy && connection.linkType == LinkType::HidAdaptor &&
+                          connection.adaptorState && connection.escState;
+    const bool documentFree = documentOpen && !transferRunning(connection);
+    return pages.curveEditorOpen != 0 || !(linkFree || documentFree);
+}
+
+bool transferRunning(const ConnectionState& connection) {
+    return connection.transferBusy && (connection.escState || connection.lcdBoxMode);
+}
+
+DeviceKind editedKind(const ConnectionState& connection, DeviceKind documentKind) {
+    return connection.connected() || connection.lcdBoxMode ? connection.deviceKind : documentKind;
 }
 
 bool v1IsBusy(const ConnectionState& connection, const PageState& pages) {
@@ -31,13 +39,15 @@ bool lampOn(const ConnectionState& connection, Lamp lamp) {
     return serialPort ? connection.lcdBoxMode : connection.adaptorState;
 }
 
-SkinChoice chooseSkinFiles(const ConnectionState& connection, const std::string& lastHomeBackgroundFile) {
+SkinChoice chooseSkinFiles(const ConnectionState& connection, const std::string& lastHomeBackgroundFile,
+                           DeviceKind documentKind) {
     static const std::string back = "Back.bmp";
     static const std::string v3Menu = "V3Menu.bmp";
     std::string deviceFile = back;
-    if (connection.deviceKind == DeviceKind::V1)
+    const DeviceKind kind = editedKind(connection, documentKind);
+    if (kind == DeviceKind::V1)
         deviceFile = "V1Menu.bmp";
-    else if (connection.deviceKind == DeviceKind::Current)
+    else if (kind == DeviceKind::Current)
         deviceFile = v3Menu;
     const std::string& lcdOrBack = connection.lcdBoxMode ? v3Menu : back;
 
@@ -56,6 +66,8 @@ SkinChoice chooseSkinFiles(const ConnectionState& connection, const std::string&
         choice.homeBackgroundFile = lastHomeBackgroundFile;
         break;
     }
+    if (documentKind != DeviceKind::None && !connection.connected() && !connection.lcdBoxMode)
+        choice.pageBackgroundFile = deviceFile;
     return choice;
 }
 

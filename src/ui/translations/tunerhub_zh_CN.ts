@@ -872,6 +872,26 @@ Keep your changes? No shows what the controller holds.</source>
 
 %2</translation>
     </message>
+    <message>
+        <source>No controller is connected. The set-up stays here: save it with File &gt; Save, and send it once the controller is connected.</source>
+        <translation>未连接电调。设置保留在此处：请用“文件 &gt; 保存”保存，连接电调后再发送。</translation>
+    </message>
+    <message>
+        <source>%1 holds a first-generation controller&apos;s settings, which the connected controller does not take. The set-up open stays as it was.</source>
+        <translation>%1 中是第一代电调的设置，当前连接的电调不能使用。已打开的设置保持不变。</translation>
+    </message>
+    <message>
+        <source>%1 holds a current controller&apos;s set-up, which the connected first-generation controller does not take. The set-up open stays as it was.</source>
+        <translation>%1 中是新一代电调的设置，当前连接的第一代电调不能使用。已打开的设置保持不变。</translation>
+    </message>
+    <message>
+        <source>The set-up has no file name yet.</source>
+        <translation>该设置还没有文件名。</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>未命名</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -1314,6 +1334,14 @@ Keep your changes? No shows what the controller holds.</source>
         <source>Load into pages</source>
         <translation>载入到页面</translation>
     </message>
+    <message>
+        <source>Car: %1</source>
+        <translation>车辆：%1</translation>
+    </message>
+    <message>
+        <source>Notes: %1</source>
+        <translation>备注：%1</translation>
+    </message>
 </context>
 <context>
     <name>tunerhub::CurveEditorWidget</name>
@@ -1626,6 +1654,106 @@ real one. Choose DemoMode again to unplug it. Your real adaptor is used whenever
         <source>Factory settings sent to the controller</source>
         <translation>出厂设置已发送到电调</translation>
     </message>
+    <message>
+        <source>%1 has changes not saved to the file.</source>
+        <translation>%1 有尚未保存到文件的更改。</translation>
+    </message>
+    <message>
+        <source>A new set-up replaces it on the pages.</source>
+        <translation>新设置将替换页面上的内容。</translation>
+    </message>
+    <message>
+        <source>A new set-up replaces them on the pages.</source>
+        <translation>新设置将替换页面上的这些更改。</translation>
+    </message>
+    <message>
+        <source>Factory settings</source>
+        <translation>出厂设置</translation>
+    </message>
+    <message>
+        <source>New Set-up</source>
+        <translation>新建设置</translation>
+    </message>
+    <message>
+        <source>Start from:</source>
+        <translation>起点：</translation>
+    </message>
+    <message>
+        <source>The file opened replaces it on the pages.</source>
+        <translation>打开的文件将替换页面上的内容。</translation>
+    </message>
+    <message>
+        <source>The file opened replaces them on the pages.</source>
+        <translation>打开的文件将替换页面上的这些更改。</translation>
+    </message>
+    <message>
+        <source>Open Set-up</source>
+        <translation>打开设置</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>另存为...</translation>
+    </message>
+    <message>
+        <source>Save Set-up</source>
+        <translation>保存设置</translation>
+    </message>
+    <message>
+        <source>%1 is for a controller of the other generation: it cannot be sent to the controller connected, nor can that controller&apos;s set-up go into it. Both are kept: the window shows the controller&apos;s, and File &gt; Save still saves %1.</source>
+        <translation>%1 适用于另一代电调：它不能发送到当前连接的电调，该电调的设置也不能写入其中。两者都会保留：窗口显示电调的设置，“文件 &gt; 保存”仍然保存 %1。</translation>
+    </message>
+    <message>
+        <source>The controller holds another set-up than %1.</source>
+        <translation>电调中的设置与 %1 不同。</translation>
+    </message>
+    <message>
+        <source>Send this set-up to the controller, or use the controller&apos;s? %1 stays on the disk as it is.</source>
+        <translation>将此设置发送到电调，还是使用电调中的设置？磁盘上的 %1 保持不变。</translation>
+    </message>
+    <message>
+        <source>Send this set-up</source>
+        <translation>发送此设置</translation>
+    </message>
+    <message>
+        <source>Use the controller&apos;s</source>
+        <translation>使用电调中的</translation>
+    </message>
+    <message>
+        <source>Compare...</source>
+        <translation>比较...</translation>
+    </message>
+    <message>
+        <source>The controller&apos;s set-up replaces it on the pages.</source>
+        <translation>电调中的设置将替换页面上的内容。</translation>
+    </message>
+    <message>
+        <source>&amp;New Set-up</source>
+        <translation>新建设置(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Open Set-up...</source>
+        <translation>打开设置(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>&amp;Recent Set-ups</source>
+        <translation>最近的设置(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>另存为(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Set-up No&amp;tes...</source>
+        <translation>设置备注(&amp;T)...</translation>
+    </message>
+    <message>
+        <source>Factory settings put into the set-up; nothing was sent</source>
+        <translation>出厂设置已载入此设置；未发送任何内容</translation>
+    </message>
 </context>
 <context>
     <name>tunerhub::RunChart</name>
@@ -1729,6 +1857,29 @@ real one. Choose DemoMode again to unplug it. Your real adaptor is used whenever
     <message>
         <source>Load into pages</source>
         <translation>载入到页面</translation>
+    </message>
+</context>
+<context>
+    <name>tunerhub::SetUpNotesDialog</name>
+    <message>
+        <source>Set-up Notes</source>
+        <translation>设置备注</translation>
+    </message>
+    <message>
+        <source>Car</source>
+        <translation>车辆</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>&amp;Car:</source>
+        <translation>车辆(&amp;C)：</translation>
+    </message>
+    <message>
+        <source>&amp;Notes:</source>
+        <translation>备注(&amp;N)：</translation>
     </message>
 </context>
 <context>

@@ -5,9 +5,11 @@
 
 #include "core/appstate/AppState.h"
 #include "core/engine/Session.h"
+#include "core/files/SetUpFiles.h"
 #include "core/files/SettingsFile.h"
 #include "core/files/SettingsImport.h"
 #include "ui/window/CompareDialog.h"
+#include "ui/window/CompareNotes.h"
 
 #include <QFile>
 
@@ -74,6 +76,10 @@ void MainWindow::onCompareWithFile() {
 void MainWindow::showComparison(const QString& fileName, const SettingsFileContents& contents) {
     const ControllerSetUp file{contents.settings, {contents.boost, contents.brake, contents.throttle}};
     auto* dialog = new CompareDialog(fileName, compareRows(file), this);
+    // The notes live in the file's readable copy.
+    const SetUpNotes notes =
+        readSetUpFile(std::filesystem::path(QFile::encodeName(fileName).toStdString())).notes;
+    showCompareNotes(*dialog, notes);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &CompareDialog::loadRequested, this, [this, contents] {
         if (mayDropUnsent(tr("The file replaces them on the pages.")))

@@ -45,6 +45,8 @@ void MainWindow::changed(Changes what) {
     if (what.has(Change::Edit) || what.has(Change::SetUp) || what.has(Change::ControllerCopy) ||
         what.has(Change::V1Values))
         refreshUnsentMarks();
+    if (what.has(Change::Document) || what.has(Change::Connection))
+        showDocument();
 }
 
 // The link, the adaptor or the controller changed: the background for the device, the page view,

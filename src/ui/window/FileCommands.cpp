@@ -10,6 +10,7 @@
 #include "core/files/SettingsFile.h"
 #include "core/files/SettingsImport.h"
 #include "core/files/SettingsJson.h"
+#include "core/present/ViewRules.h"
 #include "core/state/AppConstants.h"
 
 #include <QFile>
@@ -62,7 +63,7 @@ void MainWindow::onResetDefault() {
 }
 
 void MainWindow::onExportEscData() {
-    if (isBusy() || m_state.connection.deviceKind != DeviceKind::Current)
+    if (isBusy() || editedKind(m_state.connection, m_session->document().kind()) != DeviceKind::Current)
         return;
     const std::optional<QString> chosen = chooseSettingsFile(true);
     if (!chosen)
@@ -94,7 +95,7 @@ void MainWindow::onExportEscData() {
 }
 
 void MainWindow::onImportEscData() {
-    if (isBusy() || m_state.connection.deviceKind != DeviceKind::Current)
+    if (isBusy() || editedKind(m_state.connection, m_session->document().kind()) != DeviceKind::Current)
         return;
     if (!mayDropUnsent(tr("The imported file replaces them on the pages.")))
         return;

@@ -97,6 +97,7 @@ MainWindow::MainWindow(HidDeviceLibrary& hidLibrary, const SkinLibrary& skins, C
     buildMenu();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     initialise();
+    showDocument();
 }
 
 MainWindow::~MainWindow() {
@@ -267,7 +268,8 @@ void MainWindow::reloadSkin() {
     if (!m_skinReloadPending)
         return;
     m_skinReloadPending = false;
-    const SkinChoice choice = chooseSkinFiles(m_state.connection, m_homeBackgroundFile.toStdString());
+    const SkinChoice choice =
+        chooseSkinFiles(m_state.connection, m_homeBackgroundFile.toStdString(), m_session->document().kind());
     const QString pageFile = QString::fromStdString(choice.pageBackgroundFile);
     if (!loadBackground(pageFile, m_pageBackground, m_pageBackgroundFile))
         closeForMissingSkin(pageFile);
@@ -344,7 +346,7 @@ QWidget* MainWindow::madePage(std::uint32_t number) const {
 }
 
 bool MainWindow::isBusy() const {
-    return tunerhub::isBusy(m_state.connection, m_state.pages);
+    return tunerhub::isBusy(m_state.connection, m_state.pages, m_session->document().isOpen());
 }
 
 bool MainWindow::demoModeOn() const {

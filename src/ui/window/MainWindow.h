@@ -68,6 +68,12 @@ public:
 
     // The menu commands, for the parts of the program that act on them.
     struct Menu {
+        QAction* newSetUp = nullptr;
+        QAction* openSetUp = nullptr;
+        QAction* saveSetUp = nullptr;
+        QAction* saveSetUpAs = nullptr;
+        QAction* setUpNotes = nullptr;
+        QMenu* recentSetUps = nullptr;
         QAction* importSettings = nullptr; // "Import ESC Data"
         QAction* exportSettings = nullptr; // "Export Esc Data"
         QAction* compareWithFile = nullptr;
@@ -166,6 +172,15 @@ public slots:
     // The run-log history: File > Run Log..., and "Export Run Log..." there and on the Data page.
     void onRunLog();
     void onExportRunLog();
+    // The set-up document: File > New Set-up, Open Set-up..., Save, Save As..., Set-up Notes...
+    void onNewSetUp();
+    void onOpenSetUp();
+    void onSaveSetUp();
+    void onSaveSetUpAs();
+    void onSetUpNotes();
+    // Opens `path` as the document (Open and the recent set-ups); false when it was refused or the
+    // racer kept what is open.
+    bool openSetUpFile(const QString& path);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -183,6 +198,24 @@ private:
     void afterSendEnded(const OperationResult& result);
     // The question of the close.
     bool mayClose();
+    // Save / Discard / Cancel for a document with changes not saved to its file: true when it was
+    // saved or the racer lets the changes go.
+    bool mayDropUnsaved(const QString& consequence);
+    // Saves the document at `path` (its own when empty) after the question about files it would
+    // replace; false when nothing was written.
+    bool saveSetUpTo(const QString& path);
+    // Asks for a name and saves there.
+    bool saveSetUpUnderNewName();
+    // The title, the modified mark and the document's menu entries, anew.
+    void showDocument();
+    // The question when a controller read differs from the document open, or is of the other
+    // generation.
+    void askAboutDocumentMeeting();
+    // The pages (or the V1 screen) show the document just opened or made.
+    void showDocumentPages();
+    // The recent set-ups: `path` first in the list and the menu.
+    void rememberRecentSetUp(const QString& path);
+    void fillRecentSetUps();
 
     // What Import does once a file is read: the edit takes it, nothing is sent.
     void loadIntoPages(const SettingsFileContents& contents);
@@ -290,6 +323,7 @@ private:
     bool m_closing = false;
     std::function<void()> m_afterSend; // what waits for the running send to complete
     QPointer<RunLogDialog> m_runLogDialog;
+    bool m_meetingAsked = false; // the question about a controller met by the document is on its way
 };
 
 } // namespace tunerhub

@@ -21,11 +21,28 @@ void MainWindow::buildMenu() {
     QMenuBar* bar = menuBar();
 
     m_menu.file = bar->addMenu(QString());
+    // The set-up document, with or without a controller; the usual keys reach it without the menu.
+    m_menu.newSetUp = m_menu.file->addAction(QString());
+    m_menu.openSetUp = m_menu.file->addAction(QString());
+    m_menu.recentSetUps = m_menu.file->addMenu(QString());
+    m_menu.saveSetUp = m_menu.file->addAction(QString());
+    m_menu.saveSetUpAs = m_menu.file->addAction(QString());
+    m_menu.setUpNotes = m_menu.file->addAction(QString());
+    m_menu.newSetUp->setShortcut(QKeySequence::New);
+    m_menu.openSetUp->setShortcut(QKeySequence::Open);
+    m_menu.saveSetUp->setShortcut(QKeySequence::Save);
+    // Some desktops name no key for Save As; the usual one is given there.
+    m_menu.saveSetUpAs->setShortcut(QKeySequence::keyBindings(QKeySequence::SaveAs)
+                                        .value(0, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
+    connect(m_menu.newSetUp, &QAction::triggered, this, &MainWindow::onNewSetUp);
+    connect(m_menu.openSetUp, &QAction::triggered, this, &MainWindow::onOpenSetUp);
+    connect(m_menu.saveSetUp, &QAction::triggered, this, &MainWindow::onSaveSetUp);
+    connect(m_menu.saveSetUpAs, &QAction::triggered, this, &MainWindow::onSaveSetUpAs);
+    connect(m_menu.setUpNotes, &QAction::triggered, this, &MainWindow::onSetUpNotes);
+    fillRecentSetUps();
+    m_menu.file->addSeparator();
     m_menu.importSettings = m_menu.file->addAction(QString());
     m_menu.exportSettings = m_menu.file->addAction(QString());
-    // Keyboard users reach the settings files without the menu bar too.
-    m_menu.importSettings->setShortcut(QKeySequence::Open);
-    m_menu.exportSettings->setShortcut(QKeySequence::Save);
     connect(m_menu.importSettings, &QAction::triggered, this, &MainWindow::onImportEscData);
     connect(m_menu.exportSettings, &QAction::triggered, this, &MainWindow::onExportEscData);
     m_menu.compareWithFile = m_menu.file->addAction(QString());
@@ -62,6 +79,12 @@ void MainWindow::buildMenu() {
 
 void MainWindow::retranslate() {
     m_menu.file->setTitle(tr("File"));
+    m_menu.newSetUp->setText(tr("&New Set-up"));
+    m_menu.openSetUp->setText(tr("&Open Set-up..."));
+    m_menu.recentSetUps->setTitle(tr("&Recent Set-ups"));
+    m_menu.saveSetUp->setText(tr("&Save"));
+    m_menu.saveSetUpAs->setText(tr("Save &As..."));
+    m_menu.setUpNotes->setText(tr("Set-up No&tes..."));
     m_menu.importSettings->setText(tr("Import ESC Data"));
     m_menu.exportSettings->setText(tr("Export Esc Data"));
     m_menu.compareWithFile->setText(tr("Compare with File..."));
@@ -97,6 +120,7 @@ void MainWindow::retranslate() {
 void MainWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange && m_menu.file != nullptr) {
         retranslate();
+        showDocument();
         refreshUnsentMarks();
         // The backgrounds with drawn captions in the language now in use.
         m_skinReloadPending = true;

@@ -7,6 +7,7 @@
 #include "core/engine/FirmwareRules.h"
 #include "core/engine/Session.h"
 #include "core/layout/ButtonPictures.h"
+#include "core/present/ViewRules.h"
 #include "core/state/AppConstants.h"
 #include "ui/firmware/FirmwarePage.h"
 #include "ui/pages/SettingsPageWidget.h"
@@ -14,6 +15,8 @@
 #include "ui/window/CurveEditors.h"
 
 #include <QLabel>
+
+#include <utility>
 
 namespace tunerhub {
 namespace {
@@ -51,8 +54,11 @@ void MainWindow::updatePageView(std::uint32_t pageNumber) {
     if (!connection.lcdBoxMode && pages.previousPage == pages.currentPage)
         return;
 
-    if (connection.connected() || connection.lcdBoxMode) {
-        if (connection.deviceKind == DeviceKind::V1) {
+    // A document open without a controller shows on the pages (or the V1 screen) as a
+    // controller's set-up does.
+    const DeviceKind kind = editedKind(connection, m_session->document().kind());
+    if (kind != DeviceKind::None) {
+        if (kind == DeviceKind::V1) {
             for (int id :
                  {ButtonId::Apply, ButtonId::Default, ButtonId::Turbo, ButtonId::Throttle, ButtonId::General,
                   ButtonId::Data, ButtonId::Brake, ButtonId::Boost, ButtonId::Firmware})
@@ -60,7 +66,7 @@ void MainWindow::updatePageView(std::uint32_t pageNumber) {
             showV1Screen();
             return;
         }
-        if (connection.deviceKind == DeviceKind::Current) {
+        if (kind == DeviceKind::Current) {
             if (!connection.lcdBoxMode) {
                 showPageButtons(false);
                 showPage(Page::Firmware, false);
@@ -179,15 +185,21 @@ void MainWindow::onApplyClicked() {
 void MainWindow::onDefaultClicked() {
     if (isBusy())
         return;
-    // The factory settings replace every choice not yet sent.
+    // The factory settings replace every choice not yet sent (or, without a controller, the
+    // document's values; those stay in the file until it is saved).
     if (!mayDropUnsent(tr("DEFAULT replaces them with the factory settings and sends those."))) {
         releaseCommand();
         return;
     }
     clearHelpBoxes();
     updatePageView(m_state.pages.currentPage);
-    m_sentNotice = tr("Factory settings sent to the controller");
+    m_sentNotice = m_session->controllerAnswers()
+                       ? tr("Factory settings sent to the controller")
+                       : tr("Factory settings put into the set-up; nothing was sent");
+    const bool sends = m_session->controllerAnswers();
     m_session->sendDefaults();
+    if (!sends)
+        showNotice(std::exchange(m_sentNotice, QString()));
     showDefaultsOnPages();
     pushWindowData();
 }

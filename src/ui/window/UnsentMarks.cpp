@@ -34,7 +34,8 @@ void MainWindow::refreshUnsentMarks() {
     m_buttons[ButtonId::Apply]->setUnsentMark(!unsent.empty(),
                                               coreText("Messages", unsentChangesText(unsent.size())) +
                                                   QLatin1Char(' ') + tr("Press to send them."));
-    setWindowModified(!unsent.empty());
+    // Changes not sent while a controller answers; without one, changes not saved to the document.
+    setWindowModified(m_session->editModified());
 }
 
 } // namespace tunerhub

@@ -83,6 +83,11 @@ bool MainWindow::mayClose() {
         box.setDefaultButton(QMessageBox::Cancel);
         return box.exec() == QMessageBox::Close;
     }
+    if (!mayDropUnsaved(tr("Closing the program loses them.")))
+        return false;
+    // Without a controller, the document's own question was the one that mattered.
+    if (m_session->document().isOpen() && !m_session->controllerAnswers())
+        return true;
     switch (askAboutUnsent(true, tr("Closing the program loses them."))) {
     case UnsentAnswer::Send:
         sendThen([this] { close(); });
