@@ -154,7 +154,7 @@ private:
     // two are the same. False when no copy could be kept and the racer does not want to go on.
     bool keepHistory(const ControllerSetUp& sent);
     // An operation refused before the engine was asked: it ends here.
-    void refuse(Operation operation, FailureReason reason, const std::string& message = {});
+    void refuse(Operation operation, FailureReason reason, const Message& message = {});
     // A send of the edit as it is now, for `operation`.
     void sendEdit(Operation operation);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/state/Message.h"
 #include "core/files/FileAccess.h"
 #include "core/files/SettingsFile.h"
 
@@ -22,7 +23,7 @@ std::string settingsToJson(const SettingsFileContents& contents);
 
 struct SettingsJsonResult {
     std::optional<SettingsFileContents> contents;
-    std::string error; // where and why the text was refused; empty on success
+    Message error; // where and why the text was refused; empty on success
 
     bool ok() const { return contents.has_value(); }
 };

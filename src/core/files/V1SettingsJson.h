@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/state/Message.h"
 #include "core/files/FileAccess.h"
 #include "core/model/V1Settings.h"
 
@@ -18,7 +19,7 @@ std::string v1SettingsToJson(const V1Settings& settings);
 
 struct V1SettingsJsonResult {
     std::optional<V1Settings> settings;
-    std::string error; // where and why the text was refused; empty on success
+    Message error; // where and why the text was refused; empty on success
 
     bool ok() const { return settings.has_value(); }
 };
