@@ -33,7 +33,7 @@ std::optional<int> outputRefusal(const CliOptions& options, const std::string& p
         return std::nullopt;
     if (!isTerminal(stdin))
         return fail(BadFile, path + " exists and was left as it is; --force replaces it");
-    std::fprintf(stderr, "%s [y/N] ", replaceQuestion({path}).c_str());
+    std::fprintf(stderr, "%s [y/N] ", english(replaceQuestion({path})).c_str());
     std::fflush(stderr);
     std::string answer;
     std::getline(std::cin, answer);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <concepts>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -31,7 +31,8 @@ public:
     // The next argument: a nested message, a plain text or a number.
     Message arg(Message argument) &&;
     Message arg(std::string plainText) &&;
-    template <std::integral Number> Message arg(Number number) && {
+    template <typename Number, typename = std::enable_if_t<std::is_integral_v<Number>>>
+    Message arg(Number number) && {
         return std::move(*this).arg(std::to_string(number));
     }
     // A marked text must come as a Message; a bare `const char*` would lose its translation.

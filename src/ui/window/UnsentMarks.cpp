@@ -29,7 +29,7 @@ void MainWindow::refreshUnsentMarks() {
         m_v1Screen->sendButton()->setUnsentMark(!unsent.empty(), tr("changes not sent"));
     }
     m_buttons[ButtonId::Apply]->setUnsentMark(!unsent.empty(),
-                                              coreText("Messages", unsentChangesText(unsent.size())) +
+                                              shown(unsentChangesText(unsent.size())) +
                                                   QLatin1Char(' ') + tr("Press to send them."));
     setWindowModified(!unsent.empty());
 }
