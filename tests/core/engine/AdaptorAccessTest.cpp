@@ -3,6 +3,7 @@
 #include "core/device/HidLink.h"
 #include "core/engine/DeviceChangeHandler.h"
 #include "core/engine/TransferEngine.h"
+#include "support/MessageText.h"
 #include "support/FakeHidTransport.h"
 #include "support/RecordingHost.h"
 

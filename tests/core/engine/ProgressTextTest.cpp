@@ -1,3 +1,4 @@
+#include "support/MessageText.h"
 #include "core/engine/ProgressText.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include "TransferEngineFixture.h"
 
+#include "support/MessageText.h"
 #include "core/engine/TransferFailureText.h"
 #include "core/wire/Commands.h"
 

@@ -1,5 +1,6 @@
 #include "TransferEngineFixture.h"
 
+#include "support/MessageText.h"
 #include "core/pending/ControllerCopy.h"
 
 #include <functional>

@@ -1,3 +1,4 @@
+#include "support/MessageText.h"
 #include "core/files/JsonText.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 
 #include "core/model/SettingsModel.h"
 #include "core/pending/SetUpDifference.h"
+#include "support/MessageText.h"
 #include "support/CurveFixtures.h"
 #include "support/RunLogFixtures.h"
 

@@ -2,6 +2,7 @@
 
 #include "core/files/SettingsJson.h"
 #include "core/model/SettingsModel.h"
+#include "support/MessageText.h"
 #include "support/CurveFixtures.h"
 #include "support/TempFolder.h"
 

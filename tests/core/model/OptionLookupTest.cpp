@@ -1,3 +1,4 @@
+#include "support/MessageText.h"
 #include "core/model/OptionLookup.h"
 
 #include "core/model/NearestWords.h"

@@ -4,6 +4,7 @@
 #include "core/files/V1SettingsJson.h"
 #include "core/model/ParameterTable.h"
 #include "core/model/V1OptionTable.h"
+#include "support/MessageText.h"
 #include "support/CurveFixtures.h"
 #include "support/ReplacedText.h"
 

@@ -1,3 +1,4 @@
+#include "support/MessageText.h"
 #include "core/model/SettingsModel.h"
 #include "core/layout/PageFields.h"
 #include "core/model/PresetProfiles.h"

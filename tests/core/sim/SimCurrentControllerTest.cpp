@@ -5,6 +5,7 @@
 #include "core/wire/CurveBlock.h"
 #include "core/wire/SettingsFrame.h"
 #include "core/wire/VersionText.h"
+#include "support/MessageText.h"
 #include "support/CurveFixtures.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include "SimHarness.h"
 
+#include "support/MessageText.h"
 #include "core/sim/SimCurrentController.h"
 #include "core/wire/VersionText.h"
 
