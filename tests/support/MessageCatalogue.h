@@ -19,6 +19,7 @@ struct CataloguedMessage {
 
 // The core's messages, each kind with the arguments that choose its wording. The ones that name a
 // file are made for `folder` / `fileName` (the folder must exist and be writable).
-std::vector<CataloguedMessage> messageCatalogue(const std::filesystem::path& folder, const std::string& fileName);
+std::vector<CataloguedMessage> messageCatalogue(const std::filesystem::path& folder,
+                                                const std::string& fileName);
 
 } // namespace tunerhub

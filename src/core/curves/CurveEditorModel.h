@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/state/Message.h"
 #include "core/model/BoostAxis.h"
 #include "core/model/CurveData.h"
 #include "core/model/CurveKind.h"
 #include "core/model/CurveSampling.h"
 #include "core/model/EscSettings.h"
+#include "core/state/Message.h"
 #include "core/state/PageState.h"
 
 #include <array>

@@ -26,17 +26,18 @@ bool containsAny(const std::string& text, std::initializer_list<std::string_view
 
 Message accessFix(const AccessDiagnosis::Fix& fix) {
     if (!fix.installedRule.empty())
-        return TUNERHUB_MESSAGE("Messages",
-                                    "Its access rule is installed at %1. Unplug the adaptor and plug "
-                                    "it in again so that the rule applies to it.").arg(fix.installedRule);
+        return TUNERHUB_MESSAGE("Messages", "Its access rule is installed at %1. Unplug the adaptor and plug "
+                                            "it in again so that the rule applies to it.")
+            .arg(fix.installedRule);
     if (!fix.installCommand.empty())
-        return TUNERHUB_MESSAGE("Messages",
-                                    "To give access, run this command once:\n    %1\nthen unplug the "
-                                    "adaptor and plug it in again.").arg(fix.installCommand);
-    return Message("Messages", TUNERHUB_TEXT("Messages",
-                         "To give access, install a udev rule that tags the adaptor's hidraw node "
-                         "(USB vendor 10c4, product 8468) with TAG+=\"uaccess\", then unplug the "
-                         "adaptor and plug it in again."));
+        return TUNERHUB_MESSAGE("Messages", "To give access, run this command once:\n    %1\nthen unplug the "
+                                            "adaptor and plug it in again.")
+            .arg(fix.installCommand);
+    return Message("Messages",
+                   TUNERHUB_TEXT("Messages",
+                                 "To give access, install a udev rule that tags the adaptor's hidraw node "
+                                 "(USB vendor 10c4, product 8468) with TAG+=\"uaccess\", then unplug the "
+                                 "adaptor and plug it in again."));
 }
 
 } // namespace
@@ -74,20 +75,30 @@ Message AccessDiagnosis::message(const std::string& node, const HidOpenError& er
     switch (classify(error)) {
     case OpenRefusal::AccessDenied:
         return TUNERHUB_MESSAGE("Messages",
-                                    "The USB adaptor is plugged in at %1, but it is not accessible to "
-                                    "this user (permission denied).\n\n%2\n\n%3").arg(node).arg(accessFix(fix)).arg(Message("Messages", kKeepsTrying));
+                                "The USB adaptor is plugged in at %1, but it is not accessible to "
+                                "this user (permission denied).\n\n%2\n\n%3")
+            .arg(node)
+            .arg(accessFix(fix))
+            .arg(Message("Messages", kKeepsTrying));
     case OpenRefusal::Busy:
         return TUNERHUB_MESSAGE("Messages",
-                                    "The USB adaptor at %1 is busy: another program is using it. Close that "
-                                    "program. %2").arg(node).arg(Message("Messages", kKeepsTrying));
+                                "The USB adaptor at %1 is busy: another program is using it. Close that "
+                                "program. %2")
+            .arg(node)
+            .arg(Message("Messages", kKeepsTrying));
     case OpenRefusal::Gone:
         return TUNERHUB_MESSAGE("Messages",
-                                    "The USB adaptor at %1 went away while it was being opened. Check "
-                                    "its cable and plug it in again.").arg(node);
+                                "The USB adaptor at %1 went away while it was being opened. Check "
+                                "its cable and plug it in again.")
+            .arg(node);
     case OpenRefusal::Other: {
-        Message reason = error.text.empty() ? TUNERHUB_MESSAGE("Messages", "system error %1").arg(error.errorNumber)
-                                            : Message::plain(error.text);
-        return TUNERHUB_MESSAGE("Messages", "The USB adaptor at %1 could not be opened: %2. %3").arg(node).arg(reason).arg(Message("Messages", kKeepsTrying));
+        Message reason = error.text.empty()
+                             ? TUNERHUB_MESSAGE("Messages", "system error %1").arg(error.errorNumber)
+                             : Message::plain(error.text);
+        return TUNERHUB_MESSAGE("Messages", "The USB adaptor at %1 could not be opened: %2. %3")
+            .arg(node)
+            .arg(reason)
+            .arg(Message("Messages", kKeepsTrying));
     }
     case OpenRefusal::Unexplained:
         break;

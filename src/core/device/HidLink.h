@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/state/Message.h"
 #include "core/device/AccessDiagnosis.h"
 #include "core/device/AdaptorLock.h"
 #include "core/device/DeviceNotificationSource.h"
 #include "core/device/HidDeviceHandle.h"
 #include "core/device/HidDeviceLibrary.h"
+#include "core/state/Message.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -30,14 +30,21 @@ constexpr const char* kAnyBlockKindText = TUNERHUB_TEXT("Messages", "a block ima
 // Why a file of another kind than `kind` must not be sent as one, whatever its size says: a
 // block image that is really record text (or the other way round) would go out as garbage.
 std::optional<Message> kindProblem(FirmwareKind kind, const std::filesystem::path& path,
-                                       std::span<const std::uint8_t> bytes) {
+                                   std::span<const std::uint8_t> bytes) {
     const FirmwareContent content = firmwareContentOf(bytes);
     if (isBlockKind(kind) && content == FirmwareContent::HexText)
         return TUNERHUB_MESSAGE("Messages",
-                                    "\"%1\" looks like %2: it holds hexadecimal text. This device takes %3.").arg(path.string()).arg(Message("Messages", kindText(FirmwareKind::Xup))).arg(Message("Messages", kindText(kind)));
+                                "\"%1\" looks like %2: it holds hexadecimal text. This device takes %3.")
+            .arg(path.string())
+            .arg(Message("Messages", kindText(FirmwareKind::Xup)))
+            .arg(Message("Messages", kindText(kind)));
     if (!isBlockKind(kind) && content == FirmwareContent::Binary)
-        return TUNERHUB_MESSAGE("Messages",
-                          "\"%1\" looks like %2: it holds bytes that are not text. This device takes %3.").arg(path.string()).arg(Message("Messages", kAnyBlockKindText)).arg(Message("Messages", kindText(kind)));
+        return TUNERHUB_MESSAGE(
+                   "Messages",
+                   "\"%1\" looks like %2: it holds bytes that are not text. This device takes %3.")
+            .arg(path.string())
+            .arg(Message("Messages", kAnyBlockKindText))
+            .arg(Message("Messages", kindText(kind)));
     return std::nullopt;
 }
 
@@ -71,22 +78,24 @@ std::optional<Message> updateBlocker(const ConnectionState& connection, Operatio
         return connection.lcdBoxMode && connection.linkType == LinkType::HidAdaptor
                    ? std::nullopt
                    : std::optional<Message>(Message("Messages", kNoLcdBoxText));
-    return !connection.lcdBoxMode && connection.connected() ? std::nullopt
-                                                            : std::optional<Message>(Message("Messages", kNoControllerText));
+    return !connection.lcdBoxMode && connection.connected()
+               ? std::nullopt
+               : std::optional<Message>(Message("Messages", kNoControllerText));
 }
 
 CheckedFirmware loadCheckedFirmware(FirmwareKind kind, const std::filesystem::path& path) {
     if (const std::optional<FirmwareKind> named = firmwareKindNamed(path); named && *named != kind)
-        return {std::nullopt,
-                TUNERHUB_MESSAGE("Messages", "\"%1\" is named as %2, but this device takes %3.").arg(path.string()).arg(Message("Messages", kindText(*named))).arg(Message("Messages", kindText(kind)))};
+        return {std::nullopt, TUNERHUB_MESSAGE("Messages", "\"%1\" is named as %2, but this device takes %3.")
+                                  .arg(path.string())
+                                  .arg(Message("Messages", kindText(*named)))
+                                  .arg(Message("Messages", kindText(kind)))};
     const FileReadResult read = readFirmwareFile(kind, path);
     if (read.ok())
         if (std::optional<Message> problem = kindProblem(kind, path, read.bytes))
             return {std::nullopt, std::move(*problem)};
     FirmwareLoadResult load = decodeFirmwareFile(kind, path, read);
     if (load.ok())
-        if (const std::optional<Message> problem =
-                blockLengthProblem(kind, path.string(), load.image.size()))
+        if (const std::optional<Message> problem = blockLengthProblem(kind, path.string(), load.image.size()))
             load.error = *problem;
     if (!load.ok())
         return {std::nullopt, load.error};

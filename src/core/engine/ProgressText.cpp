@@ -1,6 +1,5 @@
 #include "core/engine/ProgressText.h"
 
-
 namespace tunerhub {
 
 int percentOf(std::uint64_t position, std::uint64_t maximum) {

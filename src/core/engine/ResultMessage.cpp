@@ -21,7 +21,8 @@ std::optional<ResultMessage> resultMessage(const OperationResult& result) {
     case Operation::UpdateLcdBox:
         return ResultMessage{result.message, Message("Messages", kLcdUpdateCaption), MessageIcon::None};
     case Operation::UpdateController:
-        return ResultMessage{result.message, Message("Messages", kControllerUpdateCaption), MessageIcon::None};
+        return ResultMessage{result.message, Message("Messages", kControllerUpdateCaption),
+                             MessageIcon::None};
     default:
         return ResultMessage{result.message, Message::plain(kApplicationTitle), MessageIcon::None};
     }

@@ -233,8 +233,8 @@ void Session::afterRead() {
     Clock& clock = m_host.clock();
     clock.stopTimer(TimerId::Transfer);
     const MessageAnswer answer =
-        m_host.messageBox(Message("Messages", kChangedElsewhereText).arg(unsentChangesText(count)), Message::plain(kApplicationTitle),
-                          MessageIcon::Warning, MessageButtons::YesNo);
+        m_host.messageBox(Message("Messages", kChangedElsewhereText).arg(unsentChangesText(count)),
+                          Message::plain(kApplicationTitle), MessageIcon::Warning, MessageButtons::YesNo);
     clock.startTimer(TimerId::Transfer, kTransferPeriodMs);
     if (answer == MessageAnswer::No)
         discardUnsent();
@@ -252,7 +252,8 @@ bool Session::keepHistory(const ControllerSetUp& sent) {
                                   : writeSetUpHistory(m_backupFolder, contentsOf(*held), std::time(nullptr));
     if (kept.ok())
         return true;
-    return m_host.messageBox(Message("Messages", kNoHistoryText).arg(kept.error), Message::plain(kApplicationTitle), MessageIcon::Warning,
+    return m_host.messageBox(Message("Messages", kNoHistoryText).arg(kept.error),
+                             Message::plain(kApplicationTitle), MessageIcon::Warning,
                              MessageButtons::YesNo) == MessageAnswer::Yes;
 }
 
@@ -415,10 +416,11 @@ void Session::update(const std::filesystem::path& path, bool backup) {
                                        : writeSettingsBackup(m_backupFolder, contentsOf(held),
                                                              m_state.view.softwareText, std::time(nullptr));
         if (saved.ok()) {
-            m_host.messageBox(Message("Messages", kBackupSavedText).arg(saved.dataPath.string()), Message::plain(kApplicationTitle),
-                              MessageIcon::None, MessageButtons::Ok);
-        } else if (m_host.messageBox(Message("Messages", kNoBackupText).arg(saved.error), Message::plain(kApplicationTitle),
-                                     MessageIcon::Warning, MessageButtons::YesNo) != MessageAnswer::Yes) {
+            m_host.messageBox(Message("Messages", kBackupSavedText).arg(saved.dataPath.string()),
+                              Message::plain(kApplicationTitle), MessageIcon::None, MessageButtons::Ok);
+        } else if (m_host.messageBox(Message("Messages", kNoBackupText).arg(saved.error),
+                                     Message::plain(kApplicationTitle), MessageIcon::Warning,
+                                     MessageButtons::YesNo) != MessageAnswer::Yes) {
             refuse(operation, FailureReason::Declined);
             return;
         }

@@ -251,7 +251,8 @@ void TransferEngine::v1ReadUnanswered() {
     // told of once, as they are tried again on every poll answer.
     const bool tell = m_operation == Operation::Read || !m_failureTold;
     m_failureTold = true;
-    finish(Operation::Read, false, FailureReason::NoUsableReply, tell ? Message("Messages", kV1NotReadText) : Message());
+    finish(Operation::Read, false, FailureReason::NoUsableReply,
+           tell ? Message("Messages", kV1NotReadText) : Message());
 }
 
 void TransferEngine::readCurrentSettings() {
@@ -400,7 +401,8 @@ void TransferEngine::readStartsOver() {
     if (++m_readRestarts != kReadRestartsTold)
         return;
     m_host.clock().stopTimer(TimerId::Transfer);
-    m_host.messageBox(readRestartsText(), Message::plain(kApplicationTitle), MessageIcon::Warning, MessageButtons::Ok);
+    m_host.messageBox(readRestartsText(), Message::plain(kApplicationTitle), MessageIcon::Warning,
+                      MessageButtons::Ok);
     startTransferTimer(m_transferPeriodMs);
 }
 

@@ -38,7 +38,8 @@ void TransferEngine::updateFirmware(Operation operation, const FirmwareImage& im
     }
     const FirmwareKind kind = firmwareKindFor(connection);
     if (image.kind != kind || image.bytes.empty() || image.bytes.size() > m_imageBuffer.size()) {
-        finish(operation, false, FailureReason::WrongImage, firmwareRefusedText(Message("Messages", kWrongImageText)));
+        finish(operation, false, FailureReason::WrongImage,
+               firmwareRefusedText(Message("Messages", kWrongImageText)));
         return;
     }
     m_host.clock().stopTimer(TimerId::Transfer);

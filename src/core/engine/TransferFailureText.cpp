@@ -31,24 +31,34 @@ Message sendCutOffText(const CutOff& cutOff) {
                                                          : TUNERHUB_TEXT("Messages", "APPLY"));
     switch (cutOff.why) {
     case FailureReason::Refused:
-        return Message(kContext, TUNERHUB_TEXT("Messages",
-                                    "The ESC refused what was sent and the send was cut off, so the ESC may "
-                                    "hold only part of the new %1.\n\nCheck that the ESC is switched on and "
-                                    "firmly connected to the adaptor. Once it answers, it is read again. "
-                                    "Check its settings and press %2 again.")).arg(held).arg(again);
+        return Message(kContext,
+                       TUNERHUB_TEXT("Messages",
+                                     "The ESC refused what was sent and the send was cut off, so the ESC may "
+                                     "hold only part of the new %1.\n\nCheck that the ESC is switched on and "
+                                     "firmly connected to the adaptor. Once it answers, it is read again. "
+                                     "Check its settings and press %2 again."))
+            .arg(held)
+            .arg(again);
     case FailureReason::NoUsableReply:
-        return Message(kContext, TUNERHUB_TEXT("Messages",
-                                    "The ESC stopped answering and the send was cut off, so the ESC may hold "
-                                    "only part of the new %1.\n\nCheck that the ESC is switched on and "
-                                    "firmly connected to the adaptor. Once it answers, it is read again. "
-                                    "Check its settings and press %2 again.")).arg(held).arg(again);
+        return Message(
+                   kContext,
+                   TUNERHUB_TEXT("Messages",
+                                 "The ESC stopped answering and the send was cut off, so the ESC may hold "
+                                 "only part of the new %1.\n\nCheck that the ESC is switched on and "
+                                 "firmly connected to the adaptor. Once it answers, it is read again. "
+                                 "Check its settings and press %2 again."))
+            .arg(held)
+            .arg(again);
     default:
         break;
     }
-    return Message(kContext, TUNERHUB_TEXT("Messages",
-                                "The adaptor was unplugged and the send was cut off, so the ESC may hold "
-                                "only part of the new %1.\n\nPlug the adaptor back in: the ESC is read "
-                                "again. Check its settings and press %2 again.")).arg(held).arg(again);
+    return Message(kContext,
+                   TUNERHUB_TEXT("Messages",
+                                 "The adaptor was unplugged and the send was cut off, so the ESC may hold "
+                                 "only part of the new %1.\n\nPlug the adaptor back in: the ESC is read "
+                                 "again. Check its settings and press %2 again."))
+        .arg(held)
+        .arg(again);
 }
 
 const char* escUpdateCutOffTemplate(FailureReason why) {
@@ -120,10 +130,12 @@ Message cutOffText(const CutOff& cutOff) {
 }
 
 Message readRestartsText() {
-    return Message(kContext, TUNERHUB_TEXT("Messages",
-                         "Reading the settings keeps starting over: the ESC answers too slowly or in "
-                         "pieces.\n\nCheck the cable between the ESC and the adaptor. The reading goes on "
-                         "by itself."));
+    return Message(
+        kContext,
+        TUNERHUB_TEXT("Messages",
+                      "Reading the settings keeps starting over: the ESC answers too slowly or in "
+                      "pieces.\n\nCheck the cable between the ESC and the adaptor. The reading goes on "
+                      "by itself."));
 }
 
 Message closingDuringText(Operation operation) {
@@ -132,45 +144,57 @@ Message closingDuringText(Operation operation) {
     case Operation::ApplyPreset:
     case Operation::ResetDefaults:
     case Operation::SendV1:
-        return Message(kContext, TUNERHUB_TEXT(
-            "Messages",
-            "The settings are being sent. Closing now stops the send, and the ESC may hold only part of "
-            "the new settings."));
+        return Message(
+            kContext,
+            TUNERHUB_TEXT(
+                "Messages",
+                "The settings are being sent. Closing now stops the send, and the ESC may hold only part of "
+                "the new settings."));
     case Operation::UpdateController:
     case Operation::UpdateLcdBox:
-        return Message(kContext, TUNERHUB_TEXT(
-            "Messages",
-            "A firmware update is running. Closing now cuts it off, and the device may not work until it "
-            "is updated again."));
+        return Message(
+            kContext,
+            TUNERHUB_TEXT(
+                "Messages",
+                "A firmware update is running. Closing now cuts it off, and the device may not work until it "
+                "is updated again."));
     case Operation::Read:
         break;
     }
-    return Message(kContext, TUNERHUB_TEXT(
-        "Messages",
-        "The ESC's settings are being read. Closing now stops the read; nothing on the ESC changes."));
+    return Message(
+        kContext,
+        TUNERHUB_TEXT(
+            "Messages",
+            "The ESC's settings are being read. Closing now stops the read; nothing on the ESC changes."));
 }
 
 Message transferFailedText(FailedTransfer transfer) {
     switch (transfer) {
     case FailedTransfer::Read:
-        return Message(kContext, TUNERHUB_TEXT("Messages",
-                             "Reading the settings from the ESC failed: the ESC stopped answering.\n\nCheck "
-                             "that the ESC is switched on and firmly connected to the adaptor. Its settings "
-                             "are read again as soon as it answers."));
+        return Message(
+            kContext,
+            TUNERHUB_TEXT("Messages",
+                          "Reading the settings from the ESC failed: the ESC stopped answering.\n\nCheck "
+                          "that the ESC is switched on and firmly connected to the adaptor. Its settings "
+                          "are read again as soon as it answers."));
     case FailedTransfer::Send:
-        return Message(kContext, TUNERHUB_TEXT(
-            "Messages", "Sending the settings to the ESC failed: the ESC did not confirm them, so it may "
-                        "hold only part of the new settings and curves.\n\nCheck that the ESC is "
-                        "switched on and firmly connected to the adaptor. Once it answers, its settings "
-                        "are read again; check them and press Apply again."));
+        return Message(
+            kContext,
+            TUNERHUB_TEXT("Messages",
+                          "Sending the settings to the ESC failed: the ESC did not confirm them, so it may "
+                          "hold only part of the new settings and curves.\n\nCheck that the ESC is "
+                          "switched on and firmly connected to the adaptor. Once it answers, its settings "
+                          "are read again; check them and press Apply again."));
     case FailedTransfer::V1Send:
         break;
     }
-    return Message(kContext, TUNERHUB_TEXT(
-        "Messages", "Sending the settings to the ESC failed: the ESC did not confirm them, so it may hold "
-                    "only part of the new settings.\n\nCheck that the ESC is switched on and firmly "
-                    "connected to the adaptor. Once it answers, its settings are read again; check them "
-                    "and send them again."));
+    return Message(
+        kContext,
+        TUNERHUB_TEXT("Messages",
+                      "Sending the settings to the ESC failed: the ESC did not confirm them, so it may hold "
+                      "only part of the new settings.\n\nCheck that the ESC is switched on and firmly "
+                      "connected to the adaptor. Once it answers, its settings are read again; check them "
+                      "and send them again."));
 }
 
 Message curvesResetText(std::span<const CurveId> curves) {
@@ -182,22 +206,34 @@ Message curvesResetText(std::span<const CurveId> curves) {
     case 0:
         return {};
     case 1:
-        return Message(kContext, TUNERHUB_TEXT("Messages",
-                          "The %1 curve read from the ESC failed its check three times and was reset "
-                          "to a straight line.\n\nOpen the curve editor and set it before pressing "
-                          "Apply, or Apply writes the straight line to the ESC.")).arg(names[0]);
+        return Message(
+                   kContext,
+                   TUNERHUB_TEXT("Messages",
+                                 "The %1 curve read from the ESC failed its check three times and was reset "
+                                 "to a straight line.\n\nOpen the curve editor and set it before pressing "
+                                 "Apply, or Apply writes the straight line to the ESC."))
+            .arg(names[0]);
     case 2:
-        return Message(kContext, TUNERHUB_TEXT("Messages",
-                          "The %1 and %2 curves read from the ESC failed their check three times and "
-                          "were reset to a straight line.\n\nOpen the curve editor and set them "
-                          "before pressing Apply, or Apply writes the straight line to the ESC.")).arg(names[0]).arg(names[1]);
+        return Message(
+                   kContext,
+                   TUNERHUB_TEXT("Messages",
+                                 "The %1 and %2 curves read from the ESC failed their check three times and "
+                                 "were reset to a straight line.\n\nOpen the curve editor and set them "
+                                 "before pressing Apply, or Apply writes the straight line to the ESC."))
+            .arg(names[0])
+            .arg(names[1]);
     default:
         break;
     }
-    return Message(kContext, TUNERHUB_TEXT("Messages",
-                      "The %1, %2 and %3 curves read from the ESC failed their check three times and "
-                      "were reset to a straight line.\n\nOpen the curve editor and set them before "
-                      "pressing Apply, or Apply writes the straight line to the ESC.")).arg(names[0]).arg(names[1]).arg(names[2]);
+    return Message(
+               kContext,
+               TUNERHUB_TEXT("Messages",
+                             "The %1, %2 and %3 curves read from the ESC failed their check three times and "
+                             "were reset to a straight line.\n\nOpen the curve editor and set them before "
+                             "pressing Apply, or Apply writes the straight line to the ESC."))
+        .arg(names[0])
+        .arg(names[1])
+        .arg(names[2]);
 }
 
 } // namespace tunerhub

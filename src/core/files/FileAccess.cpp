@@ -163,7 +163,9 @@ TextReadResult readSettingsText(const std::filesystem::path& path) {
     if (!read.ok())
         return {{}, read.error};
     if (read.longerThanLimit)
-        return {{}, Message::plain("\"" + pathText(path) + "\" is larger than 1 MiB, too large for a settings text")};
+        return {
+            {},
+            Message::plain("\"" + pathText(path) + "\" is larger than 1 MiB, too large for a settings text")};
     return {std::string(read.bytes.begin(), read.bytes.end()), {}};
 }
 

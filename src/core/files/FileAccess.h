@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/state/Message.h"
 #include <cstddef>
 #include <cstdint>
-#include "core/state/Message.h"
 
 #include <filesystem>
 #include <span>

@@ -68,11 +68,16 @@ std::optional<std::vector<std::size_t>> recordSizes(std::span<const std::uint8_t
 
 FirmwareLoadResult decodeBlockImage(std::span<const std::uint8_t> fileBytes) {
     if (fileBytes.size() > kImageBufferSize)
-        return refused(TUNERHUB_MESSAGE("Messages", "The firmware image is %1 bytes long; at most %2 bytes can be sent.").arg(fileBytes.size()).arg(kImageBufferSize));
+        return refused(
+            TUNERHUB_MESSAGE("Messages", "The firmware image is %1 bytes long; at most %2 bytes can be sent.")
+                .arg(fileBytes.size())
+                .arg(kImageBufferSize));
     if (fileBytes.size() <= kImageBlockSize)
         return refused(
             TUNERHUB_MESSAGE("Messages",
-                                 "The firmware image is %1 bytes long; it must be longer than %2 bytes.").arg(fileBytes.size()).arg(kImageBlockSize));
+                             "The firmware image is %1 bytes long; it must be longer than %2 bytes.")
+                .arg(fileBytes.size())
+                .arg(kImageBlockSize));
     FirmwareLoadResult result;
     result.image.resize(fileBytes.size());
     std::transform(fileBytes.begin(), fileBytes.end(), result.image.begin(),
@@ -83,15 +88,20 @@ FirmwareLoadResult decodeBlockImage(std::span<const std::uint8_t> fileBytes) {
 FirmwareLoadResult decodeRecordImage(std::string_view text) {
     const std::string_view digits = withoutFinalLineEnd(text);
     if (const auto bad = std::find_if_not(digits.begin(), digits.end(), isUpperHexDigit); bad != digits.end())
-        return refused(TUNERHUB_MESSAGE("Messages",
-                          "The firmware file holds a character other than 0-9 and A-F at position %1.").arg(bad - digits.begin() + 1));
+        return refused(
+            TUNERHUB_MESSAGE("Messages",
+                             "The firmware file holds a character other than 0-9 and A-F at position %1.")
+                .arg(bad - digits.begin() + 1));
     if (digits.size() % 2 != 0)
         return refused(
             TUNERHUB_MESSAGE("Messages", "The firmware file holds an odd number of hexadecimal digits."));
     if (digits.empty())
         return refused(TUNERHUB_MESSAGE("Messages", "The firmware file is empty."));
     if (digits.size() / 2 > kImageBufferSize)
-        return refused(TUNERHUB_MESSAGE("Messages", "The firmware image is %1 bytes long; at most %2 bytes can be sent.").arg(digits.size() / 2).arg(kImageBufferSize));
+        return refused(
+            TUNERHUB_MESSAGE("Messages", "The firmware image is %1 bytes long; at most %2 bytes can be sent.")
+                .arg(digits.size() / 2)
+                .arg(kImageBufferSize));
 
     FirmwareLoadResult result;
     result.image = readHexPairs(digits);
@@ -130,8 +140,9 @@ FirmwareLoadResult decodeFirmwareFile(FirmwareKind kind, const std::filesystem::
         return unreadable;
     }
     if (read.longerThanLimit)
-        return refused(
-            TUNERHUB_MESSAGE("Messages", "\"%1\": the firmware image is larger than %2 bytes.").arg(path.string()).arg(kImageBufferSize));
+        return refused(TUNERHUB_MESSAGE("Messages", "\"%1\": the firmware image is larger than %2 bytes.")
+                           .arg(path.string())
+                           .arg(kImageBufferSize));
 
     FirmwareLoadResult result =
         kind == FirmwareKind::Xup ? decodeRecordImage(std::string_view(
@@ -147,12 +158,14 @@ FirmwareLoadResult loadFirmwareImage(FirmwareKind kind, const std::filesystem::p
 }
 
 std::optional<Message> blockLengthProblem(FirmwareKind kind, const std::string& path,
-                                              std::size_t imageLength) {
+                                          std::size_t imageLength) {
     if (kind == FirmwareKind::Xup || imageLength <= kBlockImageLimit)
         return std::nullopt;
-    return TUNERHUB_MESSAGE("Messages",
-                                "\"%1\": the firmware image is %2 bytes long; its length must fit 16 "
-                                "bits, so at most %3 bytes can be sent.").arg(path).arg(imageLength).arg(kBlockImageLimit);
+    return TUNERHUB_MESSAGE("Messages", "\"%1\": the firmware image is %2 bytes long; its length must fit 16 "
+                                        "bits, so at most %3 bytes can be sent.")
+        .arg(path)
+        .arg(imageLength)
+        .arg(kBlockImageLimit);
 }
 
 } // namespace tunerhub

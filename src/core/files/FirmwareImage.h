@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/files/FileAccess.h"
-#include "core/state/Message.h"
 #include "core/model/FirmwareKind.h"
+#include "core/state/Message.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -56,7 +56,7 @@ FirmwareLoadResult decodeRecordImage(std::string_view text);
 // would go out announced as something else. Why the image at `path` cannot be sent that way, or
 // nothing when it can (".xup" images go out as records and have no such limit).
 std::optional<Message> blockLengthProblem(FirmwareKind kind, const std::string& path,
-                                              std::size_t imageLength);
+                                          std::size_t imageLength);
 
 // What a firmware file's bytes look like, whatever its name says. A record image is hexadecimal
 // text; a block image is bytes under the image key, which never make up a text of that length.

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/state/Message.h"
 #include "core/files/FileAccess.h"
 #include "core/files/RunLogEntry.h"
+#include "core/state/Message.h"
 
 #include <cstddef>
 #include <filesystem>

@@ -39,11 +39,14 @@ Message replaceQuestion(const std::vector<std::filesystem::path>& replaced) {
     case 0:
         return {};
     case 1:
-        return TUNERHUB_MESSAGE("Messages", "%1 already exists. Do you want to overwrite it?").arg(replaced[0].filename().string());
+        return TUNERHUB_MESSAGE("Messages", "%1 already exists. Do you want to overwrite it?")
+            .arg(replaced[0].filename().string());
     default:
         break;
     }
-    return TUNERHUB_MESSAGE("Messages", "%1 and %2 already exist. Do you want to overwrite them?").arg(replaced[0].filename().string()).arg(replaced[1].filename().string());
+    return TUNERHUB_MESSAGE("Messages", "%1 and %2 already exist. Do you want to overwrite them?")
+        .arg(replaced[0].filename().string())
+        .arg(replaced[1].filename().string());
 }
 
 } // namespace tunerhub

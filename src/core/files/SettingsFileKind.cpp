@@ -48,8 +48,7 @@ AnySettingsFile readAnySettingsFile(const std::filesystem::path& path) {
         return {std::nullopt, std::move(v1.settings), v1.ok() ? Message() : named(name, v1.error)};
     }
     SettingsJsonResult current = settingsFromJson(read.text);
-    return {std::move(current.contents), std::nullopt,
-            current.ok() ? Message() : named(name, current.error)};
+    return {std::move(current.contents), std::nullopt, current.ok() ? Message() : named(name, current.error)};
 }
 
 } // namespace tunerhub

@@ -25,8 +25,9 @@ SettingsImportResult readSettingsForImport(const std::filesystem::path& path) {
         std::error_code error;
         const std::filesystem::file_status status = std::filesystem::status(path, error);
         if (!read.ok() && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
-            return {std::nullopt,
-                    TUNERHUB_MESSAGE("Messages", "%1\n\n%2").arg(Message("Messages", kImportErrorText)).arg(read.detail)};
+            return {std::nullopt, TUNERHUB_MESSAGE("Messages", "%1\n\n%2")
+                                      .arg(Message("Messages", kImportErrorText))
+                                      .arg(read.detail)};
         if (!read.ok())
             return {std::nullopt, Message("Messages", kImportErrorText)};
         return {std::move(read.contents), {}};
@@ -44,11 +45,10 @@ SettingsImportResult readSettingsForImport(const std::filesystem::path& path) {
                     .arg(Message("Messages", kImportErrorText))
                     .arg(name)};
     // The reader's own words name the member or the place in the file.
-    return {std::nullopt,
-            TUNERHUB_MESSAGE("Messages", "%1\n\n%2: %3")
-                .arg(Message("Messages", kImportErrorText))
-                .arg(name)
-                .arg(read.error)};
+    return {std::nullopt, TUNERHUB_MESSAGE("Messages", "%1\n\n%2: %3")
+                              .arg(Message("Messages", kImportErrorText))
+                              .arg(name)
+                              .arg(read.error)};
 }
 
 } // namespace tunerhub

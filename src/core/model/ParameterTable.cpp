@@ -41,7 +41,8 @@ constexpr const char* kSeconds = TUNERHUB_TEXT("Options", "%1S");
 constexpr const char* kDegreesPerTenth = TUNERHUB_TEXT("Options", "%1deg/0.1S");
 
 Options inUnits(int first, int last, int step, int marked, const char* unit) {
-    return numbered(first, last, step, marked, [unit](int v) { return Message("Options", unit).arg(decimal(v)); });
+    return numbered(first, last, step, marked,
+                    [unit](int v) { return Message("Options", unit).arg(decimal(v)); });
 }
 
 // "Instant" first or last, the numbers in `unit`, the one at `marked` flagged.
@@ -90,9 +91,9 @@ struct Row {
 };
 
 FieldDescriptor descriptorOf(Row row) {
-    return {row.name,        row.field,       row.label,   std::move(row.options.texts),
-            row.helpText,    row.choice,      row.customOpens, row.wireTag,
-            row.fileWidth,   std::move(row.options.messages)};
+    return {
+        row.name,        row.field,   row.label,     std::move(row.options.texts),   row.helpText, row.choice,
+        row.customOpens, row.wireTag, row.fileWidth, std::move(row.options.messages)};
 }
 
 std::vector<FieldDescriptor> buildParameterOrder() {
@@ -363,16 +364,16 @@ std::span<const FieldDescriptor> parameterOrder() {
 
 const FieldDescriptor& profileDescriptor() {
     // Choosing a profile collects the General page and then applies the preset.
-    static const FieldDescriptor profile = descriptorOf(Row{
-        "profile",
-        &EscSettings::profile,
-        TUNERHUB_TEXT("Settings", "PROMODE"),
-        {TUNERHUB_TEXT("Options", "Modify"), TUNERHUB_TEXT("Options", "Zero Timing"),
-         TUNERHUB_TEXT("Options", "Practice"), TUNERHUB_TEXT("Options", "Sport"),
-         TUNERHUB_TEXT("Options", "Stock 10.5T"), TUNERHUB_TEXT("Options", "Stock 13.5T"),
-         TUNERHUB_TEXT("Options", "Stock 17.5T"), TUNERHUB_TEXT("Options", "Buggy&SCT"),
-         TUNERHUB_TEXT("Options", "Crawler"), TUNERHUB_TEXT("Options", "Drift")},
-        help::profile});
+    static const FieldDescriptor profile =
+        descriptorOf(Row{"profile",
+                         &EscSettings::profile,
+                         TUNERHUB_TEXT("Settings", "PROMODE"),
+                         {TUNERHUB_TEXT("Options", "Modify"), TUNERHUB_TEXT("Options", "Zero Timing"),
+                          TUNERHUB_TEXT("Options", "Practice"), TUNERHUB_TEXT("Options", "Sport"),
+                          TUNERHUB_TEXT("Options", "Stock 10.5T"), TUNERHUB_TEXT("Options", "Stock 13.5T"),
+                          TUNERHUB_TEXT("Options", "Stock 17.5T"), TUNERHUB_TEXT("Options", "Buggy&SCT"),
+                          TUNERHUB_TEXT("Options", "Crawler"), TUNERHUB_TEXT("Options", "Drift")},
+                         help::profile});
     return profile;
 }
 

@@ -16,7 +16,7 @@ struct V1FieldDescriptor {
     const char* name;
     const char* label;
     int listId;
-    std::vector<std::string> options; // the default carries "(*)"
+    std::vector<std::string> options;    // the default carries "(*)"
     std::vector<Message> shownOptions{}; // each option as the window shows it, in `options` order
 
     std::uint32_t defaultIndex() const;

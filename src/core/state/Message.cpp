@@ -31,16 +31,17 @@ Message& Message::add(Message argument) {
 }
 
 bool operator==(const Message& a, const Message& b) {
-    const bool sameContext = a.m_context == b.m_context ||
-                             (a.m_context != nullptr && b.m_context != nullptr &&
-                              std::strcmp(a.m_context, b.m_context) == 0);
+    const bool sameContext =
+        a.m_context == b.m_context ||
+        (a.m_context != nullptr && b.m_context != nullptr && std::strcmp(a.m_context, b.m_context) == 0);
     return sameContext && a.m_source == b.m_source && a.m_arguments == b.m_arguments;
 }
 
 std::string fillInOnce(const std::string& text, const std::vector<std::string>& arguments) {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const bool numbered = text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9';
+        const bool numbered =
+            text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9';
         const std::size_t index = numbered ? static_cast<std::size_t>(text[i + 1] - '1') : arguments.size();
         if (index < arguments.size()) {
             out += arguments[index];

@@ -43,7 +43,6 @@ QString captionText(const FieldDescriptor& descriptor) {
     return coreText("Settings", descriptor.label);
 }
 
-
 } // namespace
 
 SettingsPageWidget::SettingsPageWidget(SettingsPage page, Session& session, std::function<bool()> browsing,

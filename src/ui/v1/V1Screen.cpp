@@ -147,8 +147,7 @@ void V1Screen::retranslate() {
         list->setAccessibleName(caption);
         // New words for the same entries: the selection, sent or not, stays.
         for (int option = 0; option < list->count(); ++option)
-            list->setItemText(option,
-                              shown(descriptor.shownOptions[static_cast<std::size_t>(option)]));
+            list->setItemText(option, shown(descriptor.shownOptions[static_cast<std::size_t>(option)]));
         list->view()->setMinimumWidth(
             widthForWidestEntry(*list->view(), list->count() > list->maxVisibleItems()));
     }

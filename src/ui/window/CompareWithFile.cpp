@@ -48,7 +48,9 @@ std::vector<CompareDialog::Row> MainWindow::compareRows(const ControllerSetUp& f
         const FieldDifference* pages = findField(withPages, field->name);
         const FieldDifference* controller = findField(withController, field->name);
         // A field differs between the file and at least one other side, so the file's text is known.
-        const QString fileText = shown(pages ? pages->shownFrom : controller ? controller->shownFrom : Message());
+        const QString fileText = shown(pages        ? pages->shownFrom
+                                       : controller ? controller->shownFrom
+                                                    : Message());
         rows.push_back({shown(field->shownCaption), fileText, pages ? shown(pages->shownTo) : fileText,
                         held ? (controller ? shown(controller->shownTo) : fileText) : QString()});
     }
@@ -65,7 +67,8 @@ void MainWindow::onCompareWithFile() {
     // The import's reader: the same checks, and the same words for a file it refuses.
     const SettingsImportResult read = readSettingsForImport(path);
     if (!read.ok()) {
-        messageBox(read.error, Message("Messages", kImportErrorCaption), MessageIcon::None, MessageButtons::Ok);
+        messageBox(read.error, Message("Messages", kImportErrorCaption), MessageIcon::None,
+                   MessageButtons::Ok);
         return;
     }
     showComparison(*chosen, *read.contents);

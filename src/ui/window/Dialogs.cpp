@@ -19,8 +19,8 @@ namespace tunerhub {
 
 MessageAnswer MainWindow::messageBox(const Message& text, const Message& caption, MessageIcon icon,
                                      MessageButtons buttons) {
-    QMessageBox box(icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon,
-                    shown(caption), shown(text), QMessageBox::NoButton, this);
+    QMessageBox box(icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon, shown(caption),
+                    shown(text), QMessageBox::NoButton, this);
     switch (buttons) {
     case MessageButtons::Ok:
         box.setStandardButtons(QMessageBox::Ok);

@@ -5,8 +5,8 @@
 #include "core/device/HidDeviceLibrary.h"
 #include "core/device/HidLink.h"
 #include "core/sim/SimulatedBus.h"
-#include "support/MessageText.h"
 #include "support/FakeHidTransport.h"
+#include "support/MessageText.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

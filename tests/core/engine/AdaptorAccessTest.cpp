@@ -3,8 +3,8 @@
 #include "core/device/HidLink.h"
 #include "core/engine/DeviceChangeHandler.h"
 #include "core/engine/TransferEngine.h"
-#include "support/MessageText.h"
 #include "support/FakeHidTransport.h"
+#include "support/MessageText.h"
 #include "support/RecordingHost.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "core/engine/FirmwareRules.h"
-#include "support/MessageText.h"
 #include "support/FirmwareKindCases.h"
+#include "support/MessageText.h"
 #include "support/TempFolder.h"
 
 #include "core/engine/FirmwareFileName.h"

@@ -5,8 +5,8 @@
 
 #include "TransferEngineFixture.h"
 
-#include "support/MessageText.h"
 #include "core/engine/FirmwareRules.h"
+#include "support/MessageText.h"
 
 #include <optional>
 

@@ -1,5 +1,5 @@
-#include "support/MessageText.h"
 #include "core/engine/ProgressText.h"
+#include "support/MessageText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Random and randomly damaged inputs for the parsers that take bytes from outside the program.
 // The sanitizer build runs these too, so a read past a buffer shows up there.
 
-#include "support/MessageText.h"
 #include "core/files/FirmwareImage.h"
 #include "core/files/SettingsFile.h"
 #include "core/wire/CurveBlock.h"
+#include "support/MessageText.h"
 
 #include <gtest/gtest.h>
 

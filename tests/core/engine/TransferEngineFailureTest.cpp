@@ -207,9 +207,10 @@ TEST_F(TransferEngineFailureTest, ACurveFailingItsCheckIsAskedForAgainBeforeItIs
 TEST(TransferFailureText, ResetCurvesAreNamedInOrder) {
     EXPECT_EQ(english(curvesResetText(std::vector<CurveId>{CurveId::Boost, CurveId::Throttle})).substr(0, 41),
               "The boost and throttle curves read from t");
-    EXPECT_EQ(english(curvesResetText(std::vector<CurveId>{CurveId::Boost, CurveId::Brake, CurveId::Throttle}))
-                  .substr(0, 39),
-              "The boost, brake and throttle curves re");
+    EXPECT_EQ(
+        english(curvesResetText(std::vector<CurveId>{CurveId::Boost, CurveId::Brake, CurveId::Throttle}))
+            .substr(0, 39),
+        "The boost, brake and throttle curves re");
 }
 
 TEST_F(TransferEngineFailureTest, APresetChosenWhileACurrentControllerIsConnectedIsSentAtOnce) {

@@ -3,8 +3,8 @@
 #include "core/engine/FirmwareRules.h"
 #include "core/files/FirmwareImage.h"
 #include "core/wire/Commands.h"
-#include "support/MessageText.h"
 #include "support/EngineFuzzHost.h"
+#include "support/MessageText.h"
 #include "support/TempFolder.h"
 
 namespace tunerhub {

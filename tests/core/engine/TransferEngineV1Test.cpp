@@ -1,8 +1,8 @@
 #include "TransferEngineFixture.h"
 
-#include "support/MessageText.h"
 #include "core/engine/TransferFailureText.h"
 #include "core/wire/Commands.h"
+#include "support/MessageText.h"
 
 namespace tunerhub {
 namespace {

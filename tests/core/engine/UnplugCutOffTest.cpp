@@ -3,8 +3,8 @@
 
 #include "TransferEngineFixture.h"
 
-#include "support/MessageText.h"
 #include "core/engine/FirmwareRules.h"
+#include "support/MessageText.h"
 
 #include <functional>
 
@@ -116,9 +116,11 @@ TEST(UnplugCutOff, AnUpdateCutOffSaysHowFarItGotAndUpdateWorksOnceTheAdaptorIsBa
             EXPECT_FALSE(result.done);
             EXPECT_EQ(result.reason, FailureReason::Unplugged);
             EXPECT_EQ(result.percent, c.percent);
-            EXPECT_NE(english(result.message).find("cut off at " + std::to_string(c.percent) + "%"), std::string::npos)
+            EXPECT_NE(english(result.message).find("cut off at " + std::to_string(c.percent) + "%"),
+                      std::string::npos)
                 << result.message;
-            EXPECT_NE(english(result.message).find("may not work until it is updated again"), std::string::npos)
+            EXPECT_NE(english(result.message).find("may not work until it is updated again"),
+                      std::string::npos)
                 << result.message;
             EXPECT_NE(english(result.message).find(c.whatToDo), std::string::npos) << result.message;
             ASSERT_EQ(rig.host.boxes().size(), 1u);
@@ -197,7 +199,8 @@ TEST(UnplugCutOff, ASendCutOffSaysTheControllerMayHoldPartOfTheNewSetUp) {
             ASSERT_EQ(rig.host.endings(operation), 1);
             const OperationResult result = *rig.host.lastResult(operation);
             EXPECT_EQ(result.reason, FailureReason::Unplugged);
-            EXPECT_NE(english(result.message).find("the send was cut off"), std::string::npos) << result.message;
+            EXPECT_NE(english(result.message).find("the send was cut off"), std::string::npos)
+                << result.message;
             EXPECT_NE(english(result.message).find(c.heldPart), std::string::npos) << result.message;
             EXPECT_NE(english(result.message).find(c.whatToDo), std::string::npos) << result.message;
             ASSERT_EQ(rig.host.boxes().size(), 1u);

@@ -74,7 +74,8 @@ TEST_F(FileAccess, WriteIntoMissingFolderNamesTheFileAndTheReason) {
     const FileWriteResult result = writeFileAtomically(path, Bytes(799, 1));
     ASSERT_FALSE(result.ok());
     EXPECT_NE(english(result.error).find(path.string()), std::string::npos) << result.error;
-    EXPECT_NE(english(result.error).find(std::generic_category().message(ENOENT)), std::string::npos) << result.error;
+    EXPECT_NE(english(result.error).find(std::generic_category().message(ENOENT)), std::string::npos)
+        << result.error;
     EXPECT_FALSE(fs::exists(m_folder / "missing"));
     EXPECT_TRUE(entries(m_folder).empty());
 }
@@ -110,7 +111,8 @@ TEST_F(FileAccess, FailedWriteLeavesTheExistingFileAsItWas) {
 
     ASSERT_FALSE(result.ok());
     EXPECT_NE(english(result.error).find(path.string()), std::string::npos) << result.error;
-    EXPECT_NE(english(result.error).find(std::generic_category().message(EFBIG)), std::string::npos) << result.error;
+    EXPECT_NE(english(result.error).find(std::generic_category().message(EFBIG)), std::string::npos)
+        << result.error;
     EXPECT_EQ(get(path), old);
     EXPECT_EQ(entries(m_folder), std::vector<std::string>{"car.DATA"});
 }
@@ -147,7 +149,8 @@ TEST_F(FileAccess, NamesBeyondAsciiAreWrittenReadAndNamedInUtf8) {
 
     const FileReadResult missing = readFileLimited(m_folder / fs::path(u8"没有.DATA"), 800);
     EXPECT_FALSE(missing.ok());
-    EXPECT_NE(english(missing.error).find("\xE6\xB2\xA1\xE6\x9C\x89.DATA"), std::string::npos) << missing.error;
+    EXPECT_NE(english(missing.error).find("\xE6\xB2\xA1\xE6\x9C\x89.DATA"), std::string::npos)
+        << missing.error;
     EXPECT_EQ(entries(m_folder), std::vector<std::string>{pathText(path.filename())});
 }
 

@@ -1,5 +1,5 @@
-#include "support/MessageText.h"
 #include "core/files/JsonText.h"
+#include "support/MessageText.h"
 
 #include <gtest/gtest.h>
 

@@ -43,10 +43,15 @@ std::vector<PipeReader> pipeReaders() {
         {"settings text", [](const auto& p) { return english(readSettingsText(p).error); }},
         {"import of a .DATA name", [](const auto& p) { return english(readSettingsForImport(p).error); }},
         {"import of a .json name",
-         [](const auto& p) { return english(readSettingsForImport(std::filesystem::path(p).concat(".json")).error); }},
-        {"LCD box image", [](const auto& p) { return english(loadCheckedFirmware(FirmwareKind::Xut, p).error); }},
-        {"block image", [](const auto& p) { return english(loadCheckedFirmware(FirmwareKind::Hgm, p).error); }},
-        {"record image", [](const auto& p) { return english(loadCheckedFirmware(FirmwareKind::Xup, p).error); }},
+         [](const auto& p) {
+             return english(readSettingsForImport(std::filesystem::path(p).concat(".json")).error);
+         }},
+        {"LCD box image",
+         [](const auto& p) { return english(loadCheckedFirmware(FirmwareKind::Xut, p).error); }},
+        {"block image",
+         [](const auto& p) { return english(loadCheckedFirmware(FirmwareKind::Hgm, p).error); }},
+        {"record image",
+         [](const auto& p) { return english(loadCheckedFirmware(FirmwareKind::Xup, p).error); }},
     };
 }
 

@@ -2,8 +2,8 @@
 
 #include "core/model/SettingsModel.h"
 #include "core/pending/SetUpDifference.h"
-#include "support/MessageText.h"
 #include "support/CurveFixtures.h"
+#include "support/MessageText.h"
 #include "support/RunLogFixtures.h"
 
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 #include "core/files/V1SettingsJson.h"
 #include "core/model/SettingsModel.h"
 #include "core/model/V1OptionTable.h"
-#include "support/MessageText.h"
 #include "support/CurveFixtures.h"
+#include "support/MessageText.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "support/MessageText.h"
 #include "core/model/OptionLookup.h"
+#include "support/MessageText.h"
 
 #include "core/model/NearestWords.h"
 #include "core/model/ParameterTable.h"

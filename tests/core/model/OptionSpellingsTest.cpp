@@ -4,8 +4,8 @@
 #include "core/files/V1SettingsJson.h"
 #include "core/model/ParameterTable.h"
 #include "core/model/V1OptionTable.h"
-#include "support/MessageText.h"
 #include "support/CurveFixtures.h"
+#include "support/MessageText.h"
 #include "support/ReplacedText.h"
 
 #include <gtest/gtest.h>

@@ -5,8 +5,8 @@
 #include "core/wire/CurveBlock.h"
 #include "core/wire/SettingsFrame.h"
 #include "core/wire/VersionText.h"
-#include "support/MessageText.h"
 #include "support/CurveFixtures.h"
+#include "support/MessageText.h"
 
 #include <gtest/gtest.h>
 

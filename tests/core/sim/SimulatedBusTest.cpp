@@ -1,8 +1,8 @@
 #include "SimHarness.h"
 
-#include "support/MessageText.h"
 #include "core/sim/SimCurrentController.h"
 #include "core/wire/VersionText.h"
+#include "support/MessageText.h"
 
 #include <gtest/gtest.h>
 

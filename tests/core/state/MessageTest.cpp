@@ -17,16 +17,23 @@ TEST(Message, FillsInEachArgumentOnceAndLeavesTheRest) {
     };
     const Case cases[] = {
         {"plain text stays", Message::plain("50% of \"%1\""), "50% of \"%1\""},
-        {"numbered arguments", Message("Messages", "%2 before %1").arg(1).arg(std::string("two")), "two before 1"},
+        {"numbered arguments", Message("Messages", "%2 before %1").arg(1).arg(std::string("two")),
+         "two before 1"},
         {"a placeholder inside an argument stays",
-         Message("Messages", "%1: %2").arg(std::string("%2 \": \n")).arg(std::string("end")), "%2 \": \n: end"},
+         Message("Messages", "%1: %2").arg(std::string("%2 \": \n")).arg(std::string("end")),
+         "%2 \": \n: end"},
         {"a percent sign before anything else", Message("Messages", "%1% done.").arg(42), "42% done."},
-        {"a placeholder without its argument", Message("Messages", "%1 and %3").arg(std::string("a")), "a and %3"},
-        {"nested messages", Message("Messages", "%1\n\n%2").arg(Message("Messages", "Import file error!"))
-                                .arg(Message("Messages", "\"%1\" is %2").arg(std::string("x")).arg(
-                                    Message("Messages", "a folder"))),
+        {"a placeholder without its argument", Message("Messages", "%1 and %3").arg(std::string("a")),
+         "a and %3"},
+        {"nested messages",
+         Message("Messages", "%1\n\n%2")
+             .arg(Message("Messages", "Import file error!"))
+             .arg(Message("Messages", "\"%1\" is %2")
+                      .arg(std::string("x"))
+                      .arg(Message("Messages", "a folder"))),
          "Import file error!\n\n\"x\" is a folder"},
-        {"a marked default", Message::plainTemplate("%1(*)", {Message("Options", "%1deg").arg(10)}), "10deg(*)"},
+        {"a marked default", Message::plainTemplate("%1(*)", {Message("Options", "%1deg").arg(10)}),
+         "10deg(*)"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(english(c.message), c.english) << c.name;
