@@ -7,8 +7,8 @@ lupdate=${1:-/usr/lib/qt6/bin/lupdate}
 shift || true
 [ $# -gt 0 ] || set -- "$root"/src/ui/translations/tunerhub_zh_CN.ts
 
-# The core marks its texts with TUNERHUB_TEXT, which lupdate reads as QT_TRANSLATE_NOOP. No line
+# The core marks its texts with TUNERHUB_TEXT and TUNERHUB_MESSAGE, which lupdate reads as QT_TRANSLATE_NOOP. No line
 # numbers are kept, so the files change only when a text does.
 cd "$root"
 "$lupdate" -silent -locations none -no-obsolete -no-ui-lines -extensions cpp,h -I src -target-language zh_CN \
-    -tr-function-alias QT_TRANSLATE_NOOP+=TUNERHUB_TEXT src/core src/ui -ts "$@"
+    -tr-function-alias QT_TRANSLATE_NOOP+=TUNERHUB_TEXT,QT_TRANSLATE_NOOP+=TUNERHUB_MESSAGE src/core src/ui -ts "$@"

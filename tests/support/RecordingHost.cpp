@@ -44,9 +44,9 @@ void RecordingHost::busyWaitMs(int ms) {
     m_nowMs += static_cast<std::uint64_t>(ms);
 }
 
-MessageAnswer RecordingHost::messageBox(const std::string& text, const std::string& caption, MessageIcon,
+MessageAnswer RecordingHost::messageBox(const Message& text, const Message& caption, MessageIcon,
                                         MessageButtons) {
-    record(call("messageBox", text + "|" + caption));
+    record(call("messageBox", english(text) + "|" + english(caption)));
     return m_messageBoxAnswer;
 }
 
@@ -86,7 +86,7 @@ void RecordingHost::recordProgress() {
     const ViewState& now = m_state->view;
     bool any = false;
     if (now.progressCaption != m_shownProgress.progressCaption) {
-        record(call("progressSetCaption", now.progressCaption));
+        record(call("progressSetCaption", english(now.progressCaption)));
         any = true;
     }
     if (now.progressPercent != m_shownProgress.progressPercent) {

@@ -34,7 +34,7 @@ public:
 
     // EngineHost
     Clock& clock() override { return *this; }
-    MessageAnswer messageBox(const std::string& text, const std::string& caption, MessageIcon icon,
+    MessageAnswer messageBox(const Message& text, const Message& caption, MessageIcon icon,
                              MessageButtons buttons) override;
     void changed(Changes what) override;
     // Recorded as "finished(Send,done)" or "finished(Read,NoUsableReply)"; a message is then shown

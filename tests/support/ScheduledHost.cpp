@@ -24,9 +24,9 @@ void ScheduledHost::busyWaitMs(int ms) {
     m_scheduler.block(static_cast<std::uint64_t>(ms));
 }
 
-MessageAnswer ScheduledHost::messageBox(const std::string& text, const std::string& caption, MessageIcon icon,
+MessageAnswer ScheduledHost::messageBox(const Message& text, const Message& caption, MessageIcon icon,
                                         MessageButtons buttons) {
-    m_boxes.push_back({text, caption, icon, buttons, m_scheduler.nowMs()});
+    m_boxes.push_back({english(text), english(caption), icon, buttons, m_scheduler.nowMs()});
     const MessageAnswer answer = RecordingHost::messageBox(text, caption, icon, buttons);
     // A modal box runs its own message loop: running timers tick until the user closes it.
     m_boxOpen = true;
@@ -41,14 +41,15 @@ void ScheduledHost::changed(Changes what) {
     if (watched() == nullptr)
         return;
     if (what.has(Change::V1Status))
-        m_v1Statuses.push_back(watched()->view.v1Status);
+        m_v1Statuses.push_back(english(watched()->view.v1Status));
     if (!what.has(Change::Progress))
         return;
     const ViewState& view = watched()->view;
-    if (m_captions.empty() || view.progressCaption != m_captions.back())
-        m_captions.push_back(view.progressCaption);
+    const std::string caption = english(view.progressCaption);
+    if (m_captions.empty() || caption != m_captions.back())
+        m_captions.push_back(caption);
     m_progress.shown = view.progressShown;
-    m_progress.caption = view.progressCaption;
+    m_progress.caption = caption;
     m_progress.percent = view.progressPercent;
     m_progress.highestPercent = std::max(m_progress.highestPercent, view.progressPercent);
 }

@@ -52,7 +52,7 @@ public:
     void sleepMs(int ms) override;
     void busyWaitMs(int ms) override;
     std::uint64_t nowMs() const override { return m_scheduler.nowMs(); }
-    MessageAnswer messageBox(const std::string& text, const std::string& caption, MessageIcon icon,
+    MessageAnswer messageBox(const Message& text, const Message& caption, MessageIcon icon,
                              MessageButtons buttons) override;
     void changed(Changes what) override;
 

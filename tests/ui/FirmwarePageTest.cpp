@@ -139,7 +139,7 @@ private slots:
         QVERIFY(!progress.isEnabled());
         QVERIFY(progress.isWindow());
 
-        rig.state().view.progressCaption = "Transferring.. 50% done.";
+        rig.state().view.progressCaption = Message::plain("Transferring.. 50% done.");
         rig.state().view.progressPercent = 50;
         rig.window().changed(Change::Progress);
         QCOMPARE(progress.windowTitle(), QStringLiteral("Transferring.. 50% done."));

@@ -2,6 +2,7 @@
 // controller's values and unsent choices kept, the choice kept for the next start.
 
 #include "ui/kit/Language.h"
+#include "core/engine/ProgressText.h"
 #include "core/engine/TransferFailureText.h"
 #include "core/files/SettingsExport.h"
 #include "core/files/SettingsFile.h"
@@ -12,6 +13,7 @@
 #include "core/sim/SimCurrentController.h"
 #include "core/sim/SimV1Controller.h"
 #include "core/state/PageState.h"
+#include "support/MessageCatalogue.h"
 #include "ui/firmware/FirmwarePage.h"
 #include "ui/kit/CoreText.h"
 #include "ui/pages/SettingsPageWidget.h"
@@ -29,6 +31,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <filesystem>
@@ -88,6 +91,16 @@ QString englishLeftIn(const QString& text) {
         if (!kept.contains(match.captured(), Qt::CaseInsensitive))
             return match.captured();
     return {};
+}
+
+// The texts a message carries as they are, in every language.
+QStringList plainTextsOf(const Message& message) {
+    QStringList texts;
+    if (!message.translatable() && message.arguments().empty())
+        texts << QString::fromStdString(message.source());
+    for (const Message& argument : message.arguments())
+        texts << plainTextsOf(argument);
+    return texts;
 }
 
 // Opens every page and every option list, so each text has been made.
@@ -229,42 +242,52 @@ private slots:
             for (const FailureReason why :
                  {FailureReason::Unplugged, FailureReason::NoUsableReply, FailureReason::Refused})
                 for (const bool firstGeneration : {false, true}) {
-                    const std::string english = cutOffText({operation, why, 42, firstGeneration});
-                    const QString cutOff = coreText("Messages", english);
+                    const std::string english =
+                        tunerhub::english(cutOffText({operation, why, 42, firstGeneration}));
+                    const QString cutOff = shown(cutOffText({operation, why, 42, firstGeneration}));
                     QVERIFY2(englishLeftIn(cutOff).isEmpty(), english.c_str());
                     if (operation == Operation::UpdateController || operation == Operation::UpdateLcdBox)
                         QVERIFY2(cutOff.contains(QStringLiteral("42%")), qPrintable(cutOff));
                 }
-        const QString apply = coreText("Messages", cutOffText({Operation::Send, FailureReason::Unplugged}));
+        const QString apply = shown(cutOffText({Operation::Send, FailureReason::Unplugged}));
         QVERIFY2(apply.contains(QStringLiteral("“应用”")) && apply.contains(QStringLiteral("设置和曲线")),
                  qPrintable(apply));
 
         const std::vector<CurveId> curves{CurveId::Brake, CurveId::Throttle};
-        const QString reset = coreText("Messages", curvesResetText(curves));
+        const QString reset = shown(curvesResetText(curves));
         QVERIFY2(reset.contains(QStringLiteral("刹车")) && reset.contains(QStringLiteral("油门")),
                  qPrintable(reset));
         QVERIFY2(englishLeftIn(reset).isEmpty(), qPrintable(reset));
-        const QString restarts = coreText("Messages", readRestartsText());
+        const QString restarts = shown(readRestartsText());
         QVERIFY2(englishLeftIn(restarts).isEmpty(), qPrintable(restarts));
 
         // The export's question names the files as they are.
         const std::vector<std::filesystem::path> both{"/tmp/race.DATA", "/tmp/race.json"};
-        QCOMPARE(coreText("Messages", replaceQuestion(both)),
+        QCOMPARE(shown(replaceQuestion(both)),
                  QStringLiteral("race.DATA 和 race.json 已存在。要覆盖它们吗？"));
-        QCOMPARE(coreText("Messages", replaceQuestion({both[1]})),
-                 QStringLiteral("race.json 已存在。要覆盖它吗？"));
-        // An import refused with the reader's own words: the template with most text of its own
-        // wins over the one that fits any "name: reason".
-        const std::string v1 = std::string(kImportErrorText) + "\n\nold.json: it holds a first-generation "
-                                                               "controller's settings, which the connected "
-                                                               "controller does not take.";
-        QCOMPARE(
-            coreText("Messages", v1),
-            QStringLiteral("导入文件出错！\n\nold.json：其中是第一代电调的设置，当前连接的电调不能使用。"));
-        QCOMPARE(coreText("Messages", std::string(kImportErrorText) + "\n\nx.json: line 3: no value"),
-                 QStringLiteral("导入文件出错！\n\nx.json：line 3: no value"));
+        QCOMPARE(shown(replaceQuestion({both[1]})), QStringLiteral("race.json 已存在。要覆盖它吗？"));
+        // Every kind of message the core makes: no English sentence is left but what the message
+        // carries as it is (a path, the system's or the JSON reader's words), and a path holding
+        // what a template holds comes through whole.
+        for (const char* fileName : {"race", "odd\": %1 %2\nname"}) {
+            QTemporaryDir folder;
+            for (const CataloguedMessage& entry :
+                 messageCatalogue(QFile::encodeName(folder.path()).toStdString(), fileName)) {
+                const QString chinese = shown(entry.message);
+                QString ownWords = chinese;
+                for (const QString& plain : plainTextsOf(entry.message))
+                    ownWords.remove(plain);
+                // File kinds are named by their extensions in every language.
+                static const QRegularExpression extension(QStringLiteral(R"(\.(xup|hgm|xut)\b)"));
+                ownWords.remove(extension);
+                QVERIFY2(englishLeftIn(ownWords).isEmpty(),
+                         qPrintable(QString::fromStdString(entry.name) + QStringLiteral(": ") + chinese));
+                if (entry.namesFile)
+                    QVERIFY2(chinese.contains(QString::fromUtf8(fileName)), qPrintable(chinese));
+            }
+        }
         // A text the translation does not know is shown as it is.
-        QCOMPARE(coreText("Messages", std::string("No such text 1")), QStringLiteral("No such text 1"));
+        QCOMPARE(shown(Message("Messages", "No such text 1")), QStringLiteral("No such text 1"));
     }
 
     // Typing in an open list searches what the list shows: in Chinese, digits still reach an
@@ -341,16 +364,19 @@ private slots:
     // 每节 3.0V; rpm stays. The default marker stays on its option.
     void optionUnitsReadAsChineseRacersWriteThem() {
         LanguageSwitch language(Language::Chinese);
-        std::vector<std::string> options;
+        std::map<std::string, Message> options;
         for (const FieldDescriptor& field : parameterOrder())
-            options.insert(options.end(), field.options.begin(), field.options.end());
+            for (std::size_t i = 0; i < field.options.size(); ++i)
+                options.emplace(field.options[i], field.shownOptions[i]);
         for (const V1FieldDescriptor& field : v1Fields())
-            options.insert(options.end(), field.options.begin(), field.options.end());
+            for (std::size_t i = 0; i < field.options.size(); ++i)
+                options.emplace(field.options[i], field.shownOptions[i]);
         static const QRegularExpression unit(QStringLiteral(R"(deg|\dS\b|V/Cell)"));
-        for (const std::string& option : options) {
-            const QString shown = coreText("Options", option);
-            QVERIFY2(!shown.contains(unit), qPrintable(shown));
-            QCOMPARE(shown.endsWith(QStringLiteral("(*)")), option.ends_with("(*)"));
+        for (const auto& [option, message] : options) {
+            QCOMPARE(english(message), option);
+            const QString text = shown(message);
+            QVERIFY2(!text.contains(unit), qPrintable(text));
+            QCOMPARE(text.endsWith(QStringLiteral("(*)")), option.ends_with("(*)"));
         }
         const std::pair<const char*, const char*> cases[] = {
             {"10deg", "10°"},
@@ -363,7 +389,7 @@ private slots:
             {"Linear(*)", "线性(*)"},
         };
         for (const auto& [english, chinese] : cases)
-            QCOMPARE(coreText("Options", english), QString::fromUtf8(chinese));
+            QCOMPARE(shown(options.at(english)), QString::fromUtf8(chinese));
     }
 
     // One setting, one name: a caption and the help that explains it use the same term, and the
@@ -385,14 +411,14 @@ private slots:
                 continue;
             QCOMPARE(coreText("V1Settings", field.label),
                      coreText("Settings", describe(&EscSettings::cutoffVoltage).label));
-            QCOMPARE(coreText("Options", field.options.back()), coreText("Options", "Disable"));
+            QCOMPARE(shown(field.shownOptions.back()), coreText("Options", "Disable"));
         }
         // The presets are classes: the modified class beside the stock ones.
         QVERIFY(coreText("Options", "Modify").endsWith(QStringLiteral("组")));
         QVERIFY(coreText("Options", "Stock 17.5T").contains(QStringLiteral("组")));
         // Chinese writes its own ellipsis.
-        for (const char* progress : {"Transferring.. 42% done.", "Data Transferring.. 42% done."})
-            QVERIFY2(!coreText("Messages", progress).contains(QStringLiteral("..")), progress);
+        for (const Message& progress : {transferringText(42), dataTransferringText(42)})
+            QVERIFY2(!shown(progress).contains(QStringLiteral("..")), english(progress).c_str());
     }
 
 private:

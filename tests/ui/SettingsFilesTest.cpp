@@ -171,7 +171,7 @@ private slots:
                  buildSettingsFile(raced, racedCurves[0], racedCurves[1], racedCurves[2]));
         const SettingsJsonResult copy =
             readSettingsJson((folder + QStringLiteral("/track.json")).toStdString());
-        QVERIFY2(copy.ok(), copy.error.c_str());
+        QVERIFY2(copy.ok(), english(copy.error).c_str());
         QCOMPARE(copy.contents->settings, raced);
         QCOMPARE(copy.contents->throttle, racedCurves[2]);
         QCOMPARE(copy.contents->brake, racedCurves[1]);

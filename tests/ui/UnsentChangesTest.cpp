@@ -345,7 +345,7 @@ private slots:
         QVERIFY(dialog && dialog->isVisible());
         QCOMPARE(dialog->list()->count(), 1);
         // APPLY also stores the boost curve the editor makes of a two-point one: it may be listed too.
-        QVERIFY2(dialog->list()->item(0)->text().contains(QStringLiteral("changed by the send (punchRate1")),
+        QVERIFY2(dialog->list()->item(0)->text().contains(QStringLiteral("changed by the send (PUNCH RATE1")),
                  qPrintable(dialog->list()->item(0)->text()));
         for (QPushButton* button : dialog->findChildren<QPushButton*>())
             if (button->text() == QStringLiteral("Load into pages"))

@@ -23,6 +23,10 @@ int fail(int code, const std::string& text) {
     return code;
 }
 
+int fail(int code, const Message& message) {
+    return fail(code, english(message));
+}
+
 SettingsFileContents contentsOf(const AppState& state) {
     SettingsFileContents contents;
     contents.settings = state.settings;
@@ -88,7 +92,7 @@ std::string failureText(const std::optional<OperationResult>& result) {
     if (!result)
         return "the controller did not finish in time";
     if (!result->message.empty())
-        return result->message;
+        return english(result->message);
     switch (result->reason) {
     case FailureReason::Unplugged:
         return "the adaptor was unplugged";

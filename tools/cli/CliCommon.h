@@ -36,6 +36,8 @@ struct CliOptions {
 void say(const CliOptions& options, const std::string& text);
 // "tunerhub-cli: TEXT" on standard error; returns `code`.
 int fail(int code, const std::string& text);
+// The same for a message of the core, in English.
+int fail(int code, const Message& message);
 
 SettingsFileContents contentsOf(const AppState& state);
 

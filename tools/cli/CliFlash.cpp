@@ -34,10 +34,10 @@ FlashOutcome updateOutcome(const std::optional<OperationResult>& result) {
     const std::string device = result->operation == Operation::UpdateLcdBox ? "LCD box" : "controller";
     switch (result->reason) {
     case FailureReason::NotConnected:
-        return {NoController, result->message};
+        return {NoController, english(result->message)};
     case FailureReason::WrongImage: {
         // The refusal names the file and both kinds; on one line, as the command line's errors are.
-        std::string refusal = result->message;
+        std::string refusal = english(result->message);
         std::replace(refusal.begin(), refusal.end(), '\n', ' ');
         if (refusal.ends_with('.'))
             refusal.pop_back();
@@ -58,7 +58,7 @@ FlashOutcome updateOutcome(const std::optional<OperationResult>& result) {
         break;
     }
     return {Refused, std::string("the update failed (") + failureReasonName(result->reason) + ")" +
-                         (result->message.empty() ? "" : ": " + result->message)};
+                         (result->message.empty() ? "" : ": " + english(result->message))};
 }
 
 namespace {

@@ -66,8 +66,7 @@ void CliHost::busyWaitMs(int ms) {
     }
 }
 
-MessageAnswer CliHost::messageBox(const std::string& text, const std::string&, MessageIcon,
-                                  MessageButtons buttons) {
+MessageAnswer CliHost::messageBox(const Message& text, const Message&, MessageIcon, MessageButtons buttons) {
     MessageAnswer answer = MessageAnswer::Ok;
     switch (buttons) {
     case MessageButtons::Ok:
@@ -83,7 +82,7 @@ MessageAnswer CliHost::messageBox(const std::string& text, const std::string&, M
     }
     if (!m_quiet) {
         const bool question = buttons != MessageButtons::Ok;
-        std::fprintf(stderr, "%s%s\n", text.c_str(),
+        std::fprintf(stderr, "%s%s\n", english(text).c_str(),
                      !question ? ""
                      : answer == MessageAnswer::Yes || answer == MessageAnswer::Ok
                          ? " [answered yes: --yes]"
@@ -122,8 +121,8 @@ void CliHost::changed(Changes what) {
     m_lastPercent = percent;
     if (m_terminal) {
         const int filled = std::clamp(percent, 0, 100) * 40 / 100;
-        std::printf("\r%s [%s%s] %3d%%", view.progressCaption.c_str(), std::string(filled, '#').c_str(),
-                    std::string(40 - filled, ' ').c_str(), percent);
+        std::printf("\r%s [%s%s] %3d%%", english(view.progressCaption).c_str(),
+                    std::string(filled, '#').c_str(), std::string(40 - filled, ' ').c_str(), percent);
         std::fflush(stdout);
     } else if (newTenth) {
         std::printf("%d%%\n", percent);

@@ -43,7 +43,7 @@ public:
 
     // EngineHost
     Clock& clock() override { return *this; }
-    MessageAnswer messageBox(const std::string& text, const std::string& caption, MessageIcon icon,
+    MessageAnswer messageBox(const Message& text, const Message& caption, MessageIcon icon,
                              MessageButtons buttons) override;
     void changed(Changes what) override;
     void finished(const OperationResult& result) override { m_results.push_back(result); }

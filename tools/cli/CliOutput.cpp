@@ -46,7 +46,7 @@ std::optional<int> replaceRefusal(const CliOptions& options,
                                  " left as " + (replaced.size() > 1 ? "they are" : "it is") +
                                  "; --force replaces " + (replaced.size() > 1 ? "them" : "it"));
     }
-    std::fprintf(stderr, "%s [y/N] ", replaceQuestion(replaced).c_str());
+    std::fprintf(stderr, "%s [y/N] ", english(replaceQuestion(replaced)).c_str());
     std::fflush(stderr);
     std::string answer;
     std::getline(std::cin, answer);

@@ -29,12 +29,12 @@ int list(const CliOptions& options) {
         link.setAccessFix(cliAccessFix());
         link.setAdaptorPath(path);
         const bool opened = link.openAdaptor();
-        const std::optional<std::string> refusal = link.takeOpenProblem();
+        const std::optional<Message> refusal = link.takeOpenProblem();
         link.closeAdaptor();
         std::printf("%s  %s\n", path.c_str(), opened ? "can be opened" : "cannot be opened");
         if (!opened) {
             if (refusal)
-                std::printf("  %s\n", refusal->c_str());
+                std::printf("  %s\n", english(*refusal).c_str());
             code = NoAdaptor;
         }
     }

@@ -453,25 +453,28 @@ bool CurveEditorModel::falls() const {
     return false;
 }
 
-std::string CurveEditorModel::notice() const {
+Message CurveEditorModel::noticeMessage() const {
     switch (m_refusal) {
     case Refusal::BeyondBoostTiming:
-        return fillIn(
-            TUNERHUB_TEXT("CurveEditor", "Nothing added: no point may lie right of BOOST TIMING, %1."),
-            {std::to_string(std::min<std::uint32_t>(m_settings.boostTiming, 64)) + "\u00B0"});
+        return TUNERHUB_MESSAGE("CurveEditor", "Nothing added: no point may lie right of BOOST TIMING, %1.")
+            .arg(std::to_string(std::min<std::uint32_t>(m_settings.boostTiming, 64)) + "\u00B0");
     case Refusal::NoBoostTiming:
-        return TUNERHUB_TEXT("CurveEditor",
-                             "Nothing added: BOOST TIMING is 0\u00B0, so there is no boost to shape.");
+        return TUNERHUB_MESSAGE("CurveEditor",
+                                "Nothing added: BOOST TIMING is 0\u00B0, so there is no boost to shape.");
     case Refusal::CurveFull:
-        return TUNERHUB_TEXT("CurveEditor", "Nothing added: a curve holds at most 40 points.");
+        return TUNERHUB_MESSAGE("CurveEditor", "Nothing added: a curve holds at most 40 points.");
     case Refusal::None:
         break;
     }
     if (!falls())
         return {};
     if (m_kind == CurveKind::Brake)
-        return TUNERHUB_TEXT("CurveEditor", "The curve falls: there, more brake gives less braking.");
-    return TUNERHUB_TEXT("CurveEditor", "The curve falls: there, more throttle gives less power.");
+        return TUNERHUB_MESSAGE("CurveEditor", "The curve falls: there, more brake gives less braking.");
+    return TUNERHUB_MESSAGE("CurveEditor", "The curve falls: there, more throttle gives less power.");
+}
+
+std::string CurveEditorModel::notice() const {
+    return english(noticeMessage());
 }
 
 std::string CurveEditorModel::pointReadout() const {
@@ -484,13 +487,17 @@ std::string CurveEditorModel::pointReadout() const {
     return text;
 }
 
-std::string CurveEditorModel::countReadout() const {
+Message CurveEditorModel::countReadoutMessage() const {
     char count[16];
     std::snprintf(count, sizeof count, "%.2d", static_cast<int>(m_pointCount));
-    return fillIn(TUNERHUB_TEXT("CurveEditor", "total: %1"), {count});
+    return TUNERHUB_MESSAGE("CurveEditor", "total: %1").arg(std::string(count));
 }
 
-std::string CurveEditorModel::describePoints() const {
+std::string CurveEditorModel::countReadout() const {
+    return english(countReadoutMessage());
+}
+
+Message CurveEditorModel::pointsMessage() const {
     std::string points;
     for (std::uint32_t i = 0; i < m_pointCount; ++i)
         points += (i == 0 ? "(" : ", (") +
@@ -499,9 +506,15 @@ std::string CurveEditorModel::describePoints() const {
                        : std::to_string(m_points[i].x) + ", " + std::to_string(m_points[i].y)) +
                   ")";
     if (m_selectedPoint < m_pointCount)
-        return fillIn(TUNERHUB_TEXT("CurveEditor", "%1 points: %2. Point %3 is selected."),
-                      {std::to_string(m_pointCount), points, std::to_string(m_selectedPoint + 1)});
-    return fillIn(TUNERHUB_TEXT("CurveEditor", "%1 points: %2"), {std::to_string(m_pointCount), points});
+        return TUNERHUB_MESSAGE("CurveEditor", "%1 points: %2. Point %3 is selected.")
+            .arg(m_pointCount)
+            .arg(points)
+            .arg(m_selectedPoint + 1);
+    return TUNERHUB_MESSAGE("CurveEditor", "%1 points: %2").arg(m_pointCount).arg(points);
+}
+
+std::string CurveEditorModel::describePoints() const {
+    return english(pointsMessage());
 }
 
 CurveEditorState CurveEditorModel::state() const {

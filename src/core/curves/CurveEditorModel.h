@@ -5,6 +5,7 @@
 #include "core/model/CurveKind.h"
 #include "core/model/CurveSampling.h"
 #include "core/model/EscSettings.h"
+#include "core/state/Message.h"
 #include "core/state/PageState.h"
 
 #include <array>
@@ -120,7 +121,8 @@ public:
     bool falls() const;
     // What the editor says under its readouts: why the last press added nothing, or that the
     // curve falls; empty when there is nothing to say.
-    std::string notice() const;
+    Message noticeMessage() const;
+    std::string notice() const; // in English
 
     std::uint32_t pointCount() const { return m_pointCount; }
     std::uint32_t savedPointCount() const { return m_savedPointCount; }
@@ -131,10 +133,12 @@ public:
     // The selected point in the axes' units: "x:%0.2d,y:%0.2d" in percent, and for the boost curve
     // degrees and rpm ("32°,20000rpm"; "8.3°" for a position between two whole degrees).
     std::string pointReadout() const;
+    Message countReadoutMessage() const;
     std::string countReadout() const; // "total: %0.2d"
     // The curve as text for screen readers, in the axes' units: every point and which one is
     // selected.
-    std::string describePoints() const;
+    Message pointsMessage() const;
+    std::string describePoints() const; // in English
 
     // Where the editor stands in its handshake with its page.
     CurveEditorState state() const;

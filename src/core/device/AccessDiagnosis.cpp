@@ -24,21 +24,20 @@ bool containsAny(const std::string& text, std::initializer_list<std::string_view
                        [&](std::string_view word) { return text.find(word) != std::string::npos; });
 }
 
-std::string accessFix(const AccessDiagnosis::Fix& fix) {
+Message accessFix(const AccessDiagnosis::Fix& fix) {
     if (!fix.installedRule.empty())
-        return fillIn(TUNERHUB_TEXT("Messages",
-                                    "Its access rule is installed at %1. Unplug the adaptor and plug "
-                                    "it in again so that the rule applies to it."),
-                      {fix.installedRule});
+        return TUNERHUB_MESSAGE("Messages", "Its access rule is installed at %1. Unplug the adaptor and plug "
+                                            "it in again so that the rule applies to it.")
+            .arg(fix.installedRule);
     if (!fix.installCommand.empty())
-        return fillIn(TUNERHUB_TEXT("Messages",
-                                    "To give access, run this command once:\n    %1\nthen unplug the "
-                                    "adaptor and plug it in again."),
-                      {fix.installCommand});
-    return TUNERHUB_TEXT("Messages",
-                         "To give access, install a udev rule that tags the adaptor's hidraw node "
-                         "(USB vendor 10c4, product 8468) with TAG+=\"uaccess\", then unplug the "
-                         "adaptor and plug it in again.");
+        return TUNERHUB_MESSAGE("Messages", "To give access, run this command once:\n    %1\nthen unplug the "
+                                            "adaptor and plug it in again.")
+            .arg(fix.installCommand);
+    return Message("Messages",
+                   TUNERHUB_TEXT("Messages",
+                                 "To give access, install a udev rule that tags the adaptor's hidraw node "
+                                 "(USB vendor 10c4, product 8468) with TAG+=\"uaccess\", then unplug the "
+                                 "adaptor and plug it in again."));
 }
 
 } // namespace
@@ -72,29 +71,34 @@ OpenRefusal AccessDiagnosis::classify(const HidOpenError& error) {
     return OpenRefusal::Other;
 }
 
-std::string AccessDiagnosis::message(const std::string& node, const HidOpenError& error, const Fix& fix) {
+Message AccessDiagnosis::message(const std::string& node, const HidOpenError& error, const Fix& fix) {
     switch (classify(error)) {
     case OpenRefusal::AccessDenied:
-        return fillIn(TUNERHUB_TEXT("Messages",
-                                    "The USB adaptor is plugged in at %1, but it is not accessible to "
-                                    "this user (permission denied).\n\n%2\n\n%3"),
-                      {node, accessFix(fix), kKeepsTrying});
+        return TUNERHUB_MESSAGE("Messages",
+                                "The USB adaptor is plugged in at %1, but it is not accessible to "
+                                "this user (permission denied).\n\n%2\n\n%3")
+            .arg(node)
+            .arg(accessFix(fix))
+            .arg(Message("Messages", kKeepsTrying));
     case OpenRefusal::Busy:
-        return fillIn(TUNERHUB_TEXT("Messages",
-                                    "The USB adaptor at %1 is busy: another program is using it. Close that "
-                                    "program. %2"),
-                      {node, kKeepsTrying});
+        return TUNERHUB_MESSAGE("Messages",
+                                "The USB adaptor at %1 is busy: another program is using it. Close that "
+                                "program. %2")
+            .arg(node)
+            .arg(Message("Messages", kKeepsTrying));
     case OpenRefusal::Gone:
-        return fillIn(TUNERHUB_TEXT("Messages",
-                                    "The USB adaptor at %1 went away while it was being opened. Check "
-                                    "its cable and plug it in again."),
-                      {node});
+        return TUNERHUB_MESSAGE("Messages",
+                                "The USB adaptor at %1 went away while it was being opened. Check "
+                                "its cable and plug it in again.")
+            .arg(node);
     case OpenRefusal::Other: {
-        const std::string reason = error.text.empty() ? fillIn(TUNERHUB_TEXT("Messages", "system error %1"),
-                                                               {std::to_string(error.errorNumber)})
-                                                      : error.text;
-        return fillIn(TUNERHUB_TEXT("Messages", "The USB adaptor at %1 could not be opened: %2. %3"),
-                      {node, reason, kKeepsTrying});
+        Message reason = error.text.empty()
+                             ? TUNERHUB_MESSAGE("Messages", "system error %1").arg(error.errorNumber)
+                             : Message::plain(error.text);
+        return TUNERHUB_MESSAGE("Messages", "The USB adaptor at %1 could not be opened: %2. %3")
+            .arg(node)
+            .arg(reason)
+            .arg(Message("Messages", kKeepsTrying));
     }
     case OpenRefusal::Unexplained:
         break;
@@ -102,7 +106,7 @@ std::string AccessDiagnosis::message(const std::string& node, const HidOpenError
     return {};
 }
 
-std::optional<std::string> AccessDiagnosis::openRefused(const std::string& node, const HidOpenError& error) {
+std::optional<Message> AccessDiagnosis::openRefused(const std::string& node, const HidOpenError& error) {
     const OpenRefusal refusal = classify(error);
     if (refusal == OpenRefusal::Unexplained)
         return std::nullopt;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/device/HidTransport.h"
+#include "core/state/Message.h"
 
 #include <optional>
 #include <string>
@@ -30,13 +31,13 @@ public:
 
     static OpenRefusal classify(const HidOpenError& error);
     // The message for a refusal of node; empty for an unexplained one.
-    static std::string message(const std::string& node, const HidOpenError& error, const Fix& fix);
+    static Message message(const std::string& node, const HidOpenError& error, const Fix& fix);
 
     void setFix(Fix fix) { m_fix = std::move(fix); }
     const Fix& fix() const { return m_fix; }
 
     // The open of node was refused: the message when this is news for the current plug-in.
-    std::optional<std::string> openRefused(const std::string& node, const HidOpenError& error);
+    std::optional<Message> openRefused(const std::string& node, const HidOpenError& error);
     // The adaptor opened or left the list: the next refusal is news again.
     void clear();
 

@@ -116,11 +116,12 @@ bool HidLink::claimAdaptor(std::uint32_t index) {
     return false;
 }
 
-std::string HidLink::heldElsewhereText(const std::string& adaptorPath, const std::string& holder) {
-    return fillIn(TUNERHUB_TEXT("Messages", "The adaptor %1 is in use by %2. One program at a time can "
-                                            "talk to an adaptor: close the other one, and this one "
-                                            "connects as soon as the adaptor is free."),
-                  {adaptorPath, holder});
+Message HidLink::heldElsewhereText(const std::string& adaptorPath, const std::string& holder) {
+    return TUNERHUB_MESSAGE("Messages", "The adaptor %1 is in use by %2. One program at a time can "
+                                        "talk to an adaptor: close the other one, and this one "
+                                        "connects as soon as the adaptor is free.")
+        .arg(adaptorPath)
+        .arg(holder);
 }
 
 bool HidLink::sendPayload(std::span<const std::uint8_t> bytes) {

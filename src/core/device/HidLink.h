@@ -5,6 +5,7 @@
 #include "core/device/DeviceNotificationSource.h"
 #include "core/device/HidDeviceHandle.h"
 #include "core/device/HidDeviceLibrary.h"
+#include "core/state/Message.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -53,7 +54,7 @@ public:
     // the adaptor took it; a device that refused it is left open and closed by the next try.
     bool openAdaptor();
     // After a failed try: what to tell the user about a refused open, once per plug-in; then empty.
-    std::optional<std::string> takeOpenProblem() { return std::exchange(m_openProblem, std::nullopt); }
+    std::optional<Message> takeOpenProblem() { return std::exchange(m_openProblem, std::nullopt); }
 
     // True when every byte went out; no bytes send no report and succeed.
     bool sendPayload(std::span<const std::uint8_t> bytes);
@@ -99,7 +100,7 @@ public:
     // Who holds the adaptor, when the last open try found another program holding it.
     const std::optional<std::string>& heldElsewhere() const { return m_heldElsewhere; }
     // The message for a refusal by the lock: which adaptor, who holds it, what to do.
-    static std::string heldElsewhereText(const std::string& adaptorPath, const std::string& holder);
+    static Message heldElsewhereText(const std::string& adaptorPath, const std::string& holder);
 
 private:
     // The lock for the adaptor at `index` in the device list, when one is given; false when another
@@ -112,7 +113,7 @@ private:
     std::string m_adaptorPath;
     DeviceNotificationSource* m_deviceNotification = nullptr;
     AccessDiagnosis m_accessDiagnosis;
-    std::optional<std::string> m_openProblem;
+    std::optional<Message> m_openProblem;
     AdaptorLock* m_lock = nullptr;
     bool m_lockRefusalTold = true;
     std::optional<std::string> m_heldElsewhere;

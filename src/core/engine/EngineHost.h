@@ -3,6 +3,7 @@
 #include "core/engine/Changes.h"
 #include "core/engine/Clock.h"
 #include "core/engine/OperationResult.h"
+#include "core/state/Message.h"
 
 #include <string>
 
@@ -22,7 +23,7 @@ public:
 
     virtual Clock& clock() = 0;
     // Tells (Ok) or asks the user. Timers that run keep ticking while a window's box is open.
-    virtual MessageAnswer messageBox(const std::string& text, const std::string& caption, MessageIcon icon,
+    virtual MessageAnswer messageBox(const Message& text, const Message& caption, MessageIcon icon,
                                      MessageButtons buttons) = 0;
     // The state behind `what` changed; the front end shows it anew.
     virtual void changed(Changes what) = 0;

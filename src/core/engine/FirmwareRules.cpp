@@ -29,18 +29,22 @@ constexpr const char* kAnyBlockKindText = TUNERHUB_TEXT("Messages", "a block ima
 
 // Why a file of another kind than `kind` must not be sent as one, whatever its size says: a
 // block image that is really record text (or the other way round) would go out as garbage.
-std::optional<std::string> kindProblem(FirmwareKind kind, const std::filesystem::path& path,
-                                       std::span<const std::uint8_t> bytes) {
+std::optional<Message> kindProblem(FirmwareKind kind, const std::filesystem::path& path,
+                                   std::span<const std::uint8_t> bytes) {
     const FirmwareContent content = firmwareContentOf(bytes);
     if (isBlockKind(kind) && content == FirmwareContent::HexText)
-        return fillIn(TUNERHUB_TEXT("Messages",
-                                    "\"%1\" looks like %2: it holds hexadecimal text. This device takes %3."),
-                      {path.string(), kindText(FirmwareKind::Xup), kindText(kind)});
+        return TUNERHUB_MESSAGE("Messages",
+                                "\"%1\" looks like %2: it holds hexadecimal text. This device takes %3.")
+            .arg(path.string())
+            .arg(Message("Messages", kindText(FirmwareKind::Xup)))
+            .arg(Message("Messages", kindText(kind)));
     if (!isBlockKind(kind) && content == FirmwareContent::Binary)
-        return fillIn(
-            TUNERHUB_TEXT("Messages",
-                          "\"%1\" looks like %2: it holds bytes that are not text. This device takes %3."),
-            {path.string(), kAnyBlockKindText, kindText(kind)});
+        return TUNERHUB_MESSAGE(
+                   "Messages",
+                   "\"%1\" looks like %2: it holds bytes that are not text. This device takes %3.")
+            .arg(path.string())
+            .arg(Message("Messages", kAnyBlockKindText))
+            .arg(Message("Messages", kindText(kind)));
     return std::nullopt;
 }
 
@@ -69,37 +73,38 @@ bool backupBeforeUpdate(const ConnectionState& connection) {
            connection.deviceKind == DeviceKind::Current && connection.settingsRead;
 }
 
-std::optional<std::string> updateBlocker(const ConnectionState& connection, Operation update) {
+std::optional<Message> updateBlocker(const ConnectionState& connection, Operation update) {
     if (update == Operation::UpdateLcdBox)
         return connection.lcdBoxMode && connection.linkType == LinkType::HidAdaptor
                    ? std::nullopt
-                   : std::optional<std::string>(kNoLcdBoxText);
-    return !connection.lcdBoxMode && connection.connected() ? std::nullopt
-                                                            : std::optional<std::string>(kNoControllerText);
+                   : std::optional<Message>(Message("Messages", kNoLcdBoxText));
+    return !connection.lcdBoxMode && connection.connected()
+               ? std::nullopt
+               : std::optional<Message>(Message("Messages", kNoControllerText));
 }
 
 CheckedFirmware loadCheckedFirmware(FirmwareKind kind, const std::filesystem::path& path) {
     if (const std::optional<FirmwareKind> named = firmwareKindNamed(path); named && *named != kind)
-        return {std::nullopt,
-                fillIn(TUNERHUB_TEXT("Messages", "\"%1\" is named as %2, but this device takes %3."),
-                       {path.string(), kindText(*named), kindText(kind)})};
+        return {std::nullopt, TUNERHUB_MESSAGE("Messages", "\"%1\" is named as %2, but this device takes %3.")
+                                  .arg(path.string())
+                                  .arg(Message("Messages", kindText(*named)))
+                                  .arg(Message("Messages", kindText(kind)))};
     const FileReadResult read = readFirmwareFile(kind, path);
     if (read.ok())
-        if (std::optional<std::string> problem = kindProblem(kind, path, read.bytes))
+        if (std::optional<Message> problem = kindProblem(kind, path, read.bytes))
             return {std::nullopt, std::move(*problem)};
     FirmwareLoadResult load = decodeFirmwareFile(kind, path, read);
     if (load.ok())
-        if (const std::optional<std::string> problem =
-                blockLengthProblem(kind, path.string(), load.image.size()))
+        if (const std::optional<Message> problem = blockLengthProblem(kind, path.string(), load.image.size()))
             load.error = *problem;
     if (!load.ok())
         return {std::nullopt, load.error};
     return {FirmwareImage{kind, std::move(load.image)}, {}};
 }
 
-std::string firmwareRefusedText(const std::string& error) {
+Message firmwareRefusedText(const Message& error) {
     // Flashing a misread image could leave the device unusable: nothing is sent.
-    return fillIn(TUNERHUB_TEXT("Messages", "The firmware was not sent to the device.\n%1"), {error});
+    return TUNERHUB_MESSAGE("Messages", "The firmware was not sent to the device.\n%1").arg(error);
 }
 
 } // namespace tunerhub

@@ -46,7 +46,7 @@ bool backupBeforeUpdate(const ConnectionState& connection);
 
 // Why `update` (UpdateController or UpdateLcdBox) cannot start now, or nothing when it can: the
 // device it is for must be there.
-std::optional<std::string> updateBlocker(const ConnectionState& connection, Operation update);
+std::optional<Message> updateBlocker(const ConnectionState& connection, Operation update);
 
 // An image ready to send, of the kind it was loaded as.
 struct FirmwareImage {
@@ -61,11 +61,11 @@ struct FirmwareImage {
 // the file is.
 struct CheckedFirmware {
     std::optional<FirmwareImage> image;
-    std::string error;
+    Message error;
 };
 CheckedFirmware loadCheckedFirmware(FirmwareKind kind, const std::filesystem::path& path);
 
 // The message a refused image gets before anything is sent.
-std::string firmwareRefusedText(const std::string& error);
+Message firmwareRefusedText(const Message& error);
 
 } // namespace tunerhub

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/state/Message.h"
+
 #include <string>
 
 namespace tunerhub {
@@ -33,7 +35,7 @@ struct OperationResult {
     bool done = false;
     FailureReason reason = FailureReason::None;
     // What the user is told; empty when there is nothing to say (or it was said before).
-    std::string message;
+    Message message;
     // A firmware update: how much of its image the device acknowledged, in percent.
     int percent = 0;
 };

@@ -1,19 +1,17 @@
 #include "core/engine/ProgressText.h"
 
-#include "core/state/Translatable.h"
-
 namespace tunerhub {
 
 int percentOf(std::uint64_t position, std::uint64_t maximum) {
     return maximum == 0 ? 0 : static_cast<int>(position * 100 / maximum);
 }
 
-std::string transferringText(int percent) {
-    return fillIn(TUNERHUB_TEXT("Messages", "Transferring.. %1% done."), {std::to_string(percent)});
+Message transferringText(int percent) {
+    return TUNERHUB_MESSAGE("Messages", "Transferring.. %1% done.").arg(percent);
 }
 
-std::string dataTransferringText(int percent) {
-    return fillIn(TUNERHUB_TEXT("Messages", "Data Transferring.. %1% done."), {std::to_string(percent)});
+Message dataTransferringText(int percent) {
+    return TUNERHUB_MESSAGE("Messages", "Data Transferring.. %1% done.").arg(percent);
 }
 
 } // namespace tunerhub

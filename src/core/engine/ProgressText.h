@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/state/Message.h"
+
 #include <cstdint>
 #include <string>
 
@@ -9,8 +11,8 @@ namespace tunerhub {
 int percentOf(std::uint64_t position, std::uint64_t maximum);
 
 // The progress window's caption while bytes go out, e.g. "Transferring.. 42% done."
-std::string transferringText(int percent);
+Message transferringText(int percent);
 // The LCD box update's caption, e.g. "Data Transferring.. 42% done."
-std::string dataTransferringText(int percent);
+Message dataTransferringText(int percent);
 
 } // namespace tunerhub

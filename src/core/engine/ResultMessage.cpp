@@ -16,14 +16,15 @@ std::optional<ResultMessage> resultMessage(const OperationResult& result) {
     if (result.message.empty())
         return std::nullopt;
     if (!result.done)
-        return ResultMessage{result.message, kApplicationTitle, MessageIcon::Warning};
+        return ResultMessage{result.message, Message::plain(kApplicationTitle), MessageIcon::Warning};
     switch (result.operation) {
     case Operation::UpdateLcdBox:
-        return ResultMessage{result.message, kLcdUpdateCaption, MessageIcon::None};
+        return ResultMessage{result.message, Message("Messages", kLcdUpdateCaption), MessageIcon::None};
     case Operation::UpdateController:
-        return ResultMessage{result.message, kControllerUpdateCaption, MessageIcon::None};
+        return ResultMessage{result.message, Message("Messages", kControllerUpdateCaption),
+                             MessageIcon::None};
     default:
-        return ResultMessage{result.message, kApplicationTitle, MessageIcon::None};
+        return ResultMessage{result.message, Message::plain(kApplicationTitle), MessageIcon::None};
     }
 }
 

@@ -11,8 +11,8 @@ namespace tunerhub {
 // How the window tells the user of an operation's end: a finished update in a plain box of its
 // own, a failure as a warning. Nothing when the result carries no message.
 struct ResultMessage {
-    std::string text;
-    std::string caption;
+    Message text;
+    Message caption;
     MessageIcon icon = MessageIcon::None;
 };
 

@@ -17,7 +17,7 @@ void RunLogKeeper::keepIn(const std::filesystem::path& file, Now now) {
     m_entries = std::move(read.entries);
     m_warnings = std::move(read.warnings);
     if (!read.error.empty())
-        m_warnings.push_back(read.error);
+        m_warnings.push_back(english(read.error));
 }
 
 bool RunLogKeeper::readCompleted(const AppState& state) {
@@ -32,7 +32,7 @@ bool RunLogKeeper::readCompleted(const AppState& state) {
     m_warnings = std::move(added.history.warnings);
     if (!added.error.empty()) {
         // The runs shown stay as they were; the read itself is not affected.
-        m_warnings.push_back("the run was not kept in the run log: " + added.error);
+        m_warnings.push_back("the run was not kept in the run log: " + english(added.error));
         return false;
     }
     m_entries = std::move(added.history.entries);

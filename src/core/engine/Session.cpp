@@ -61,8 +61,8 @@ void Session::start(const std::string& adaptorPath) {
     // The V1 screen starts with the defaults, and says so with a beep.
     m_state.v1 = v1Defaults();
     enterStartUpState(m_state.connection, m_state.pages);
-    m_state.view.progressCaption = kCaptionRead;
-    setV1Status(m_state, m_host, kV1StatusDefaultOk);
+    m_state.view.progressCaption = Message("Messages", kCaptionRead);
+    setV1Status(m_state, m_host, Message("Messages", kV1StatusDefaultOk));
     m_host.changed(Change::Outcome);
 
     m_link.setAdaptorPath(adaptorPath.empty() ? m_link.listAdaptorPath() : adaptorPath);
@@ -242,8 +242,8 @@ void Session::afterRead() {
     Clock& clock = m_host.clock();
     clock.stopTimer(TimerId::Transfer);
     const MessageAnswer answer =
-        m_host.messageBox(fillIn(kChangedElsewhereText, {unsentChangesText(count)}), kApplicationTitle,
-                          MessageIcon::Warning, MessageButtons::YesNo);
+        m_host.messageBox(Message("Messages", kChangedElsewhereText).arg(unsentChangesText(count)),
+                          Message::plain(kApplicationTitle), MessageIcon::Warning, MessageButtons::YesNo);
     clock.startTimer(TimerId::Transfer, kTransferPeriodMs);
     if (answer == MessageAnswer::No)
         discardUnsent();
@@ -257,15 +257,16 @@ bool Session::keepHistory(const ControllerSetUp& sent) {
     if (setUpDifferences(*held, sent).empty())
         return true;
     const BackupResult kept = m_backupFolder.empty()
-                                  ? BackupResult{{}, {}, kNoFolderText}
+                                  ? BackupResult{{}, {}, Message("Messages", kNoFolderText)}
                                   : writeSetUpHistory(m_backupFolder, contentsOf(*held), std::time(nullptr));
     if (kept.ok())
         return true;
-    return m_host.messageBox(fillIn(kNoHistoryText, {kept.error}), kApplicationTitle, MessageIcon::Warning,
+    return m_host.messageBox(Message("Messages", kNoHistoryText).arg(kept.error),
+                             Message::plain(kApplicationTitle), MessageIcon::Warning,
                              MessageButtons::YesNo) == MessageAnswer::Yes;
 }
 
-void Session::refuse(Operation operation, FailureReason reason, const std::string& message) {
+void Session::refuse(Operation operation, FailureReason reason, const Message& message) {
     m_host.finished(OperationResult{operation, false, reason, message});
 }
 
@@ -281,7 +282,7 @@ void Session::sendEdit(Operation operation) {
 
 void Session::send() {
     if (m_document.isOpen() && !controllerAnswers()) {
-        refuse(Operation::Send, FailureReason::NotConnected, kNoControllerText);
+        refuse(Operation::Send, FailureReason::NotConnected, Message("Messages", kNoControllerText));
         return;
     }
     if (!keepHistory(m_state.setUp())) {
@@ -327,7 +328,7 @@ void Session::resetToDefaults() {
         }
         m_state.settings.appliedProfile = m_state.settings.profile;
         m_host.changed(Change::SetUp | Change::Edit);
-        setV1Status(m_state, m_host, kV1StatusSending);
+        setV1Status(m_state, m_host, Message("Messages", kV1StatusSending));
         sendEdit(Operation::ResetDefaults);
         // The command starts the send a second time: the first pair goes out again, and the
         // operation goes on.
@@ -338,9 +339,9 @@ void Session::resetToDefaults() {
         const std::uint32_t subtype = m_state.v1.v1Subtype;
         m_state.v1 = v1Defaults();
         m_state.v1.v1Subtype = subtype;
-        setV1Status(m_state, m_host, kV1StatusDefaultOk);
+        setV1Status(m_state, m_host, Message("Messages", kV1StatusDefaultOk));
         m_host.changed(Change::V1Values | Change::Edit | Change::Outcome);
-        setV1Status(m_state, m_host, kV1StatusSending);
+        setV1Status(m_state, m_host, Message("Messages", kV1StatusSending));
         connection.progressPosition = 0;
         connection.transferBusy = true;
         connection.sendStarted = true;
@@ -386,7 +387,7 @@ void Session::read() {
         m_host.changed(Change::Operation);
         refuse(Operation::Read, FailureReason::NotConnected);
     }
-    setV1Status(m_state, m_host, kV1StatusReading);
+    setV1Status(m_state, m_host, Message("Messages", kV1StatusReading));
 }
 
 void Session::sendV1() {
@@ -395,9 +396,9 @@ void Session::sendV1() {
     connection.sendStarted = true;
     connection.progressMaximum = kProgressMaximumIdle;
     if (connection.linkType == LinkType::HidAdaptor) {
-        setV1Status(m_state, m_host, kV1StatusSending);
+        setV1Status(m_state, m_host, Message("Messages", kV1StatusSending));
         m_engine.sendV1Settings(m_state.v1);
-        setV1Status(m_state, m_host, kV1StatusSending);
+        setV1Status(m_state, m_host, Message("Messages", kV1StatusSending));
         return;
     }
     showProgress(m_state, m_host, false);
@@ -409,14 +410,14 @@ void Session::sendV1() {
     // The serial way would start with the frame's first pair, the running mode.
     const std::vector<std::uint8_t> frame = buildV1Frame(m_state.v1);
     m_serial.serialPairSend(frame[0], frame[1]);
-    setV1Status(m_state, m_host, kV1StatusSending);
+    setV1Status(m_state, m_host, Message("Messages", kV1StatusSending));
     refuse(Operation::SendV1, FailureReason::NotConnected);
 }
 
 void Session::update(const std::filesystem::path& path, bool backup) {
     const ConnectionState& connection = m_state.connection;
     const Operation operation = connection.lcdBoxMode ? Operation::UpdateLcdBox : Operation::UpdateController;
-    if (const std::optional<std::string> blocker = updateBlocker(connection, operation)) {
+    if (const std::optional<Message> blocker = updateBlocker(connection, operation)) {
         refuse(operation, FailureReason::NotConnected, *blocker);
         return;
     }
@@ -430,14 +431,15 @@ void Session::update(const std::filesystem::path& path, bool backup) {
     if (backup && backupBeforeUpdate(connection)) {
         const ControllerSetUp held = m_state.controller.setUp().value_or(m_state.setUp());
         const BackupResult saved = m_backupFolder.empty()
-                                       ? BackupResult{{}, {}, kNoFolderText}
+                                       ? BackupResult{{}, {}, Message("Messages", kNoFolderText)}
                                        : writeSettingsBackup(m_backupFolder, contentsOf(held),
                                                              m_state.view.softwareText, std::time(nullptr));
         if (saved.ok()) {
-            m_host.messageBox(fillIn(kBackupSavedText, {saved.dataPath.string()}), kApplicationTitle,
-                              MessageIcon::None, MessageButtons::Ok);
-        } else if (m_host.messageBox(fillIn(kNoBackupText, {saved.error}), kApplicationTitle,
-                                     MessageIcon::Warning, MessageButtons::YesNo) != MessageAnswer::Yes) {
+            m_host.messageBox(Message("Messages", kBackupSavedText).arg(saved.dataPath.string()),
+                              Message::plain(kApplicationTitle), MessageIcon::None, MessageButtons::Ok);
+        } else if (m_host.messageBox(Message("Messages", kNoBackupText).arg(saved.error),
+                                     Message::plain(kApplicationTitle), MessageIcon::Warning,
+                                     MessageButtons::YesNo) != MessageAnswer::Yes) {
             refuse(operation, FailureReason::Declined);
             return;
         }

@@ -107,14 +107,14 @@ public:
     // Opens a settings file of either generation into the edit, nothing sent. A file that is
     // refused (or that the connected controller could not take) changes nothing: the error says
     // why; empty on success.
-    std::string openDocument(const std::filesystem::path& path);
+    Message openDocument(const std::filesystem::path& path);
     // A new set-up: the factory settings and straight curves, or `preset` over them.
     void newDocument(std::optional<std::uint32_t> preset = std::nullopt);
     // Saves the edit as the document at `path`, or at its own path when `path` is empty: a current
     // set-up as NAME.DATA with its readable copy NAME.json (the notes in it), a first-generation
     // one as NAME.json. Without a document open, the edit becomes one. The error says why nothing
     // (or not all) was written; empty on success.
-    std::string saveDocument(const std::filesystem::path& path = {});
+    Message saveDocument(const std::filesystem::path& path = {});
     // Where saveDocument(path) writes: the files that may be replaced.
     ExportFiles documentFiles(const std::filesystem::path& path) const;
     void setDocumentNotes(const SetUpNotes& notes);
@@ -191,7 +191,7 @@ private:
     // two are the same. False when no copy could be kept and the racer does not want to go on.
     bool keepHistory(const ControllerSetUp& sent);
     // An operation refused before the engine was asked: it ends here.
-    void refuse(Operation operation, FailureReason reason, const std::string& message = {});
+    void refuse(Operation operation, FailureReason reason, const Message& message = {});
     // A send of the edit as it is now, for `operation`.
     void sendEdit(Operation operation);
     // The first controller read after a document was opened without one: whether the document

@@ -28,15 +28,15 @@ SettingsFileContents contentsOf(const ControllerSetUp& setUp) {
 
 } // namespace
 
-std::string Session::openDocument(const std::filesystem::path& path) {
+Message Session::openDocument(const std::filesystem::path& path) {
     SetUpFile file = readSetUpFile(path);
     if (!file.ok())
         return file.error;
     const ConnectionState& connection = m_state.connection;
     if (controllerAnswers() && connection.deviceKind == DeviceKind::Current && file.v1)
-        return fillIn(kV1FileForCurrentText, {path.filename().string()});
+        return Message("Messages", kV1FileForCurrentText).arg(path.filename().string());
     if (controllerAnswers() && connection.deviceKind == DeviceKind::V1 && file.contents)
-        return fillIn(kCurrentFileForV1Text, {path.filename().string()});
+        return Message("Messages", kCurrentFileForV1Text).arg(path.filename().string());
     if (file.contents) {
         load(*file.contents);
         m_document.open(path, m_state.setUp(), std::move(file.notes));
@@ -74,9 +74,9 @@ ExportFiles Session::documentFiles(const std::filesystem::path& path) const {
     return exportFiles(target);
 }
 
-std::string Session::saveDocument(const std::filesystem::path& path) {
+Message Session::saveDocument(const std::filesystem::path& path) {
     if (path.empty() && m_document.path().empty())
-        return kNoDocumentPathText;
+        return Message("Messages", kNoDocumentPathText);
     const ExportFiles files = documentFiles(path);
     const bool awaits = m_document.m_awaitsController;
     const DocumentMeeting meeting = m_document.m_meeting;

@@ -51,7 +51,7 @@ void TransferEngine::onTimer(TimerId id) {
 void TransferEngine::openAdaptor() {
     // A failed try leaves the reconnect timer running for the next one.
     if (!m_link.openAdaptor()) {
-        if (const std::optional<std::string> problem = m_link.takeOpenProblem())
+        if (const std::optional<Message> problem = m_link.takeOpenProblem())
             reportAdaptorProblem(*problem);
         return;
     }
@@ -70,10 +70,10 @@ void TransferEngine::closeAdaptor() {
     m_link.closeAdaptor();
 }
 
-void TransferEngine::reportAdaptorProblem(const std::string& text) {
+void TransferEngine::reportAdaptorProblem(const Message& text) {
     // Said on standard error too, for users who start the program from a terminal or read its log.
-    std::fprintf(stderr, "tunerhub: %s\n", text.c_str());
-    m_host.messageBox(text, kApplicationTitle, MessageIcon::Warning, MessageButtons::Ok);
+    std::fprintf(stderr, "tunerhub: %s\n", english(text).c_str());
+    m_host.messageBox(text, Message::plain(kApplicationTitle), MessageIcon::Warning, MessageButtons::Ok);
 }
 
 void TransferEngine::changeProfile() {
@@ -133,7 +133,7 @@ void TransferEngine::begin(Operation operation) {
     m_operation = operation;
 }
 
-void TransferEngine::finish(Operation fallback, bool done, FailureReason reason, std::string message) {
+void TransferEngine::finish(Operation fallback, bool done, FailureReason reason, Message message) {
     OperationResult result{m_operation.value_or(fallback), done, reason, std::move(message)};
     if (result.operation == Operation::UpdateController || result.operation == Operation::UpdateLcdBox)
         result.percent = done ? 100 : updatePercent();
@@ -273,7 +273,7 @@ void TransferEngine::failTransfer(FailedTransfer transfer) {
                              : transfer == FailedTransfer::V1Send ? Operation::SendV1
                                                                   : Operation::Send;
     finish(failed, false, FailureReason::NoUsableReply,
-           m_failureTold ? std::string() : transferFailedText(transfer));
+           m_failureTold ? Message() : transferFailedText(transfer));
     m_failureTold = true;
     // Polling goes on: the controller's next answer starts a fresh read.
     startTransferTimer(kTransferPeriodMs);
@@ -346,7 +346,7 @@ void TransferEngine::sendCurrentSettings() {
     startTransferTimer(kTransferPeriodMs);
     connection.progressMaximum = kProgressMaximumTransfer;
     connection.progressPosition = kProgressStart;
-    setProgressCaption(m_state, m_host, kCaptionSend);
+    setProgressCaption(m_state, m_host, Message("Messages", kCaptionSend));
     showProgress(m_state, m_host, true);
     setProgressPercent(m_state, m_host, progressPercent());
     m_host.changed(Change::Progress);

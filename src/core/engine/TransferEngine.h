@@ -155,7 +155,7 @@ private:
     static CurveId curveAt(std::uint8_t curveStep) { return static_cast<CurveId>(curveStep); }
 
     // The adaptor is listed but the system refused to open it: the user learns why and how to fix it.
-    void reportAdaptorProblem(const std::string& text);
+    void reportAdaptorProblem(const Message& text);
 
     // Steps.
     void awaitAdaptor();
@@ -187,7 +187,7 @@ private:
     void begin(Operation operation);
     // The running operation ends; `fallback` names it when none was begun (a read the controller's
     // answer started).
-    void finish(Operation fallback, bool done, FailureReason reason, std::string message = {});
+    void finish(Operation fallback, bool done, FailureReason reason, Message message = {});
     void adaptorWentAway();
     // The adaptor dropped off the bus during an LCD box update; the reconnect ticks look for it.
     void adaptorDroppedOff();

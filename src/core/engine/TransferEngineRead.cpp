@@ -159,7 +159,7 @@ void TransferEngine::readVersion() {
     showIndicators(m_state, true);
     connection.transferBusy = false;
     m_host.changed(Change::Connection | Change::Operation);
-    finish(Operation::Read, false, FailureReason::NoUsableReply, kFailedVersion);
+    finish(Operation::Read, false, FailureReason::NoUsableReply, Message("Messages", kFailedVersion));
     connection.retryCounter = 0;
     startTransferTimer(kTransferPeriodMs);
     sendCommand(Cmd::PollA);
@@ -228,7 +228,7 @@ void TransferEngine::readV1Settings() {
     if (v1ReadDone && m_onV1Read)
         m_onV1Read(m_readV1);
     if (firstRead) {
-        setV1Status(m_state, m_host, kV1StatusReadOk);
+        setV1Status(m_state, m_host, Message("Messages", kV1StatusReadOk));
         m_host.changed(Change::Outcome);
     }
     if (v1ReadDone) {
@@ -245,13 +245,14 @@ void TransferEngine::v1ReadUnanswered() {
     setStep(TransferStep::Poll);
     connection.transferBusy = false;
     m_host.changed(Change::Operation);
-    setV1Status(m_state, m_host, kV1NotReadStatus);
+    setV1Status(m_state, m_host, Message("Messages", kV1NotReadStatus));
     sendCommand(v1PollCommand());
     // A read the racer asked for is always answered; the reads a connection starts by itself are
     // told of once, as they are tried again on every poll answer.
     const bool tell = m_operation == Operation::Read || !m_failureTold;
     m_failureTold = true;
-    finish(Operation::Read, false, FailureReason::NoUsableReply, tell ? kV1NotReadText : std::string());
+    finish(Operation::Read, false, FailureReason::NoUsableReply,
+           tell ? Message("Messages", kV1NotReadText) : Message());
 }
 
 void TransferEngine::readCurrentSettings() {
@@ -400,14 +401,15 @@ void TransferEngine::readStartsOver() {
     if (++m_readRestarts != kReadRestartsTold)
         return;
     m_host.clock().stopTimer(TimerId::Transfer);
-    m_host.messageBox(readRestartsText(), kApplicationTitle, MessageIcon::Warning, MessageButtons::Ok);
+    m_host.messageBox(readRestartsText(), Message::plain(kApplicationTitle), MessageIcon::Warning,
+                      MessageButtons::Ok);
     startTransferTimer(m_transferPeriodMs);
 }
 
 void TransferEngine::tellResetCurves() {
     // The next Apply would write the straight line over the controller's own curve: say so.
     m_host.clock().stopTimer(TimerId::Transfer);
-    m_host.messageBox(curvesResetText(m_resetCurves), kApplicationTitle, MessageIcon::Warning,
+    m_host.messageBox(curvesResetText(m_resetCurves), Message::plain(kApplicationTitle), MessageIcon::Warning,
                       MessageButtons::Ok);
     m_resetCurves.clear();
     startTransferTimer(kTransferPeriodMs);

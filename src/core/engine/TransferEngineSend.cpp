@@ -59,7 +59,7 @@ void TransferEngine::settingsAck() {
     m_host.changed(Change::Operation);
     m_state.controller.rememberV1(m_sendingV1);
     m_host.changed(Change::ControllerCopy);
-    setV1Status(m_state, m_host, kV1StatusSendOk);
+    setV1Status(m_state, m_host, Message("Messages", kV1StatusSendOk));
     m_host.changed(Change::Outcome);
     finish(Operation::SendV1, true, FailureReason::None);
     m_host.clock().sleepMs(kV1SendCloseWaitMs);

@@ -32,13 +32,14 @@ constexpr std::size_t kRecordHeaderSize = 2;
 void TransferEngine::updateFirmware(Operation operation, const FirmwareImage& image) {
     begin(operation);
     ConnectionState& connection = m_state.connection;
-    if (const std::optional<std::string> blocker = updateBlocker(connection, operation)) {
+    if (const std::optional<Message> blocker = updateBlocker(connection, operation)) {
         finish(operation, false, FailureReason::NotConnected, *blocker);
         return;
     }
     const FirmwareKind kind = firmwareKindFor(connection);
     if (image.kind != kind || image.bytes.empty() || image.bytes.size() > m_imageBuffer.size()) {
-        finish(operation, false, FailureReason::WrongImage, firmwareRefusedText(kWrongImageText));
+        finish(operation, false, FailureReason::WrongImage,
+               firmwareRefusedText(Message("Messages", kWrongImageText)));
         return;
     }
     m_host.clock().stopTimer(TimerId::Transfer);
@@ -58,7 +59,7 @@ void TransferEngine::updateFirmware(Operation operation, const FirmwareImage& im
         setStep(TransferStep::LcdHandshake);
         connection.lcdUpdateStarted = true;
         connection.progressPosition = 0;
-        setProgressCaption(m_state, m_host, kCaptionSend);
+        setProgressCaption(m_state, m_host, Message("Messages", kCaptionSend));
         setProgressPercent(m_state, m_host, progressPercent());
         setProgressCaption(m_state, m_host, dataTransferringText(progressPercent()));
         m_host.changed(Change::Progress);
@@ -86,7 +87,7 @@ void TransferEngine::prepareUpdateProgress() {
     ConnectionState& connection = m_state.connection;
     connection.progressMaximum = static_cast<std::uint32_t>(m_imageLength);
     connection.progressPosition = kProgressStart;
-    setProgressCaption(m_state, m_host, kCaptionSend);
+    setProgressCaption(m_state, m_host, Message("Messages", kCaptionSend));
     showProgress(m_state, m_host, true);
     setProgressPercent(m_state, m_host, progressPercent());
     m_host.changed(Change::Progress);
@@ -95,7 +96,7 @@ void TransferEngine::prepareUpdateProgress() {
 
 void TransferEngine::resetAfterUpdate() {
     enterStartUpState(m_state.connection, m_state.pages);
-    setProgressCaption(m_state, m_host, kCaptionRead);
+    setProgressCaption(m_state, m_host, Message("Messages", kCaptionRead));
     m_host.clock().startTimer(TimerId::Port, kReconnectAfterUpdatePeriodMs);
     m_host.clock().startTimer(TimerId::Reconnect, kReconnectAfterUpdatePeriodMs);
     m_host.changed(Change::Connection | Change::Operation);
@@ -241,7 +242,7 @@ void TransferEngine::blockFinish() {
     m_host.clock().sleepMs(kBlockFinishWaitMs);
     // Told with the transfer timer running: ticks of the poll step go on behind the box.
     finish(connection.lcdBoxMode ? Operation::UpdateLcdBox : Operation::UpdateController, true,
-           FailureReason::None, kUpdateComplete);
+           FailureReason::None, Message("Messages", kUpdateComplete));
 }
 
 void TransferEngine::cutOffUpdate(FailureReason why) {
@@ -319,7 +320,7 @@ void TransferEngine::finishRecordUpdate() {
     // The controller restarts with its new firmware before the adaptor is opened anew.
     m_host.clock().sleepMs(kAdaptorCloseWaitMs);
     finish(Operation::UpdateController, true, FailureReason::None,
-           firstGeneration ? kV1ControllerUpdatedText : kControllerUpdatedText);
+           Message("Messages", firstGeneration ? kV1ControllerUpdatedText : kControllerUpdatedText));
 }
 
 void TransferEngine::reconnectAfterUpdate() {

@@ -1,11 +1,14 @@
 #include "core/engine/TransferFailureText.h"
 
+#include "core/state/Message.h"
 #include "core/state/Translatable.h"
 
 #include <vector>
 
 namespace tunerhub {
 namespace {
+
+constexpr const char* kContext = "Messages";
 
 const char* curveName(CurveId curve) {
     switch (curve) {
@@ -21,34 +24,41 @@ const char* curveName(CurveId curve) {
 
 // Whole sentences per cause and device, so that each language can say them its own way; the
 // caption of the button to press and the part of the image are filled in.
-std::string sendCutOffText(const CutOff& cutOff) {
-    const std::string held = cutOff.firstGeneration ? TUNERHUB_TEXT("Messages", "settings")
-                                                    : TUNERHUB_TEXT("Messages", "settings and curves");
-    const std::string again = cutOff.firstGeneration ? TUNERHUB_TEXT("Messages", "Send Settings")
-                                                     : TUNERHUB_TEXT("Messages", "APPLY");
+Message sendCutOffText(const CutOff& cutOff) {
+    const Message held(kContext, cutOff.firstGeneration ? TUNERHUB_TEXT("Messages", "settings")
+                                                        : TUNERHUB_TEXT("Messages", "settings and curves"));
+    const Message again(kContext, cutOff.firstGeneration ? TUNERHUB_TEXT("Messages", "Send Settings")
+                                                         : TUNERHUB_TEXT("Messages", "APPLY"));
     switch (cutOff.why) {
     case FailureReason::Refused:
-        return fillIn(TUNERHUB_TEXT("Messages",
-                                    "The ESC refused what was sent and the send was cut off, so the ESC may "
-                                    "hold only part of the new %1.\n\nCheck that the ESC is switched on and "
-                                    "firmly connected to the adaptor. Once it answers, it is read again. "
-                                    "Check its settings and press %2 again."),
-                      {held, again});
+        return Message(kContext,
+                       TUNERHUB_TEXT("Messages",
+                                     "The ESC refused what was sent and the send was cut off, so the ESC may "
+                                     "hold only part of the new %1.\n\nCheck that the ESC is switched on and "
+                                     "firmly connected to the adaptor. Once it answers, it is read again. "
+                                     "Check its settings and press %2 again."))
+            .arg(held)
+            .arg(again);
     case FailureReason::NoUsableReply:
-        return fillIn(TUNERHUB_TEXT("Messages",
-                                    "The ESC stopped answering and the send was cut off, so the ESC may hold "
-                                    "only part of the new %1.\n\nCheck that the ESC is switched on and "
-                                    "firmly connected to the adaptor. Once it answers, it is read again. "
-                                    "Check its settings and press %2 again."),
-                      {held, again});
+        return Message(
+                   kContext,
+                   TUNERHUB_TEXT("Messages",
+                                 "The ESC stopped answering and the send was cut off, so the ESC may hold "
+                                 "only part of the new %1.\n\nCheck that the ESC is switched on and "
+                                 "firmly connected to the adaptor. Once it answers, it is read again. "
+                                 "Check its settings and press %2 again."))
+            .arg(held)
+            .arg(again);
     default:
         break;
     }
-    return fillIn(TUNERHUB_TEXT("Messages",
-                                "The adaptor was unplugged and the send was cut off, so the ESC may hold "
-                                "only part of the new %1.\n\nPlug the adaptor back in: the ESC is read "
-                                "again. Check its settings and press %2 again."),
-                  {held, again});
+    return Message(kContext,
+                   TUNERHUB_TEXT("Messages",
+                                 "The adaptor was unplugged and the send was cut off, so the ESC may hold "
+                                 "only part of the new %1.\n\nPlug the adaptor back in: the ESC is read "
+                                 "again. Check its settings and press %2 again."))
+        .arg(held)
+        .arg(again);
 }
 
 const char* escUpdateCutOffTemplate(FailureReason why) {
@@ -93,17 +103,17 @@ const char* boxUpdateCutOffTemplate(FailureReason why) {
                          "Device > LCD Program Box and press %2.");
 }
 
-std::string updateCutOffText(const CutOff& cutOff) {
-    const std::string button = cutOff.firstGeneration ? TUNERHUB_TEXT("Messages", "Update Firmware")
-                                                      : TUNERHUB_TEXT("Messages", "UPDATE");
+Message updateCutOffText(const CutOff& cutOff) {
+    const Message button(kContext, cutOff.firstGeneration ? TUNERHUB_TEXT("Messages", "Update Firmware")
+                                                          : TUNERHUB_TEXT("Messages", "UPDATE"));
     const char* text = cutOff.operation == Operation::UpdateLcdBox ? boxUpdateCutOffTemplate(cutOff.why)
                                                                    : escUpdateCutOffTemplate(cutOff.why);
-    return fillIn(text, {std::to_string(cutOff.percent), button});
+    return Message(kContext, text).arg(cutOff.percent).arg(button);
 }
 
 } // namespace
 
-std::string cutOffText(const CutOff& cutOff) {
+Message cutOffText(const CutOff& cutOff) {
     switch (cutOff.operation) {
     case Operation::Send:
     case Operation::ApplyPreset:
@@ -119,91 +129,111 @@ std::string cutOffText(const CutOff& cutOff) {
     return {};
 }
 
-std::string readRestartsText() {
-    return TUNERHUB_TEXT("Messages",
-                         "Reading the settings keeps starting over: the ESC answers too slowly or in "
-                         "pieces.\n\nCheck the cable between the ESC and the adaptor. The reading goes on "
-                         "by itself.");
+Message readRestartsText() {
+    return Message(
+        kContext,
+        TUNERHUB_TEXT("Messages",
+                      "Reading the settings keeps starting over: the ESC answers too slowly or in "
+                      "pieces.\n\nCheck the cable between the ESC and the adaptor. The reading goes on "
+                      "by itself."));
 }
 
-std::string closingDuringText(Operation operation) {
+Message closingDuringText(Operation operation) {
     switch (operation) {
     case Operation::Send:
     case Operation::ApplyPreset:
     case Operation::ResetDefaults:
     case Operation::SendV1:
-        return TUNERHUB_TEXT(
-            "Messages",
-            "The settings are being sent. Closing now stops the send, and the ESC may hold only part of "
-            "the new settings.");
+        return Message(
+            kContext,
+            TUNERHUB_TEXT(
+                "Messages",
+                "The settings are being sent. Closing now stops the send, and the ESC may hold only part of "
+                "the new settings."));
     case Operation::UpdateController:
     case Operation::UpdateLcdBox:
-        return TUNERHUB_TEXT(
-            "Messages",
-            "A firmware update is running. Closing now cuts it off, and the device may not work until it "
-            "is updated again.");
+        return Message(
+            kContext,
+            TUNERHUB_TEXT(
+                "Messages",
+                "A firmware update is running. Closing now cuts it off, and the device may not work until it "
+                "is updated again."));
     case Operation::Read:
         break;
     }
-    return TUNERHUB_TEXT(
-        "Messages",
-        "The ESC's settings are being read. Closing now stops the read; nothing on the ESC changes.");
+    return Message(
+        kContext,
+        TUNERHUB_TEXT(
+            "Messages",
+            "The ESC's settings are being read. Closing now stops the read; nothing on the ESC changes."));
 }
 
-std::string transferFailedText(FailedTransfer transfer) {
+Message transferFailedText(FailedTransfer transfer) {
     switch (transfer) {
     case FailedTransfer::Read:
-        return TUNERHUB_TEXT("Messages",
-                             "Reading the settings from the ESC failed: the ESC stopped answering.\n\nCheck "
-                             "that the ESC is switched on and firmly connected to the adaptor. Its settings "
-                             "are read again as soon as it answers.");
+        return Message(
+            kContext,
+            TUNERHUB_TEXT("Messages",
+                          "Reading the settings from the ESC failed: the ESC stopped answering.\n\nCheck "
+                          "that the ESC is switched on and firmly connected to the adaptor. Its settings "
+                          "are read again as soon as it answers."));
     case FailedTransfer::Send:
-        return TUNERHUB_TEXT(
-            "Messages", "Sending the settings to the ESC failed: the ESC did not confirm them, so it may "
-                        "hold only part of the new settings and curves.\n\nCheck that the ESC is "
-                        "switched on and firmly connected to the adaptor. Once it answers, its settings "
-                        "are read again; check them and press Apply again.");
+        return Message(
+            kContext,
+            TUNERHUB_TEXT("Messages",
+                          "Sending the settings to the ESC failed: the ESC did not confirm them, so it may "
+                          "hold only part of the new settings and curves.\n\nCheck that the ESC is "
+                          "switched on and firmly connected to the adaptor. Once it answers, its settings "
+                          "are read again; check them and press Apply again."));
     case FailedTransfer::V1Send:
         break;
     }
-    return TUNERHUB_TEXT(
-        "Messages", "Sending the settings to the ESC failed: the ESC did not confirm them, so it may hold "
-                    "only part of the new settings.\n\nCheck that the ESC is switched on and firmly "
-                    "connected to the adaptor. Once it answers, its settings are read again; check them "
-                    "and send them again.");
+    return Message(
+        kContext,
+        TUNERHUB_TEXT("Messages",
+                      "Sending the settings to the ESC failed: the ESC did not confirm them, so it may hold "
+                      "only part of the new settings.\n\nCheck that the ESC is switched on and firmly "
+                      "connected to the adaptor. Once it answers, its settings are read again; check them "
+                      "and send them again."));
 }
 
-std::string curvesResetText(std::span<const CurveId> curves) {
+Message curvesResetText(std::span<const CurveId> curves) {
     // One sentence per number of curves, so that each language can say it its own way.
-    std::vector<std::string> names;
+    std::vector<Message> names;
     for (const CurveId curve : curves)
-        names.emplace_back(curveName(curve));
+        names.emplace_back(kContext, curveName(curve));
     switch (names.size()) {
     case 0:
         return {};
     case 1:
-        return fillIn(
-            TUNERHUB_TEXT("Messages",
-                          "The %1 curve read from the ESC failed its check three times and was reset "
-                          "to a straight line.\n\nOpen the curve editor and set it before pressing "
-                          "Apply, or Apply writes the straight line to the ESC."),
-            {names[0]});
+        return Message(
+                   kContext,
+                   TUNERHUB_TEXT("Messages",
+                                 "The %1 curve read from the ESC failed its check three times and was reset "
+                                 "to a straight line.\n\nOpen the curve editor and set it before pressing "
+                                 "Apply, or Apply writes the straight line to the ESC."))
+            .arg(names[0]);
     case 2:
-        return fillIn(
-            TUNERHUB_TEXT("Messages",
-                          "The %1 and %2 curves read from the ESC failed their check three times and "
-                          "were reset to a straight line.\n\nOpen the curve editor and set them "
-                          "before pressing Apply, or Apply writes the straight line to the ESC."),
-            {names[0], names[1]});
+        return Message(
+                   kContext,
+                   TUNERHUB_TEXT("Messages",
+                                 "The %1 and %2 curves read from the ESC failed their check three times and "
+                                 "were reset to a straight line.\n\nOpen the curve editor and set them "
+                                 "before pressing Apply, or Apply writes the straight line to the ESC."))
+            .arg(names[0])
+            .arg(names[1]);
     default:
         break;
     }
-    return fillIn(
-        TUNERHUB_TEXT("Messages",
-                      "The %1, %2 and %3 curves read from the ESC failed their check three times and "
-                      "were reset to a straight line.\n\nOpen the curve editor and set them before "
-                      "pressing Apply, or Apply writes the straight line to the ESC."),
-        {names[0], names[1], names[2]});
+    return Message(
+               kContext,
+               TUNERHUB_TEXT("Messages",
+                             "The %1, %2 and %3 curves read from the ESC failed their check three times and "
+                             "were reset to a straight line.\n\nOpen the curve editor and set them before "
+                             "pressing Apply, or Apply writes the straight line to the ESC."))
+        .arg(names[0])
+        .arg(names[1])
+        .arg(names[2]);
 }
 
 } // namespace tunerhub

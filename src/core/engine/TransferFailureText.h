@@ -2,6 +2,7 @@
 
 #include "core/engine/OperationResult.h"
 #include "core/model/CurveData.h"
+#include "core/state/Message.h"
 
 #include <span>
 #include <string>
@@ -12,7 +13,7 @@ namespace tunerhub {
 enum class FailedTransfer { Read, Send, V1Send };
 
 // The message that tells the user which transfer failed and what to try.
-std::string transferFailedText(FailedTransfer transfer);
+Message transferFailedText(FailedTransfer transfer);
 // An operation cut off part-way.
 struct CutOff {
     Operation operation = Operation::Send;
@@ -26,12 +27,12 @@ struct CutOff {
 // What the user is told of a cut-off operation: a send may have left part of the new set-up on the
 // controller, an update may have left the device unusable; each says what to do next. Empty for a
 // read, which is taken up again once the controller answers and loses nothing.
-std::string cutOffText(const CutOff& cutOff);
+Message cutOffText(const CutOff& cutOff);
 // Told once when a read keeps starting over without completing.
-std::string readRestartsText();
+Message readRestartsText();
 // What closing the program during `operation` means, for the question before it closes.
-std::string closingDuringText(Operation operation);
+Message closingDuringText(Operation operation);
 // The message that names the curves reset to the straight line after failing their check.
-std::string curvesResetText(std::span<const CurveId> curves);
+Message curvesResetText(std::span<const CurveId> curves);
 
 } // namespace tunerhub

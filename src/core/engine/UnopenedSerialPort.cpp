@@ -27,7 +27,8 @@ void UnopenedSerialPort::serialPairSend(std::uint8_t tag, std::uint8_t value) {
     m_state.connection.firstReadPending = false;
     m_state.connection.sendStarted = false;
     const MessageAnswer answer =
-        m_host.messageBox(kPairErrorText, kPairErrorCaption, MessageIcon::None, MessageButtons::YesNoCancel);
+        m_host.messageBox(Message("Messages", kPairErrorText), Message("Messages", kPairErrorCaption),
+                          MessageIcon::None, MessageButtons::YesNoCancel);
     if (answer == MessageAnswer::Yes || answer == MessageAnswer::No) {
         m_state.connection.firstReadPending = firstReadPending;
         m_state.connection.sendStarted = sendStarted;

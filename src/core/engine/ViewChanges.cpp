@@ -2,7 +2,7 @@
 
 namespace tunerhub {
 
-void setProgressCaption(AppState& state, EngineHost& host, std::string caption) {
+void setProgressCaption(AppState& state, EngineHost& host, Message caption) {
     state.view.progressCaption = std::move(caption);
     host.changed(Change::Progress);
 }
@@ -31,7 +31,7 @@ void showV1Screen(AppState& state, bool shown) {
     state.view.v1ScreenShown = shown;
 }
 
-void setV1Status(AppState& state, EngineHost& host, std::string text) {
+void setV1Status(AppState& state, EngineHost& host, Message text) {
     state.view.v1Status = std::move(text);
     host.changed(Change::V1Status);
 }

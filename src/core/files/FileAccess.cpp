@@ -24,8 +24,8 @@ std::string reason(int error) {
 }
 
 // `what` is a template of the path and the system's reason.
-std::string describeFailure(const char* what, const std::filesystem::path& path, const std::string& why) {
-    return fillIn(what, {pathText(path), why});
+Message describeFailure(const char* what, const std::filesystem::path& path, const std::string& why) {
+    return Message("Messages", what).arg(pathText(path)).arg(why);
 }
 
 struct FileCloser {
@@ -69,9 +69,10 @@ const char* kindOfNonRegularFile(std::filesystem::file_type type) {
     return TUNERHUB_TEXT("Messages", "not a file");
 }
 
-std::string notARegularFile(const std::filesystem::path& path, std::filesystem::file_type type) {
-    return fillIn(TUNERHUB_TEXT("Messages", "\"%1\" is %2, not a regular file; only files can be read."),
-                  {path.string(), kindOfNonRegularFile(type)});
+Message notARegularFile(const std::filesystem::path& path, std::filesystem::file_type type) {
+    return TUNERHUB_MESSAGE("Messages", "\"%1\" is %2, not a regular file; only files can be read.")
+        .arg(path.string())
+        .arg(Message("Messages", kindOfNonRegularFile(type)));
 }
 
 #ifndef _WIN32
@@ -92,7 +93,7 @@ std::filesystem::file_type fileTypeOf(mode_t mode) {
 
 // Opens `path` for reading only when it is a regular file: a named pipe or a device would block
 // the reading thread until something writes to it, or never end. Sets `error` otherwise.
-std::FILE* openRegularFile(const std::filesystem::path& path, std::string& error) {
+std::FILE* openRegularFile(const std::filesystem::path& path, Message& error) {
 #ifdef _WIN32
     std::error_code statusError;
     const std::filesystem::file_status status = std::filesystem::status(path, statusError);
@@ -173,7 +174,9 @@ TextReadResult readSettingsText(const std::filesystem::path& path) {
     if (!read.ok())
         return {{}, read.error};
     if (read.longerThanLimit)
-        return {{}, "\"" + pathText(path) + "\" is larger than 1 MiB, too large for a settings text"};
+        return {
+            {},
+            Message::plain("\"" + pathText(path) + "\" is larger than 1 MiB, too large for a settings text")};
     return {std::string(read.bytes.begin(), read.bytes.end()), {}};
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/state/Message.h"
 #include <cstddef>
 #include <cstdint>
+
 #include <filesystem>
 #include <span>
 #include <string>
@@ -12,7 +14,7 @@ namespace tunerhub {
 struct FileReadResult {
     std::vector<std::uint8_t> bytes; // at most the limit asked for
     bool longerThanLimit = false;    // the file holds more than `bytes`
-    std::string error;               // why the file could not be read; empty on success
+    Message error;                   // why the file could not be read; empty on success
 
     bool ok() const { return error.empty(); }
 };
@@ -23,7 +25,7 @@ FileReadResult readFileLimited(const std::filesystem::path& path, std::size_t li
 
 struct TextReadResult {
     std::string text;
-    std::string error; // why the text was not read; empty on success
+    Message error; // why the text was not read; empty on success
 
     bool ok() const { return error.empty(); }
 };
@@ -33,7 +35,7 @@ struct TextReadResult {
 TextReadResult readSettingsText(const std::filesystem::path& path);
 
 struct FileWriteResult {
-    std::string error; // names the file and the system's reason; empty on success
+    Message error; // names the file and the system's reason; empty on success
 
     bool ok() const { return error.empty(); }
 };

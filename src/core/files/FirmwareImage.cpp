@@ -25,7 +25,7 @@ bool isUpperHexDigit(char c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
 }
 
-FirmwareLoadResult refused(std::string error) {
+FirmwareLoadResult refused(Message error) {
     return {{}, std::move(error)};
 }
 
@@ -68,14 +68,16 @@ std::optional<std::vector<std::size_t>> recordSizes(std::span<const std::uint8_t
 
 FirmwareLoadResult decodeBlockImage(std::span<const std::uint8_t> fileBytes) {
     if (fileBytes.size() > kImageBufferSize)
-        return refused(fillIn(
-            TUNERHUB_TEXT("Messages", "The firmware image is %1 bytes long; at most %2 bytes can be sent."),
-            {std::to_string(fileBytes.size()), std::to_string(kImageBufferSize)}));
+        return refused(
+            TUNERHUB_MESSAGE("Messages", "The firmware image is %1 bytes long; at most %2 bytes can be sent.")
+                .arg(fileBytes.size())
+                .arg(kImageBufferSize));
     if (fileBytes.size() <= kImageBlockSize)
         return refused(
-            fillIn(TUNERHUB_TEXT("Messages",
-                                 "The firmware image is %1 bytes long; it must be longer than %2 bytes."),
-                   {std::to_string(fileBytes.size()), std::to_string(kImageBlockSize)}));
+            TUNERHUB_MESSAGE("Messages",
+                             "The firmware image is %1 bytes long; it must be longer than %2 bytes.")
+                .arg(fileBytes.size())
+                .arg(kImageBlockSize));
     FirmwareLoadResult result;
     result.image.resize(fileBytes.size());
     std::transform(fileBytes.begin(), fileBytes.end(), result.image.begin(),
@@ -86,24 +88,25 @@ FirmwareLoadResult decodeBlockImage(std::span<const std::uint8_t> fileBytes) {
 FirmwareLoadResult decodeRecordImage(std::string_view text) {
     const std::string_view digits = withoutFinalLineEnd(text);
     if (const auto bad = std::find_if_not(digits.begin(), digits.end(), isUpperHexDigit); bad != digits.end())
-        return refused(fillIn(
-            TUNERHUB_TEXT("Messages",
-                          "The firmware file holds a character other than 0-9 and A-F at position %1."),
-            {std::to_string(bad - digits.begin() + 1)}));
+        return refused(
+            TUNERHUB_MESSAGE("Messages",
+                             "The firmware file holds a character other than 0-9 and A-F at position %1.")
+                .arg(bad - digits.begin() + 1));
     if (digits.size() % 2 != 0)
         return refused(
-            TUNERHUB_TEXT("Messages", "The firmware file holds an odd number of hexadecimal digits."));
+            TUNERHUB_MESSAGE("Messages", "The firmware file holds an odd number of hexadecimal digits."));
     if (digits.empty())
-        return refused(TUNERHUB_TEXT("Messages", "The firmware file is empty."));
+        return refused(TUNERHUB_MESSAGE("Messages", "The firmware file is empty."));
     if (digits.size() / 2 > kImageBufferSize)
-        return refused(fillIn(
-            TUNERHUB_TEXT("Messages", "The firmware image is %1 bytes long; at most %2 bytes can be sent."),
-            {std::to_string(digits.size() / 2), std::to_string(kImageBufferSize)}));
+        return refused(
+            TUNERHUB_MESSAGE("Messages", "The firmware image is %1 bytes long; at most %2 bytes can be sent.")
+                .arg(digits.size() / 2)
+                .arg(kImageBufferSize));
 
     FirmwareLoadResult result;
     result.image = readHexPairs(digits);
     if (!recordSizes(result.image))
-        return refused(TUNERHUB_TEXT("Messages", "The firmware image's records do not fill it exactly."));
+        return refused(TUNERHUB_MESSAGE("Messages", "The firmware image's records do not fill it exactly."));
     return result;
 }
 
@@ -137,16 +140,16 @@ FirmwareLoadResult decodeFirmwareFile(FirmwareKind kind, const std::filesystem::
         return unreadable;
     }
     if (read.longerThanLimit)
-        return refused(
-            fillIn(TUNERHUB_TEXT("Messages", "\"%1\": the firmware image is larger than %2 bytes."),
-                   {path.string(), std::to_string(kImageBufferSize)}));
+        return refused(TUNERHUB_MESSAGE("Messages", "\"%1\": the firmware image is larger than %2 bytes.")
+                           .arg(path.string())
+                           .arg(kImageBufferSize));
 
     FirmwareLoadResult result =
         kind == FirmwareKind::Xup ? decodeRecordImage(std::string_view(
                                         reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()))
                                   : decodeBlockImage(read.bytes);
     if (!result.ok())
-        result.error = fillIn(TUNERHUB_TEXT("Messages", "\"%1\": %2"), {path.string(), result.error});
+        result.error = TUNERHUB_MESSAGE("Messages", "\"%1\": %2").arg(path.string()).arg(result.error);
     return result;
 }
 
@@ -154,14 +157,15 @@ FirmwareLoadResult loadFirmwareImage(FirmwareKind kind, const std::filesystem::p
     return decodeFirmwareFile(kind, path, readFirmwareFile(kind, path));
 }
 
-std::optional<std::string> blockLengthProblem(FirmwareKind kind, const std::string& path,
-                                              std::size_t imageLength) {
+std::optional<Message> blockLengthProblem(FirmwareKind kind, const std::string& path,
+                                          std::size_t imageLength) {
     if (kind == FirmwareKind::Xup || imageLength <= kBlockImageLimit)
         return std::nullopt;
-    return fillIn(TUNERHUB_TEXT("Messages",
-                                "\"%1\": the firmware image is %2 bytes long; its length must fit 16 "
-                                "bits, so at most %3 bytes can be sent."),
-                  {path, std::to_string(imageLength), std::to_string(kBlockImageLimit)});
+    return TUNERHUB_MESSAGE("Messages", "\"%1\": the firmware image is %2 bytes long; its length must fit 16 "
+                                        "bits, so at most %3 bytes can be sent.")
+        .arg(path)
+        .arg(imageLength)
+        .arg(kBlockImageLimit);
 }
 
 } // namespace tunerhub

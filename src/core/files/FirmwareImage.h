@@ -2,6 +2,7 @@
 
 #include "core/files/FileAccess.h"
 #include "core/model/FirmwareKind.h"
+#include "core/state/Message.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -22,7 +23,7 @@ inline constexpr std::uint8_t kImageKey = 0x5A;
 // A loaded image, ready to send, or why it must not be sent.
 struct FirmwareLoadResult {
     std::vector<std::uint8_t> image;
-    std::string error;       // empty when the image may be sent
+    Message error;           // empty when the image may be sent
     bool unreadable = false; // the file itself could not be opened or read
 
     bool ok() const { return error.empty(); }
@@ -54,8 +55,8 @@ FirmwareLoadResult decodeRecordImage(std::string_view text);
 // The block protocol announces the image's length in 16 bits: a longer ".xut" or ".hgm" image
 // would go out announced as something else. Why the image at `path` cannot be sent that way, or
 // nothing when it can (".xup" images go out as records and have no such limit).
-std::optional<std::string> blockLengthProblem(FirmwareKind kind, const std::string& path,
-                                              std::size_t imageLength);
+std::optional<Message> blockLengthProblem(FirmwareKind kind, const std::string& path,
+                                          std::size_t imageLength);
 
 // What a firmware file's bytes look like, whatever its name says. A record image is hexadecimal
 // text; a block image is bytes under the image key, which never make up a text of that length.

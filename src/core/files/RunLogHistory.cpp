@@ -17,7 +17,7 @@ constexpr std::size_t kReadLimit = std::size_t{16} << 20;
 struct LoadedHistory {
     std::string text;
     RunLogParse parse;
-    std::string error;
+    Message error;
 };
 
 LoadedHistory load(const std::filesystem::path& file) {
@@ -31,7 +31,8 @@ LoadedHistory load(const std::filesystem::path& file) {
         return loaded;
     }
     if (read.longerThanLimit) {
-        loaded.error = "\"" + file.string() + "\" is larger than 16 MiB, too large for a run log";
+        loaded.error =
+            Message::plain("\"" + file.string() + "\" is larger than 16 MiB, too large for a run log");
         return loaded;
     }
     loaded.text.assign(read.bytes.begin(), read.bytes.end());
@@ -103,8 +104,8 @@ RunLogAddResult addToRunLog(const std::filesystem::path& file, const RunLogEntry
         std::filesystem::remove(aside, ignored);
         std::filesystem::rename(file, aside, error);
         if (error) {
-            result.error =
-                "\"" + file.string() + "\" is no run log and could not be set aside: " + error.message();
+            result.error = Message::plain("\"" + file.string() +
+                                          "\" is no run log and could not be set aside: " + error.message());
             return result;
         }
         result.history.warnings.push_back(file.string() + " was no run log; it is kept as " + aside.string() +
@@ -138,7 +139,7 @@ std::filesystem::path csvExportPath(const std::filesystem::path& typed) {
     return path;
 }
 
-std::string runLogExportQuestion(const std::filesystem::path& target) {
+Message runLogExportQuestion(const std::filesystem::path& target) {
     const FileReadResult read = readFileLimited(target, 1);
     if (!read.ok() || read.bytes.empty())
         return {};

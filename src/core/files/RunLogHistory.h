@@ -2,6 +2,7 @@
 
 #include "core/files/FileAccess.h"
 #include "core/files/RunLogEntry.h"
+#include "core/state/Message.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -21,7 +22,7 @@ std::filesystem::path runLogFile(const char* xdgDataHome, const char* home);
 struct RunLogFileRead {
     std::vector<RunLogEntry> entries;  // oldest first
     std::vector<std::string> warnings; // one per line skipped: "FILE line N: why"
-    std::string error;                 // the file is there but could not be read; empty otherwise
+    Message error;                     // the file is there but could not be read; empty otherwise
 };
 
 // The history kept in `file`; a file that is not there is an empty history.
@@ -30,7 +31,7 @@ RunLogFileRead readRunLog(const std::filesystem::path& file);
 struct RunLogAddResult {
     bool added = false;     // false for a run the newest entry already holds, or on an error
     RunLogFileRead history; // the history as it is now
-    std::string error;      // why the entry could not be kept; empty otherwise
+    Message error;          // why the entry could not be kept; empty otherwise
 };
 
 // Adds `entry` unless the newest entry holds the same run, and keeps only the newest `keep`. The
@@ -47,6 +48,6 @@ FileWriteResult exportRunLog(const std::filesystem::path& target, std::span<cons
 std::filesystem::path csvExportPath(const std::filesystem::path& typed);
 
 // The question before an export replaces a file that holds something; empty when there is none.
-std::string runLogExportQuestion(const std::filesystem::path& target);
+Message runLogExportQuestion(const std::filesystem::path& target);
 
 } // namespace tunerhub

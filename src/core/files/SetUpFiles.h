@@ -5,6 +5,7 @@
 #include "core/files/SettingsExport.h"
 #include "core/files/SettingsFile.h"
 #include "core/model/V1Settings.h"
+#include "core/state/Message.h"
 
 #include <filesystem>
 #include <optional>
@@ -18,7 +19,7 @@ struct SetUpFile {
     std::optional<SettingsFileContents> contents;
     std::optional<V1Settings> v1;
     SetUpNotes notes;
-    std::string error; // names the file and says why it was refused; empty on success
+    Message error; // names the file and says why it was refused; empty on success
 
     bool ok() const { return contents || v1; }
 };

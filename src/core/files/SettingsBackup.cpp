@@ -38,8 +38,9 @@ BackupResult writeSettingsBackup(const std::filesystem::path& folder, const Sett
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {
-        result.error = fillIn(TUNERHUB_TEXT("Messages", "The backup folder %1 could not be made: %2"),
-                              {folder.string(), error.message()});
+        result.error = TUNERHUB_MESSAGE("Messages", "The backup folder %1 could not be made: %2")
+                           .arg(folder.string())
+                           .arg(error.message());
         return result;
     }
 

@@ -15,7 +15,7 @@ std::filesystem::path backupFolder(const char* xdgDataHome, const char* home);
 struct BackupResult {
     std::filesystem::path dataPath; // NAME.DATA
     std::filesystem::path jsonPath; // NAME.json beside it
-    std::string error;              // which file and why; empty on success
+    Message error;                  // which file and why; empty on success
 
     bool ok() const { return error.empty(); }
 };

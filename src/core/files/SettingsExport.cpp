@@ -33,19 +33,20 @@ std::vector<std::filesystem::path> filesAnExportWouldReplace(const ExportFiles& 
     return replaced;
 }
 
-std::string replaceQuestion(const std::vector<std::filesystem::path>& replaced) {
+Message replaceQuestion(const std::vector<std::filesystem::path>& replaced) {
     // An export writes two files, the .DATA file and its .json copy, so one or both are named.
     switch (replaced.size()) {
     case 0:
         return {};
     case 1:
-        return fillIn(TUNERHUB_TEXT("Messages", "%1 already exists. Do you want to overwrite it?"),
-                      {replaced[0].filename().string()});
+        return TUNERHUB_MESSAGE("Messages", "%1 already exists. Do you want to overwrite it?")
+            .arg(replaced[0].filename().string());
     default:
         break;
     }
-    return fillIn(TUNERHUB_TEXT("Messages", "%1 and %2 already exist. Do you want to overwrite them?"),
-                  {replaced[0].filename().string(), replaced[1].filename().string()});
+    return TUNERHUB_MESSAGE("Messages", "%1 and %2 already exist. Do you want to overwrite them?")
+        .arg(replaced[0].filename().string())
+        .arg(replaced[1].filename().string());
 }
 
 } // namespace tunerhub

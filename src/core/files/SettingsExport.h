@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/state/Message.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -24,6 +26,6 @@ bool replacesSomething(const std::filesystem::path& path);
 std::vector<std::filesystem::path> filesAnExportWouldReplace(const ExportFiles& files);
 
 // The question that names them by file name, or an empty text when there is nothing to ask.
-std::string replaceQuestion(const std::vector<std::filesystem::path>& replaced);
+Message replaceQuestion(const std::vector<std::filesystem::path>& replaced);
 
 } // namespace tunerhub

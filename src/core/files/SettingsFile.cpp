@@ -39,11 +39,16 @@ CurveData getCurve(const Image& image, std::size_t offset) {
     return curve;
 }
 
-SettingsFileResult refused(SettingsFileError error, std::string detail) {
+SettingsFileResult refused(SettingsFileError error, Message detail) {
     SettingsFileResult result;
     result.error = error;
     result.detail = std::move(detail);
     return result;
+}
+
+// The checks of the image say what is wrong in English only, as a technical detail.
+SettingsFileResult refused(SettingsFileError error, std::string detail) {
+    return refused(error, Message::plain(std::move(detail)));
 }
 
 std::string sizeDetail(std::size_t size) {

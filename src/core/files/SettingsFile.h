@@ -3,6 +3,7 @@
 #include "core/files/FileAccess.h"
 #include "core/model/CurveData.h"
 #include "core/model/EscSettings.h"
+#include "core/state/Message.h"
 #include "core/state/Translatable.h"
 
 #include <array>
@@ -51,7 +52,7 @@ struct SettingsFileResult {
     SettingsFileError error = SettingsFileError::None;
     // Why, in words: the system's reason (naming the file) when it could not be read; otherwise
     // what is wrong with its contents ("the file is 512 bytes long; ...").
-    std::string detail;
+    Message detail;
 
     bool ok() const { return contents.has_value(); }
 };

@@ -19,6 +19,15 @@ SettingsFileKind settingsFileKindOf(const std::filesystem::path& path) {
     return extension == ".data" ? SettingsFileKind::Data : SettingsFileKind::Other;
 }
 
+namespace {
+
+// "NAME: why", the file named once before the reason.
+Message named(const std::string& name, Message why) {
+    return Message::plainTemplate("%1: %2", {Message::plain(name), std::move(why)});
+}
+
+} // namespace
+
 AnySettingsFile readAnySettingsFile(const std::filesystem::path& path) {
     const std::string name = path.string();
     if (!isSettingsJsonName(path)) {
@@ -27,7 +36,7 @@ AnySettingsFile readAnySettingsFile(const std::filesystem::path& path) {
             return {std::move(read.contents), std::nullopt, {}};
         // The system's reason names the file already.
         return {std::nullopt, std::nullopt,
-                read.error == SettingsFileError::Unreadable ? read.detail : name + ": " + read.detail};
+                read.error == SettingsFileError::Unreadable ? read.detail : named(name, read.detail)};
     }
     const TextReadResult read = readSettingsText(path);
     if (!read.ok())
@@ -36,11 +45,10 @@ AnySettingsFile readAnySettingsFile(const std::filesystem::path& path) {
     const JsonParseResult parsed = parseJson(read.text);
     if (parsed.ok() && jsonMember(*parsed.value, "controller") != nullptr) {
         V1SettingsJsonResult v1 = v1SettingsFromJson(read.text);
-        return {std::nullopt, std::move(v1.settings), v1.ok() ? std::string() : name + ": " + v1.error};
+        return {std::nullopt, std::move(v1.settings), v1.ok() ? Message() : named(name, v1.error)};
     }
     SettingsJsonResult current = settingsFromJson(read.text);
-    return {std::move(current.contents), std::nullopt,
-            current.ok() ? std::string() : name + ": " + current.error};
+    return {std::move(current.contents), std::nullopt, current.ok() ? Message() : named(name, current.error)};
 }
 
 } // namespace tunerhub

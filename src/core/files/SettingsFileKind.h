@@ -20,7 +20,7 @@ SettingsFileKind settingsFileKindOf(const std::filesystem::path& path);
 struct AnySettingsFile {
     std::optional<SettingsFileContents> contents;
     std::optional<V1Settings> v1;
-    std::string error; // names the file once and says why it was refused; empty on success
+    Message error; // names the file once and says why it was refused; empty on success
 
     bool ok() const { return contents || v1; }
 };

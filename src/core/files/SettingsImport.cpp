@@ -25,10 +25,11 @@ SettingsImportResult readSettingsForImport(const std::filesystem::path& path) {
         std::error_code error;
         const std::filesystem::file_status status = std::filesystem::status(path, error);
         if (!read.ok() && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
-            return {std::nullopt,
-                    fillIn(TUNERHUB_TEXT("Messages", "%1\n\n%2"), {kImportErrorText, read.detail})};
+            return {std::nullopt, TUNERHUB_MESSAGE("Messages", "%1\n\n%2")
+                                      .arg(Message("Messages", kImportErrorText))
+                                      .arg(read.detail)};
         if (!read.ok())
-            return {std::nullopt, kImportErrorText};
+            return {std::nullopt, Message("Messages", kImportErrorText)};
         return {std::move(read.contents), {}};
     }
     SettingsJsonResult read = readSettingsJson(path);
@@ -39,12 +40,15 @@ SettingsImportResult readSettingsForImport(const std::filesystem::path& path) {
     // the controller says more than that.
     if (readV1SettingsJson(path).ok())
         return {std::nullopt,
-                fillIn(TUNERHUB_TEXT("Messages", "%1\n\n%2: it holds a first-generation controller's "
-                                                 "settings, which the connected controller does not take."),
-                       {kImportErrorText, name})};
+                TUNERHUB_MESSAGE("Messages", "%1\n\n%2: it holds a first-generation controller's "
+                                             "settings, which the connected controller does not take.")
+                    .arg(Message("Messages", kImportErrorText))
+                    .arg(name)};
     // The reader's own words name the member or the place in the file.
-    return {std::nullopt,
-            fillIn(TUNERHUB_TEXT("Messages", "%1\n\n%2: %3"), {kImportErrorText, name, read.error})};
+    return {std::nullopt, TUNERHUB_MESSAGE("Messages", "%1\n\n%2: %3")
+                              .arg(Message("Messages", kImportErrorText))
+                              .arg(name)
+                              .arg(read.error)};
 }
 
 } // namespace tunerhub

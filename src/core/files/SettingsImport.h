@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/files/SettingsFile.h"
+#include "core/state/Message.h"
 
 #include <filesystem>
 #include <optional>
@@ -10,7 +11,7 @@ namespace tunerhub {
 
 struct SettingsImportResult {
     std::optional<SettingsFileContents> contents;
-    std::string error; // what the user is told when the file is refused; empty on success
+    Message error; // what the user is told when the file is refused; empty on success
 
     bool ok() const { return contents.has_value(); }
 };

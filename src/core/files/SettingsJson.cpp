@@ -274,13 +274,13 @@ SettingsJsonResult settingsFromJson(std::string_view text) {
     SettingsJsonResult result;
     const JsonParseResult parsed = parseJson(text);
     if (!parsed.ok()) {
-        result.error = parsed.error;
+        result.error = Message::plain(parsed.error);
         return result;
     }
     Reader reader;
     result.contents = reader.read(*parsed.value, result.notes);
     if (!result.ok())
-        result.error = reader.error();
+        result.error = Message::plain(reader.error());
     return result;
 }
 

@@ -3,6 +3,7 @@
 #include "core/files/FileAccess.h"
 #include "core/files/SetUpNotes.h"
 #include "core/files/SettingsFile.h"
+#include "core/state/Message.h"
 
 #include <filesystem>
 #include <optional>
@@ -24,8 +25,8 @@ std::string settingsToJson(const SettingsFileContents& contents, const SetUpNote
 
 struct SettingsJsonResult {
     std::optional<SettingsFileContents> contents;
-    SetUpNotes notes;  // empty in a copy written without them
-    std::string error; // where and why the text was refused; empty on success
+    SetUpNotes notes; // empty in a copy written without them
+    Message error;    // where and why the text was refused; empty on success
 
     bool ok() const { return contents.has_value(); }
 };

@@ -117,14 +117,14 @@ V1SettingsJsonResult v1SettingsFromJson(std::string_view text) {
     V1SettingsJsonResult result;
     const JsonParseResult parsed = parseJson(text);
     if (!parsed.ok()) {
-        result.error = parsed.error;
+        result.error = Message::plain(parsed.error);
         return result;
     }
     Reader reader;
     if (V1Settings settings; reader.read(*parsed.value, settings))
         result.settings = settings;
     else
-        result.error = reader.error();
+        result.error = Message::plain(reader.error());
     return result;
 }
 

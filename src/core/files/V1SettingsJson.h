@@ -2,6 +2,7 @@
 
 #include "core/files/FileAccess.h"
 #include "core/model/V1Settings.h"
+#include "core/state/Message.h"
 
 #include <filesystem>
 #include <optional>
@@ -18,7 +19,7 @@ std::string v1SettingsToJson(const V1Settings& settings);
 
 struct V1SettingsJsonResult {
     std::optional<V1Settings> settings;
-    std::string error; // where and why the text was refused; empty on success
+    Message error; // where and why the text was refused; empty on success
 
     bool ok() const { return settings.has_value(); }
 };

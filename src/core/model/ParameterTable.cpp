@@ -1,5 +1,6 @@
 #include "core/model/ParameterTable.h"
 
+#include "core/model/OptionList.h"
 #include "core/state/Translatable.h"
 
 #include "core/model/HelpTexts.h"
@@ -10,17 +11,17 @@
 namespace tunerhub {
 namespace {
 
-using Options = std::vector<std::string>;
+using Options = OptionList;
 
-std::string withMarker(std::string text, bool isDefault) {
-    return isDefault ? text + kDefaultMarker : text;
+Message withMarker(Message option, bool isDefault) {
+    return isDefault ? markedAsDefault(std::move(option)) : option;
 }
 
 // "first".."last" in steps, each written by `format`, the entry equal to `marked` flagged.
 template <typename Format> Options numbered(int first, int last, int step, int marked, Format format) {
     Options options;
     for (int v = first; v <= last; v += step)
-        options.push_back(withMarker(format(v), v == marked));
+        options.add(withMarker(format(v), v == marked));
     return options;
 }
 
@@ -29,7 +30,8 @@ std::string decimal(int v) {
 }
 
 Options suffixed(int first, int last, int step, int marked, const char* suffix) {
-    return numbered(first, last, step, marked, [suffix](int v) { return decimal(v) + suffix; });
+    return numbered(first, last, step, marked,
+                    [suffix](int v) { return Message::plain(decimal(v) + suffix); });
 }
 
 // Units a translation writes its own way ("10deg" reads "10°" in Chinese): each option is filled in
@@ -39,20 +41,24 @@ constexpr const char* kSeconds = TUNERHUB_TEXT("Options", "%1S");
 constexpr const char* kDegreesPerTenth = TUNERHUB_TEXT("Options", "%1deg/0.1S");
 
 Options inUnits(int first, int last, int step, int marked, const char* unit) {
-    return numbered(first, last, step, marked, [unit](int v) { return fillIn(unit, {decimal(v)}); });
+    return numbered(first, last, step, marked,
+                    [unit](int v) { return Message("Options", unit).arg(decimal(v)); });
 }
 
 // "Instant" first or last, the numbers in `unit`, the one at `marked` flagged.
 Options inUnits(const std::vector<std::string>& numbers, const std::string& marked, const char* unit) {
     Options options;
     for (const std::string& number : numbers)
-        options.push_back(withMarker(fillIn(unit, {number}), number == marked));
+        options.add(withMarker(Message("Options", unit).arg(number), number == marked));
     return options;
 }
 
 Options withInstant(Options options, bool first) {
-    const std::string instant = TUNERHUB_TEXT("Options", "Instant");
-    options.insert(first ? options.begin() : options.end(), instant);
+    Message instant("Options", TUNERHUB_TEXT("Options", "Instant"));
+    if (first)
+        options.insertFirst(std::move(instant));
+    else
+        options.add(std::move(instant));
     return options;
 }
 
@@ -61,7 +67,7 @@ Options cutoffVoltages() {
     for (int tenths = 30; tenths <= 111; ++tenths) {
         char text[16];
         std::snprintf(text, sizeof text, "%d.%dv", tenths / 10, tenths % 10);
-        options.emplace_back(text);
+        options.add(Message::plain(text));
     }
     return options;
 }
@@ -71,12 +77,31 @@ Options heatProtection() {
             TUNERHUB_TEXT("Options", "125 degree Celsius"), "Disable"};
 }
 
+// A field as the table writes it: its options with the messages the window shows for them.
+struct Row {
+    const char* name;
+    std::uint32_t EscSettings::*field;
+    const char* label;
+    OptionList options;
+    const char* helpText;
+    ChoiceEffect choice = ChoiceEffect::CollectsPage;
+    std::optional<CurveId> customOpens{};
+    std::uint8_t wireTag = 0;
+    std::uint8_t fileWidth = 1;
+};
+
+FieldDescriptor descriptorOf(Row row) {
+    return {
+        row.name,        row.field,   row.label,     std::move(row.options.texts),   row.helpText, row.choice,
+        row.customOpens, row.wireTag, row.fileWidth, std::move(row.options.messages)};
+}
+
 std::vector<FieldDescriptor> buildParameterOrder() {
     using enum ChoiceEffect;
     const Options noOptions;
     // Name, field, caption, options, help text, when a choice reaches the record, the curve editor
     // behind TUNERHUB_TEXT("Options", "Custom"), the controller's tag and the width in a .DATA file.
-    std::vector<FieldDescriptor> table{
+    std::vector<Row> rows{
         {"runningMode",
          &EscSettings::runningMode,
          TUNERHUB_TEXT("Settings", "RUN MODE"),
@@ -315,8 +340,11 @@ std::vector<FieldDescriptor> buildParameterOrder() {
          0,
          2},
     };
-    if (table.size() != kFieldCount)
+    if (rows.size() != kFieldCount)
         throw std::logic_error("parameter table out of step with the record");
+    std::vector<FieldDescriptor> table;
+    for (Row& row : rows)
+        table.push_back(descriptorOf(std::move(row)));
     return table;
 }
 
@@ -336,16 +364,16 @@ std::span<const FieldDescriptor> parameterOrder() {
 
 const FieldDescriptor& profileDescriptor() {
     // Choosing a profile collects the General page and then applies the preset.
-    static const FieldDescriptor profile{
-        "profile",
-        &EscSettings::profile,
-        TUNERHUB_TEXT("Settings", "PROMODE"),
-        {TUNERHUB_TEXT("Options", "Modify"), TUNERHUB_TEXT("Options", "Zero Timing"),
-         TUNERHUB_TEXT("Options", "Practice"), TUNERHUB_TEXT("Options", "Sport"),
-         TUNERHUB_TEXT("Options", "Stock 10.5T"), TUNERHUB_TEXT("Options", "Stock 13.5T"),
-         TUNERHUB_TEXT("Options", "Stock 17.5T"), TUNERHUB_TEXT("Options", "Buggy&SCT"),
-         TUNERHUB_TEXT("Options", "Crawler"), TUNERHUB_TEXT("Options", "Drift")},
-        help::profile};
+    static const FieldDescriptor profile =
+        descriptorOf(Row{"profile",
+                         &EscSettings::profile,
+                         TUNERHUB_TEXT("Settings", "PROMODE"),
+                         {TUNERHUB_TEXT("Options", "Modify"), TUNERHUB_TEXT("Options", "Zero Timing"),
+                          TUNERHUB_TEXT("Options", "Practice"), TUNERHUB_TEXT("Options", "Sport"),
+                          TUNERHUB_TEXT("Options", "Stock 10.5T"), TUNERHUB_TEXT("Options", "Stock 13.5T"),
+                          TUNERHUB_TEXT("Options", "Stock 17.5T"), TUNERHUB_TEXT("Options", "Buggy&SCT"),
+                          TUNERHUB_TEXT("Options", "Crawler"), TUNERHUB_TEXT("Options", "Drift")},
+                         help::profile});
     return profile;
 }
 

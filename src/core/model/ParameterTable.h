@@ -2,6 +2,7 @@
 
 #include "core/model/EscSettings.h"
 #include "core/state/CurveId.h"
+#include "core/state/Message.h"
 
 #include <array>
 #include <cstddef>
@@ -39,6 +40,7 @@ struct FieldDescriptor {
     std::optional<CurveId> customOpens{}; // the curve editor that the "Custom" option opens
     std::uint8_t wireTag = 0;             // the controller's tag in the settings frame; 0: never sent
     std::uint8_t fileWidth = 1;           // bytes in a .DATA file, least significant first
+    std::vector<Message> shownOptions{};  // each option as the window shows it, in `options` order
 
     std::size_t optionCount() const { return options.size(); }
     // Position of the entry whose text carries the "(*)" marker; 0 when none does.

@@ -1,5 +1,6 @@
 #include "core/model/SettingsModel.h"
 
+#include "core/state/Message.h"
 #include "core/state/Translatable.h"
 
 #include <cstdio>
@@ -28,19 +29,30 @@ const std::string& optionText(const FieldDescriptor& field, std::uint32_t value)
     return field.options[value > last ? last : value];
 }
 
+const Message& optionMessage(const FieldDescriptor& field, std::uint32_t value) {
+    if (field.shownOptions.empty())
+        throw std::invalid_argument("run-log fields have no option texts");
+    const std::size_t last = field.shownOptions.size() - 1;
+    return field.shownOptions[value > last ? last : value];
+}
+
 std::string formatRunLog(std::uint32_t EscSettings::*field, std::uint32_t value) {
+    return english(runLogMessage(field, value));
+}
+
+Message runLogMessage(std::uint32_t EscSettings::*field, std::uint32_t value) {
     char text[48];
     if (field == &EscSettings::minBatteryVoltage) {
         const float volts = static_cast<float>(value) / 10.0f;
         std::snprintf(text, sizeof text, "%5.2fV", static_cast<double>(volts));
     } else if (field == &EscSettings::maxEscTemperature || field == &EscSettings::maxMotorTemperature) {
-        return fillIn(TUNERHUB_TEXT("Options", "%1degree celsius"), {std::to_string(value)});
+        return TUNERHUB_MESSAGE("Options", "%1degree celsius").arg(value);
     } else if (field == &EscSettings::maxMotorRpm) {
         std::snprintf(text, sizeof text, "%01drpm", static_cast<int>(value * 1000));
     } else {
         throw std::invalid_argument("not a run-log field");
     }
-    return text;
+    return Message::plain(text);
 }
 
 } // namespace tunerhub

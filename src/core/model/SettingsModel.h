@@ -20,5 +20,8 @@ const std::string& optionText(const FieldDescriptor& field, std::uint32_t value)
 
 // The Data page's text of a run-log field, unit included: " 7.40V", "85degree celsius", "42000rpm".
 std::string formatRunLog(std::uint32_t EscSettings::*field, std::uint32_t value);
+// The same as the window shows them: the option's message, and the run-log value's.
+const Message& optionMessage(const FieldDescriptor& field, std::uint32_t value);
+Message runLogMessage(std::uint32_t EscSettings::*field, std::uint32_t value);
 
 } // namespace tunerhub

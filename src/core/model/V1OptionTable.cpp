@@ -1,5 +1,6 @@
 #include "core/model/V1OptionTable.h"
 
+#include "core/model/OptionList.h"
 #include "core/state/Translatable.h"
 
 namespace tunerhub {
@@ -21,14 +22,32 @@ namespace {
 // template the options are filled in from.
 constexpr const char* kPerCell = TUNERHUB_TEXT("Options", "%1V/Cell");
 
-std::string perCell(const char* volts, bool isDefault = false) {
-    return fillIn(kPerCell, {volts}) + (isDefault ? "(*)" : "");
+Message perCell(const char* volts, bool isDefault = false) {
+    Message option = Message("Options", kPerCell).arg(std::string(volts));
+    return isDefault ? markedAsDefault(std::move(option)) : option;
+}
+
+// A setting as the table writes it: its options with the messages the window shows for them.
+struct Row {
+    std::uint32_t V1Settings::*field;
+    const char* name;
+    const char* label;
+    int listId;
+    OptionList options;
+};
+
+std::vector<V1FieldDescriptor> descriptorsOf(std::vector<Row> rows) {
+    std::vector<V1FieldDescriptor> table;
+    for (Row& row : rows)
+        table.push_back({row.field, row.name, row.label, row.listId, std::move(row.options.texts),
+                         std::move(row.options.messages)});
+    return table;
 }
 
 } // namespace
 
 std::span<const V1FieldDescriptor> v1Fields() {
-    static const std::vector<V1FieldDescriptor> table{
+    static const std::vector<V1FieldDescriptor> table = descriptorsOf({
         {&V1Settings::v1RunningMode,
          "v1RunningMode",
          TUNERHUB_TEXT("V1Settings", "Running Mode"),
@@ -90,7 +109,7 @@ std::span<const V1FieldDescriptor> v1Fields() {
          TUNERHUB_TEXT("V1Settings", "BEC"),
          1147,
          {"6.0V(*)", "8.4V"}},
-    };
+    });
     return table;
 }
 

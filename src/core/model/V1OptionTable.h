@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/V1Settings.h"
+#include "core/state/Message.h"
 
 #include <span>
 #include <string>
@@ -15,7 +16,8 @@ struct V1FieldDescriptor {
     const char* name;
     const char* label;
     int listId;
-    std::vector<std::string> options; // the default carries "(*)"
+    std::vector<std::string> options;    // the default carries "(*)"
+    std::vector<Message> shownOptions{}; // each option as the window shows it, in `options` order
 
     std::uint32_t defaultIndex() const;
     // Whether a controller of `subtype` has this setting: only subtype 11 has the BEC voltage.

@@ -13,11 +13,11 @@ std::vector<FieldDifference> unsentChanges(const ControllerCopy& controller, con
     return {};
 }
 
-std::string unsentChangesText(std::size_t count) {
+Message unsentChangesText(std::size_t count) {
     if (count == 1)
-        return TUNERHUB_TEXT("Messages", "1 change has not been sent to the controller.");
-    return fillIn(TUNERHUB_TEXT("Messages", "%1 changes have not been sent to the controller."),
-                  {std::to_string(count)});
+        return TUNERHUB_MESSAGE("Messages", "1 change has not been sent to the controller.");
+    return TUNERHUB_MESSAGE("Messages", "%1 changes have not been sent to the controller.")
+        .arg(std::to_string(count));
 }
 
 } // namespace tunerhub

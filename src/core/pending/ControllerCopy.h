@@ -3,6 +3,7 @@
 #include "core/model/V1Settings.h"
 #include "core/pending/ControllerSetUp.h"
 #include "core/pending/SetUpDifference.h"
+#include "core/state/Message.h"
 
 #include <optional>
 #include <string>
@@ -43,6 +44,6 @@ std::vector<FieldDifference> unsentChanges(const ControllerCopy& controller, con
                                            const V1Settings& editV1);
 
 // The question's opening: "3 changes have not been sent to the controller."
-std::string unsentChangesText(std::size_t count);
+Message unsentChangesText(std::size_t count);
 
 } // namespace tunerhub

@@ -13,11 +13,19 @@ namespace {
 constexpr std::size_t kMaxShownPoints = 40; // the points a curve block and the editor carry
 constexpr std::uint8_t kCurveEnd = 100;
 
-// The option text, or the bare number for a value beyond the list (as an old file may hold).
-std::string choiceText(const std::vector<std::string>& options, std::uint32_t value) {
+// The option, or the bare number for a value beyond the list (as an old file may hold).
+Message choice(const std::vector<Message>& options, std::uint32_t value) {
     if (value < options.size())
         return options[value];
-    return std::to_string(value) + " (not an option)";
+    return TUNERHUB_MESSAGE("Options", "%1 (not an option)").arg(value);
+}
+
+// Both sides of a field's difference, in English and as shown.
+void setSides(FieldDifference& difference, Message from, Message to) {
+    difference.from = english(from);
+    difference.to = english(to);
+    difference.shownFrom = std::move(from);
+    difference.shownTo = std::move(to);
 }
 
 struct CurveName {
@@ -47,8 +55,8 @@ std::vector<FieldDifference> settingsDifferences(const EscSettings& a, const Esc
         difference.kind = FieldDifference::Kind::Setting;
         difference.name = descriptor.name;
         difference.caption = descriptor.label;
-        difference.from = choiceText(descriptor.options, from);
-        difference.to = choiceText(descriptor.options, to);
+        difference.shownCaption = Message("Settings", descriptor.label);
+        setSides(difference, choice(descriptor.shownOptions, from), choice(descriptor.shownOptions, to));
         difference.field = descriptor.field;
         differences.push_back(std::move(difference));
     }
@@ -68,8 +76,8 @@ std::vector<FieldDifference> curveDifferences(const CurveSet& a, const CurveSet&
         difference.kind = FieldDifference::Kind::Curve;
         difference.name = curve.name;
         difference.caption = curve.caption;
-        difference.from = from;
-        difference.to = to;
+        difference.shownCaption = Message("Settings", curve.caption);
+        setSides(difference, Message::plain(from), Message::plain(to));
         difference.curve = curve.id;
         differences.push_back(std::move(difference));
     }
@@ -96,8 +104,8 @@ std::vector<FieldDifference> v1SettingsDifferences(const V1Settings& a, const V1
         difference.kind = FieldDifference::Kind::V1Setting;
         difference.name = descriptor.name;
         difference.caption = descriptor.label;
-        difference.from = choiceText(descriptor.options, from);
-        difference.to = choiceText(descriptor.options, to);
+        difference.shownCaption = Message("V1Settings", descriptor.label);
+        setSides(difference, choice(descriptor.shownOptions, from), choice(descriptor.shownOptions, to));
         difference.v1Field = descriptor.field;
         differences.push_back(std::move(difference));
     }

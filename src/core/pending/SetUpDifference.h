@@ -5,6 +5,7 @@
 #include "core/model/V1Settings.h"
 #include "core/pending/ControllerSetUp.h"
 #include "core/state/CurveId.h"
+#include "core/state/Message.h"
 
 #include <optional>
 #include <string>
@@ -13,7 +14,8 @@
 namespace tunerhub {
 
 // One field whose value differs between two set-ups, in words a racer reads: the caption the page
-// shows, and each side as its option text (a curve as its point list).
+// shows, and each side as its option text (a curve as its point list); in English, and as the
+// window shows them in its language.
 struct FieldDifference {
     enum class Kind { Setting, Curve, V1Setting };
 
@@ -22,6 +24,9 @@ struct FieldDifference {
     std::string caption; // the screen's caption, e.g. "RUN MODE"
     std::string from;    // side A's text
     std::string to;      // side B's text
+    Message shownCaption;
+    Message shownFrom;
+    Message shownTo;
     std::uint32_t EscSettings::*field = nullptr;  // Kind::Setting
     std::optional<CurveId> curve;                 // Kind::Curve
     std::uint32_t V1Settings::*v1Field = nullptr; // Kind::V1Setting

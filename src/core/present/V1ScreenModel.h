@@ -29,7 +29,7 @@ public:
     void readSettings();
     void sendSettings();
 
-    const std::string& status() const { return m_session.state().view.v1Status; }
+    const Message& status() const { return m_session.state().view.v1Status; }
 
 private:
     Session& m_session;

@@ -2,6 +2,8 @@
 
 #include "core/model/V1Settings.h"
 
+#include "core/state/Message.h"
+
 #include <string>
 
 namespace tunerhub {
@@ -15,7 +17,7 @@ public:
     virtual void showValues(const V1Settings& values) = 0;
     virtual void setBecShown(bool shown) = 0;
     // The status box is hidden, given the text, shown again and repainted.
-    virtual void showStatus(const std::string& text) = 0;
+    virtual void showStatus(const Message& text) = 0;
 };
 
 } // namespace tunerhub

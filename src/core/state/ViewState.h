@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/state/Message.h"
+
 #include <string>
 
 namespace tunerhub {
@@ -8,14 +10,14 @@ namespace tunerhub {
 // version, the V1 screen. The core sets it and says what changed; a front end shows it.
 struct ViewState {
     bool progressShown = false;
-    std::string progressCaption;
+    Message progressCaption;
     int progressPercent = 0;
     // The lamps and their labels; a current controller's screen keeps them whatever is asked.
     bool indicatorsShown = true;
     std::string softwareText; // the controller's version as read
     bool softwareKnown = false;
     bool v1ScreenShown = false;
-    std::string v1Status; // the V1 screen's status line, while the engine drives it
+    Message v1Status; // the V1 screen's status line, while the engine drives it
 };
 
 } // namespace tunerhub

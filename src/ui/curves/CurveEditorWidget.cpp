@@ -202,14 +202,14 @@ void CurveEditorWidget::onModelChange(CurveEditorModel::Change change) {
 
 void CurveEditorWidget::refreshReadouts() {
     m_pointReadout->setText(QString::fromStdString(m_model.pointReadout()));
-    m_countReadout->setText(coreText("CurveEditor", m_model.countReadout()));
+    m_countReadout->setText(shown(m_model.countReadoutMessage()));
     m_graph->describeCurve();
     showNotice();
     showUnsent();
 }
 
 void CurveEditorWidget::showNotice() {
-    const QString text = coreText("CurveEditor", m_model.notice());
+    const QString text = shown(m_model.noticeMessage());
     if (m_notice->text() != text) {
         m_notice->setText(text);
         m_notice->setAccessibleName(text);

@@ -36,7 +36,7 @@ CurveGraph::CurveGraph(const CurveEditorLayout& layout, CurveEditorModel& model,
 }
 
 void CurveGraph::describeCurve() {
-    const QString description = coreText("CurveEditor", m_model.describePoints());
+    const QString description = shown(m_model.pointsMessage());
     if (accessibleDescription() != description)
         setAccessibleDescription(description);
 }

@@ -12,7 +12,7 @@ namespace tunerhub {
 ProgressWindow::ProgressWindow(QWidget* owner)
     : QWidget(owner,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowDoesNotAcceptFocus) {
-    setCaption(QString::fromUtf8(kProgressTitle));
+    setCaption(Message("Messages", kProgressTitle));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setEnabled(false);
 
@@ -43,14 +43,14 @@ void ProgressWindow::placeOnScreen() {
     move(kScreenX, kScreenY);
 }
 
-void ProgressWindow::setCaption(const QString& caption) {
+void ProgressWindow::setCaption(const Message& caption) {
     m_caption = caption;
-    setWindowTitle(coreText("Messages", caption.toStdString()));
+    setWindowTitle(shown(caption));
 }
 
 void ProgressWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange)
-        setWindowTitle(coreText("Messages", m_caption.toStdString()));
+        setWindowTitle(shown(m_caption));
     QWidget::changeEvent(event);
 }
 

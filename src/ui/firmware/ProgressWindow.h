@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/state/Message.h"
+
 #include <QWidget>
 
 class QProgressBar;
@@ -18,7 +20,7 @@ public:
 
     explicit ProgressWindow(QWidget* owner);
 
-    void setCaption(const QString& caption);
+    void setCaption(const Message& caption);
     void setPercent(int percent);
     int percent() const;
 
@@ -27,7 +29,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QString m_caption; // in English: the window shows it in the language in use
+    Message m_caption; // shown in the language in use
     // Moves it to its place on the screen with its fixed size; done once, when it is made.
     void placeOnScreen();
 

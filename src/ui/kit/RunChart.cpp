@@ -84,8 +84,7 @@ QFont captionFontOf(QFont font) {
 
 QString changeLine(const FieldDifference& change) {
     return QStringLiteral("%1: %2 \u2192 %3")
-        .arg(coreText("Settings", change.caption), coreText("Options", change.from),
-             coreText("Options", change.to));
+        .arg(shown(change.shownCaption), shown(change.shownFrom), shown(change.shownTo));
 }
 
 } // namespace

@@ -44,11 +44,6 @@ QString captionText(const FieldDescriptor& descriptor) {
     return coreText("Settings", descriptor.label);
 }
 
-// An option or a value as the box shows it: its words translated, its numbers and units as they are.
-QString shownValue(const QString& english) {
-    return coreText("Options", english.toStdString());
-}
-
 } // namespace
 
 SettingsPageWidget::SettingsPageWidget(SettingsPage page, Session& session, std::function<bool()> browsing,
@@ -128,7 +123,7 @@ void SettingsPageWidget::buildRow(const FieldLayout& layout) {
     const std::uint32_t marked = row.descriptor->defaultIndex();
     if (row.descriptor->optionCount() > 0 &&
         row.descriptor->options[marked].find(kDefaultMarker) != std::string::npos)
-        row.valueText = QString::fromStdString(row.descriptor->options[marked]);
+        setValue(row, marked);
 
     m_rows.push_back(row);
 }
@@ -149,8 +144,8 @@ QListWidget& SettingsPageWidget::makeList(Row& row) {
     list->setFocusPolicy(Qt::NoFocus);
     list->setItemDelegate(new LatinRowDelegate(list));
     list->setAccessibleName(tr("%1 options").arg(captionText(*row.descriptor)));
-    for (const std::string& option : row.descriptor->options)
-        list->addItem(shownValue(QString::fromStdString(option)));
+    for (const Message& option : row.descriptor->shownOptions)
+        list->addItem(shown(option));
     // Beside its box where the page has room, sized to its texts.
     fitOptionList(*list, toPixels(row.layout->optionListRect), listBounds());
     list->installEventFilter(this);
@@ -221,6 +216,11 @@ void SettingsPageWidget::collectSettings() {
         row.valueBox->update();
 }
 
+void SettingsPageWidget::setValue(Row& row, std::uint32_t option) {
+    row.valueText = QString::fromStdString(optionText(*row.descriptor, option));
+    row.valueShown = optionMessage(*row.descriptor, option);
+}
+
 void SettingsPageWidget::showSettings() {
     for (Row& row : m_rows) {
         const std::uint32_t value = settingShown(m_state.settings, row.descriptor->field);
@@ -228,9 +228,11 @@ void SettingsPageWidget::showSettings() {
             // A value beyond the list shows as its last option.
             const auto last = static_cast<std::uint32_t>(row.descriptor->optionCount() - 1);
             selectQuietly(row, static_cast<int>(std::min(value, last)));
-            row.valueText = QString::fromStdString(optionText(*row.descriptor, value));
+            setValue(row, value);
         } else {
-            row.valueText = QString::fromStdString(formatRunLog(row.descriptor->field, value));
+            const Message text = runLogMessage(row.descriptor->field, value);
+            row.valueText = QString::fromStdString(english(text));
+            row.valueShown = text;
         }
     }
     putValueTexts();
@@ -243,10 +245,10 @@ void SettingsPageWidget::showDefaults() {
 
 void SettingsPageWidget::putValueTexts() {
     for (Row& row : m_rows) {
-        const QString shown = shownValue(row.valueText);
-        if (row.valueBox->text() == shown)
+        const QString text = shown(row.valueShown);
+        if (row.valueBox->text() == text)
             continue;
-        row.valueBox->setText(shown);
+        row.valueBox->setText(text);
         valueTextChanged(row);
     }
 }
@@ -315,7 +317,7 @@ void SettingsPageWidget::choose(Row& row) {
         return; // a pressed entry that the keyboard already chose, or a list the page is filling
     // The value keeps the option's own text; the box shows it in the language in use.
     row.position = row.list->currentRow();
-    row.valueText = QString::fromStdString(row.descriptor->options[static_cast<std::size_t>(row.position)]);
+    setValue(row, static_cast<std::uint32_t>(row.position));
     putValueTexts();
     closeList(row);
     onChosen(row);
@@ -657,8 +659,7 @@ void SettingsPageWidget::retranslate() {
         if (row.list != nullptr) {
             row.list->setAccessibleName(tr("%1 options").arg(caption));
             for (int i = 0; i < row.list->count(); ++i)
-                row.list->item(i)->setText(
-                    shownValue(QString::fromStdString(row.descriptor->options[static_cast<std::size_t>(i)])));
+                row.list->item(i)->setText(shown(row.descriptor->shownOptions[static_cast<std::size_t>(i)]));
             // Sized again to the new words.
             fitOptionList(*row.list, toPixels(row.layout->optionListRect), listBounds());
         }

@@ -101,8 +101,11 @@ protected:
         QLineEdit* valueBox = nullptr;
         QListWidget* list = nullptr; // made when first opened; none on the Data page
         int position = -1;           // the chosen option; the open list may highlight another while typed in
-        QString valueText{};
+        QString valueText{};         // the value's English text
+        Message valueShown{};        // the same as the box shows it
     };
+    // The value box at option `option` of the row's list.
+    static void setValue(Row& row, std::uint32_t option);
 
     // After a choice has been shown and its list closed: what the edit and the page do with it.
     virtual void onChosen(Row& row);

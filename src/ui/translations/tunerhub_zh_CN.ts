@@ -1071,6 +1071,10 @@ Keep your changes? No shows what the controller holds.</source>
         <source>%1V/Cell</source>
         <translation>每节 %1V</translation>
     </message>
+    <message>
+        <source>%1 (not an option)</source>
+        <translation>%1（不是可选项）</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -1753,6 +1757,22 @@ real one. Choose DemoMode again to unplug it. Your real adaptor is used whenever
     <message>
         <source>Factory settings put into the set-up; nothing was sent</source>
         <translation>出厂设置已载入此设置；未发送任何内容</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 及另外 %2 项</translation>
+    </message>
+    <message>
+        <source>%1: sent again unchanged</source>
+        <translation>%1：再次发送，未作改动</translation>
+    </message>
+    <message>
+        <source>%1: %2 changed by the send (%3)</source>
+        <translation>%1：此次发送改动了 %2 项（%3）</translation>
     </message>
 </context>
 <context>

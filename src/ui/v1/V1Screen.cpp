@@ -147,8 +147,7 @@ void V1Screen::retranslate() {
         list->setAccessibleName(caption);
         // New words for the same entries: the selection, sent or not, stays.
         for (int option = 0; option < list->count(); ++option)
-            list->setItemText(option,
-                              coreText("Options", descriptor.options[static_cast<std::size_t>(option)]));
+            list->setItemText(option, shown(descriptor.shownOptions[static_cast<std::size_t>(option)]));
         list->view()->setMinimumWidth(
             widthForWidestEntry(*list->view(), list->count() > list->maxVisibleItems()));
     }
@@ -158,7 +157,7 @@ void V1Screen::retranslate() {
     m_sendButton->setAccessibleName(tr("Send Settings"));
     m_updateButton->setAccessibleName(tr("Update Firmware"));
     m_status->setAccessibleName(tr("Status"));
-    m_status->setText(coreText("Messages", m_statusSource));
+    m_status->setText(shown(m_statusSource));
     for (QWidget* button : {m_readButton, m_sendButton, m_updateButton})
         button->update();
 }
@@ -215,10 +214,10 @@ void V1Screen::setBecShown(bool shown) {
     m_becList->setVisible(shown);
 }
 
-void V1Screen::showStatus(const std::string& text) {
+void V1Screen::showStatus(const Message& text) {
     m_status->hide();
     m_statusSource = text;
-    m_status->setText(coreText("Messages", text));
+    m_status->setText(shown(text));
     m_status->show();
     m_status->repaint();
 }

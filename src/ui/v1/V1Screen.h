@@ -69,7 +69,7 @@ private:
     // V1ScreenView
     void showValues(const V1Settings& values) override;
     void setBecShown(bool shown) override;
-    void showStatus(const std::string& text) override;
+    void showStatus(const Message& text) override;
 
     PictureButton* commandButton(int controlId, const ButtonContext& buttons);
     bool m_showing = false; // the lists are being set to the edit's values
@@ -79,7 +79,7 @@ private:
     std::vector<std::pair<std::uint32_t V1Settings::*, QLabel*>> m_labels;
     QLabel* m_connectionCaption = nullptr;
     QLabel* m_groupCaption = nullptr;
-    std::string m_statusSource; // the status in English
+    Message m_statusSource; // the status as the core keeps it
     QLabel* m_becLabel = nullptr;
     QComboBox* m_becList = nullptr;
     QLineEdit* m_status = nullptr;

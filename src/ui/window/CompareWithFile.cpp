@@ -8,6 +8,7 @@
 #include "core/files/SetUpFiles.h"
 #include "core/files/SettingsFile.h"
 #include "core/files/SettingsImport.h"
+#include "ui/kit/CoreText.h"
 #include "ui/window/CompareDialog.h"
 #include "ui/window/CompareNotes.h"
 
@@ -28,13 +29,13 @@ const FieldDifference* findField(const std::vector<FieldDifference>& differences
 } // namespace
 
 std::vector<CompareDialog::Row> MainWindow::compareRows(const ControllerSetUp& file) const {
-    const ControllerSetUp shown = m_session->edit();
+    const ControllerSetUp pagesSetUp = m_session->edit();
     const std::optional<ControllerSetUp>& held = m_state.controller.setUp();
-    const std::vector<FieldDifference> withPages = setUpDifferences(file, shown);
+    const std::vector<FieldDifference> withPages = setUpDifferences(file, pagesSetUp);
     const std::vector<FieldDifference> withController =
         held ? setUpDifferences(file, *held) : std::vector<FieldDifference>{};
     const std::vector<FieldDifference> pagesWithController =
-        held ? setUpDifferences(shown, *held) : std::vector<FieldDifference>{};
+        held ? setUpDifferences(pagesSetUp, *held) : std::vector<FieldDifference>{};
 
     // Each field once, as the first difference that lists it.
     std::vector<const FieldDifference*> fields;
@@ -49,10 +50,11 @@ std::vector<CompareDialog::Row> MainWindow::compareRows(const ControllerSetUp& f
         const FieldDifference* pages = findField(withPages, field->name);
         const FieldDifference* controller = findField(withController, field->name);
         // A field differs between the file and at least one other side, so the file's text is known.
-        const std::string fileText = pages ? pages->from : controller ? controller->from : "";
-        rows.push_back({QString::fromStdString(field->caption), QString::fromStdString(fileText),
-                        QString::fromStdString(pages ? pages->to : fileText),
-                        held ? QString::fromStdString(controller ? controller->to : fileText) : QString()});
+        const QString fileText = shown(pages        ? pages->shownFrom
+                                       : controller ? controller->shownFrom
+                                                    : Message());
+        rows.push_back({shown(field->shownCaption), fileText, pages ? shown(pages->shownTo) : fileText,
+                        held ? (controller ? shown(controller->shownTo) : fileText) : QString()});
     }
     return rows;
 }
@@ -67,7 +69,8 @@ void MainWindow::onCompareWithFile() {
     // The import's reader: the same checks, and the same words for a file it refuses.
     const SettingsImportResult read = readSettingsForImport(path);
     if (!read.ok()) {
-        messageBox(read.error, kImportErrorCaption, MessageIcon::None, MessageButtons::Ok);
+        messageBox(read.error, Message("Messages", kImportErrorCaption), MessageIcon::None,
+                   MessageButtons::Ok);
         return;
     }
     showComparison(*chosen, *read.contents);

@@ -17,10 +17,10 @@
 
 namespace tunerhub {
 
-MessageAnswer MainWindow::messageBox(const std::string& text, const std::string& caption, MessageIcon icon,
+MessageAnswer MainWindow::messageBox(const Message& text, const Message& caption, MessageIcon icon,
                                      MessageButtons buttons) {
-    QMessageBox box(icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon,
-                    coreText("Messages", caption), coreText("Messages", text), QMessageBox::NoButton, this);
+    QMessageBox box(icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon, shown(caption),
+                    shown(text), QMessageBox::NoButton, this);
     switch (buttons) {
     case MessageButtons::Ok:
         box.setStandardButtons(QMessageBox::Ok);

@@ -111,9 +111,10 @@ bool MainWindow::openSetUpFile(const QString& path) {
         !mayDropUnsent(tr("The file opened replaces them on the pages.")))
         return false;
     // Every check runs before anything is taken, so a refused file leaves the pages as they were.
-    const std::string error = m_session->openDocument(localPath(path));
+    const Message error = m_session->openDocument(localPath(path));
     if (!error.empty()) {
-        messageBox(error, tr("Open Set-up").toStdString(), MessageIcon::Warning, MessageButtons::Ok);
+        messageBox(error, Message::plain(tr("Open Set-up").toStdString()), MessageIcon::Warning,
+                   MessageButtons::Ok);
         return false;
     }
     rememberRecentSetUp(path);
@@ -167,9 +168,9 @@ bool MainWindow::saveSetUpUnderNewName() {
     for (const std::filesystem::path& path : {files.data, files.json})
         if (!path.empty() && replacesSomething(path))
             replaced.push_back(path);
-    const std::string question = replaceQuestion(replaced);
-    if (!question.empty() && messageBox(question, tr("Save as...").toStdString(), MessageIcon::None,
-                                        MessageButtons::YesNo) != MessageAnswer::Yes)
+    const Message question = replaceQuestion(replaced);
+    if (!question.empty() && messageBox(question, Message::plain(tr("Save as...").toStdString()),
+                                        MessageIcon::None, MessageButtons::YesNo) != MessageAnswer::Yes)
         return false;
     return saveSetUpTo(*chosen);
 }
@@ -177,10 +178,10 @@ bool MainWindow::saveSetUpUnderNewName() {
 bool MainWindow::saveSetUpTo(const QString& path) {
     // A value box being typed in hands its value over first.
     collectPages();
-    const std::string error =
-        m_session->saveDocument(path.isEmpty() ? std::filesystem::path() : localPath(path));
+    const Message error = m_session->saveDocument(path.isEmpty() ? std::filesystem::path() : localPath(path));
     if (!error.empty()) {
-        messageBox(error, tr("Save Set-up").toStdString(), MessageIcon::Warning, MessageButtons::Ok);
+        messageBox(error, Message::plain(tr("Save Set-up").toStdString()), MessageIcon::Warning,
+                   MessageButtons::Ok);
         return false;
     }
     rememberRecentSetUp(shownPath(m_session->document().path()));

@@ -120,7 +120,7 @@ void MainWindow::showSettingsOnPages(bool includeDataPage) {
 
 void MainWindow::showProgressWindow() {
     const ViewState& view = m_state.view;
-    m_progress->setCaption(QString::fromStdString(view.progressCaption));
+    m_progress->setCaption(view.progressCaption);
     m_progress->setPercent(view.progressPercent);
     if (!view.progressShown) {
         m_progress->hide();

@@ -69,9 +69,9 @@ void MainWindow::onExportEscData() {
     if (!chosen)
         return;
     const ExportFiles files = exportFiles(localPath(*chosen));
-    const std::string question = replaceQuestion(filesAnExportWouldReplace(files));
-    if (!question.empty() &&
-        messageBox(question, kSaveAsCaption, MessageIcon::None, MessageButtons::YesNo) != MessageAnswer::Yes)
+    const Message question = replaceQuestion(filesAnExportWouldReplace(files));
+    if (!question.empty() && messageBox(question, Message("Messages", kSaveAsCaption.c_str()),
+                                        MessageIcon::None, MessageButtons::YesNo) != MessageAnswer::Yes)
         return;
 
     pushWindowData();
@@ -90,7 +90,8 @@ void MainWindow::onExportEscData() {
     if (written.ok())
         written = writeSettingsJson(files.json, contents);
     if (!written.ok())
-        messageBox(written.error, windowTitle().toStdString(), MessageIcon::Warning, MessageButtons::Ok);
+        messageBox(written.error, Message::plain(windowTitle().toStdString()), MessageIcon::Warning,
+                   MessageButtons::Ok);
     pushWindowData();
 }
 
@@ -105,7 +106,8 @@ void MainWindow::onImportEscData() {
     // Every check runs before anything is stored, so a refused file changes nothing.
     const SettingsImportResult read = readSettingsForImport(localPath(*chosen));
     if (!read.ok()) {
-        messageBox(read.error, kImportErrorCaption, MessageIcon::None, MessageButtons::OkCancel);
+        messageBox(read.error, Message("Messages", kImportErrorCaption), MessageIcon::None,
+                   MessageButtons::OkCancel);
         return;
     }
     loadIntoPages(*read.contents);

@@ -143,7 +143,7 @@ public:
 
     // EngineHost
     Clock& clock() override;
-    MessageAnswer messageBox(const std::string& text, const std::string& caption, MessageIcon icon,
+    MessageAnswer messageBox(const Message& text, const Message& caption, MessageIcon icon,
                              MessageButtons buttons) override;
     void changed(Changes what) override;
     void finished(const OperationResult& result) override;

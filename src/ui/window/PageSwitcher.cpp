@@ -248,8 +248,8 @@ void MainWindow::onUpdateClicked() {
     }
     const ConnectionState& connection = m_state.connection;
     const Operation update = connection.lcdBoxMode ? Operation::UpdateLcdBox : Operation::UpdateController;
-    if (const std::optional<std::string> blocker = updateBlocker(connection, update)) {
-        messageBox(*blocker, kApplicationTitle, MessageIcon::Warning, MessageButtons::Ok);
+    if (const std::optional<Message> blocker = updateBlocker(connection, update)) {
+        messageBox(*blocker, Message::plain(kApplicationTitle), MessageIcon::Warning, MessageButtons::Ok);
         return;
     }
     // The update reads the controller again: what is not sent is sent first, or let go, or the

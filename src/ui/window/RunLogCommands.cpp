@@ -75,13 +75,14 @@ void MainWindow::onExportRunLog() {
     settings.setValue(kLastRunLogFolderKey, QFileInfo(chosen).absolutePath());
 
     const std::filesystem::path target = csvExportPath(QFile::encodeName(chosen).toStdString());
-    const std::string question = runLogExportQuestion(target);
-    if (!question.empty() && messageBox(question, tr("Export Run Log").toStdString(), MessageIcon::None,
-                                        MessageButtons::YesNo) != MessageAnswer::Yes)
+    const Message question = runLogExportQuestion(target);
+    if (!question.empty() && messageBox(question, Message::plain(tr("Export Run Log").toStdString()),
+                                        MessageIcon::None, MessageButtons::YesNo) != MessageAnswer::Yes)
         return;
     const FileWriteResult written = exportRunLog(target, m_session->runLog().entries());
     if (!written.ok())
-        messageBox(written.error, windowTitle().toStdString(), MessageIcon::Warning, MessageButtons::Ok);
+        messageBox(written.error, Message::plain(windowTitle().toStdString()), MessageIcon::Warning,
+                   MessageButtons::Ok);
 }
 
 } // namespace tunerhub

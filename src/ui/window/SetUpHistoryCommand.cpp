@@ -6,6 +6,7 @@
 #include "core/engine/Session.h"
 #include "core/files/SetUpHistory.h"
 #include "core/files/SettingsFile.h"
+#include "ui/kit/CoreText.h"
 #include "ui/window/SetUpHistoryDialog.h"
 
 #include <QDateTime>
@@ -18,16 +19,16 @@ ControllerSetUp setUpOf(const SettingsFileContents& contents) {
     return {contents.settings, {contents.boost, contents.brake, contents.throttle}};
 }
 
-// "punchRate1, dragBrake and 2 more"
-QString changedNames(const std::vector<FieldDifference>& differences) {
+// "PUNCH RATE 1, DRAG BRAKE and 2 more", by the captions the pages show.
+QString changedCaptions(const std::vector<FieldDifference>& differences) {
     constexpr std::size_t kNamed = 3;
-    QStringList names;
+    QStringList captions;
     for (std::size_t i = 0; i < differences.size() && i < kNamed; ++i)
-        names << QString::fromStdString(differences[i].name);
-    QString text = names.join(QStringLiteral(", "));
-    if (differences.size() > kNamed)
-        text += QStringLiteral(" and %1 more").arg(differences.size() - kNamed);
-    return text;
+        captions << shown(differences[i].shownCaption);
+    const QString named = captions.join(MainWindow::tr(", "));
+    if (differences.size() <= kNamed)
+        return named;
+    return MainWindow::tr("%1 and %2 more").arg(named).arg(differences.size() - kNamed);
 }
 
 } // namespace
@@ -55,11 +56,11 @@ void MainWindow::onSetUpHistory() {
             continue;
         }
         const std::vector<FieldDifference> changed = setUpDifferences(setUpOf(kept[i].second), *after);
-        entries << (changed.empty() ? QStringLiteral("%1: sent again unchanged").arg(when)
-                                    : QStringLiteral("%1: %2 changed by the send (%3)")
+        entries << (changed.empty() ? tr("%1: sent again unchanged").arg(when)
+                                    : tr("%1: %2 changed by the send (%3)")
                                           .arg(when)
                                           .arg(changed.size())
-                                          .arg(changedNames(changed)));
+                                          .arg(changedCaptions(changed)));
     }
 
     auto* dialog = new SetUpHistoryDialog(entries, this);

@@ -31,9 +31,9 @@ void MainWindow::refreshUnsentMarks() {
         m_v1Screen->markUnsent(unsent);
         m_v1Screen->sendButton()->setUnsentMark(!unsent.empty(), tr("changes not sent"));
     }
-    m_buttons[ButtonId::Apply]->setUnsentMark(!unsent.empty(),
-                                              coreText("Messages", unsentChangesText(unsent.size())) +
-                                                  QLatin1Char(' ') + tr("Press to send them."));
+    m_buttons[ButtonId::Apply]->setUnsentMark(!unsent.empty(), shown(unsentChangesText(unsent.size())) +
+                                                                   QLatin1Char(' ') +
+                                                                   tr("Press to send them."));
     // Changes not sent while a controller answers; without one, changes not saved to the document.
     setWindowModified(m_session->editModified());
 }

@@ -25,7 +25,7 @@ MainWindow::UnsentAnswer MainWindow::askAboutUnsent(bool sendOffered, const QStr
     // Sending needs a controller that answers now.
     sendOffered = sendOffered && m_state.connection.escState != 0 && !isBusy();
     QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kApplicationTitle),
-                    coreText("Messages", unsentChangesText(count)), QMessageBox::NoButton, this);
+                    shown(unsentChangesText(count)), QMessageBox::NoButton, this);
     box.setInformativeText(consequence);
     if (sendOffered)
         box.addButton(QMessageBox::Save)->setText(tr("Send"));
@@ -77,7 +77,7 @@ void MainWindow::onV1ReadSettings() {
 bool MainWindow::mayClose() {
     if (const std::optional<Operation> running = m_session->operation()) {
         QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kApplicationTitle),
-                        coreText("Messages", closingDuringText(*running)), QMessageBox::NoButton, this);
+                        shown(closingDuringText(*running)), QMessageBox::NoButton, this);
         box.addButton(QMessageBox::Close)->setText(tr("Close anyway"));
         box.addButton(QMessageBox::Cancel);
         box.setDefaultButton(QMessageBox::Cancel);

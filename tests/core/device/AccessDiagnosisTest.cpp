@@ -1,4 +1,5 @@
 #include "core/device/AccessDiagnosis.h"
+#include "support/MessageText.h"
 
 #include <gtest/gtest.h>
 
@@ -40,8 +41,8 @@ TEST(AccessDiagnosis, TheErrorNumberDecidesAndTheWordsOnlyWithoutOne) {
 
 TEST(AccessDiagnosis, APermissionProblemNamesTheNodeAndTheExactFix) {
     const HidOpenError denied{EACCES, "Permission denied"};
-    const std::string withRule = AccessDiagnosis::message(
-        "/dev/hidraw3", denied, {"/usr/local/lib/udev/rules.d/70-tunerhub.rules", "ignored"});
+    const std::string withRule = english(AccessDiagnosis::message(
+        "/dev/hidraw3", denied, {"/usr/local/lib/udev/rules.d/70-tunerhub.rules", "ignored"}));
     EXPECT_EQ(withRule,
               "The USB adaptor is plugged in at /dev/hidraw3, but it is not accessible to this user "
               "(permission denied).\n\n"
@@ -50,14 +51,14 @@ TEST(AccessDiagnosis, APermissionProblemNamesTheNodeAndTheExactFix) {
               "Tuner Hub keeps trying and connects as soon as it can.");
 
     const std::string withCommand =
-        AccessDiagnosis::message("/dev/hidraw5", denied, {"", "/home/me/tunerhub/run.sh --install"});
+        english(AccessDiagnosis::message("/dev/hidraw5", denied, {"", "/home/me/tunerhub/run.sh --install"}));
     EXPECT_NE(withCommand.find("plugged in at /dev/hidraw5, but it is not accessible to this user"),
               std::string::npos);
     EXPECT_NE(withCommand.find("run this command once:\n    /home/me/tunerhub/run.sh --install\nthen unplug"),
               std::string::npos);
 
     // Without either the user still learns what the rule must do.
-    const std::string bare = AccessDiagnosis::message("/dev/hidraw5", denied, {});
+    const std::string bare = english(AccessDiagnosis::message("/dev/hidraw5", denied, {}));
     EXPECT_NE(bare.find("TAG+=\"uaccess\""), std::string::npos);
     EXPECT_NE(bare.find("10c4"), std::string::npos);
 }
@@ -88,7 +89,7 @@ TEST(AccessDiagnosis, OtherRefusalsGetTheirOwnPlainMessage) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);
-        const std::string text = AccessDiagnosis::message("/dev/hidraw3", c.error, fix);
+        const std::string text = english(AccessDiagnosis::message("/dev/hidraw3", c.error, fix));
         EXPECT_EQ(text, c.expected);
         EXPECT_EQ(text.find("not accessible"), std::string::npos);
         EXPECT_EQ(text.find("70-tunerhub.rules"), std::string::npos);

@@ -6,6 +6,7 @@
 #include "core/device/HidLink.h"
 #include "core/sim/SimulatedBus.h"
 #include "support/FakeHidTransport.h"
+#include "support/MessageText.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -115,8 +116,9 @@ TEST_F(LinkLockTest, ASecondProgramTouchesNothingOfAnAdaptorHeldAndSaysWhoHoldsI
     // Not opened, no connect report: the first program's exchange goes on undisturbed.
     EXPECT_EQ(adaptor->openAttempts, opensBefore);
     EXPECT_EQ(adaptor->controlReports.size(), reportsBefore);
-    const std::optional<std::string> problem = second.takeOpenProblem();
-    ASSERT_TRUE(problem);
+    const std::optional<Message> held = second.takeOpenProblem();
+    ASSERT_TRUE(held);
+    const std::optional<std::string> problem = english(*held);
     EXPECT_NE(problem->find("/dev/hidraw5"), std::string::npos) << *problem;
     EXPECT_NE(problem->find("in use by tunerhub (process "), std::string::npos) << *problem;
     // Said once, not on every reconnect tick.

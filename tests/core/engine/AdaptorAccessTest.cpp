@@ -4,6 +4,7 @@
 #include "core/engine/DeviceChangeHandler.h"
 #include "core/engine/TransferEngine.h"
 #include "support/FakeHidTransport.h"
+#include "support/MessageText.h"
 #include "support/RecordingHost.h"
 
 #include <gtest/gtest.h>

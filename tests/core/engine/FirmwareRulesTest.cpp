@@ -1,5 +1,6 @@
 #include "core/engine/FirmwareRules.h"
 #include "support/FirmwareKindCases.h"
+#include "support/MessageText.h"
 #include "support/TempFolder.h"
 
 #include "core/engine/FirmwareFileName.h"
@@ -64,7 +65,7 @@ TEST(FirmwareRules, AnUpdateNeedsTheDeviceItIsFor) {
     EXPECT_FALSE(updateBlocker(controller, Operation::UpdateController));
     EXPECT_TRUE(updateBlocker(controller, Operation::UpdateLcdBox));
     ASSERT_TRUE(updateBlocker(adaptorOnly, Operation::UpdateController));
-    EXPECT_NE(updateBlocker(adaptorOnly, Operation::UpdateController)->find("No controller answers"),
+    EXPECT_NE(english(*updateBlocker(adaptorOnly, Operation::UpdateController)).find("No controller answers"),
               std::string::npos);
 }
 
@@ -82,7 +83,7 @@ TEST(FirmwareRules, AFileIsTakenOnlyWhenItsNameAndItsContentFitTheKindTheDeviceT
         }
         EXPECT_FALSE(checked.image);
         // The file, what it is and what the device takes, in the message the user sees.
-        const std::string message = firmwareRefusedText(checked.error);
+        const std::string message = english(firmwareRefusedText(checked.error));
         EXPECT_NE(message.find("not sent"), std::string::npos) << message;
         EXPECT_NE(message.find(path.string()), std::string::npos) << message;
         EXPECT_NE(message.find(c.fileIs), std::string::npos) << message;

@@ -6,6 +6,7 @@
 #include "TransferEngineFixture.h"
 
 #include "core/engine/FirmwareRules.h"
+#include "support/MessageText.h"
 
 #include <optional>
 
@@ -92,7 +93,7 @@ TEST_P(LcdBoxDropOffTest, TheUpdateWaitsForItsAdaptorAndResumesOrEndsAtTheLimit)
     }
     EXPECT_GE(endedAfter + 1000, c.endsAfterMs);
     EXPECT_LE(endedAfter, c.endsAfterMs + 1000);
-    EXPECT_NE(result.message.find("cut off at 51%"), std::string::npos) << result.message;
+    EXPECT_NE(english(result.message).find("cut off at 51%"), std::string::npos) << result.message;
     ASSERT_FALSE(rig.host.boxes().empty());
     EXPECT_EQ(rig.host.boxes().back().text, result.message);
     EXPECT_FALSE(rig.host.progress().shown);

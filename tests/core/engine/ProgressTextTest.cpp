@@ -1,4 +1,5 @@
 #include "core/engine/ProgressText.h"
+#include "support/MessageText.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 #include "core/files/FirmwareImage.h"
 #include "core/files/SettingsFile.h"
 #include "core/wire/CurveBlock.h"
+#include "support/MessageText.h"
 
 #include <gtest/gtest.h>
 

@@ -127,7 +127,7 @@ TEST(SetUpDocument, RefusedFilesSayWhyAndLeaveTheOpenDocumentAsItWas) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string error = session.openDocument(c.path);
+        const std::string error = english(session.openDocument(c.path));
         EXPECT_FALSE(error.empty());
         EXPECT_NE(error.find(c.said), std::string::npos) << error;
         EXPECT_EQ(session.document().path(), good);
@@ -190,7 +190,7 @@ TEST(SetUpDocument, WithoutAControllerApplyIsRefusedAndDefaultOnlyLoads) {
     ASSERT_TRUE(refused);
     EXPECT_FALSE(refused->done);
     EXPECT_EQ(refused->reason, FailureReason::NotConnected);
-    EXPECT_NE(refused->message.find("File > Save"), std::string::npos);
+    EXPECT_NE(english(refused->message).find("File > Save"), std::string::npos);
 
     session.sendDefaults();
     EXPECT_EQ(session.edit().settings.punchRate1, factoryDefaults().punchRate1);
@@ -287,7 +287,7 @@ TEST(SetUpDocument, AFirstGenerationDocumentAndACurrentControllerKeepBoth) {
     EXPECT_EQ(offline.rig.host.endings(Operation::Send), 0);
 
     // Nor can a file of the other generation be opened over the controller that answers.
-    EXPECT_NE(session.openDocument(path).find("first-generation"), std::string::npos);
+    EXPECT_NE(english(session.openDocument(path)).find("first-generation"), std::string::npos);
 }
 
 } // namespace

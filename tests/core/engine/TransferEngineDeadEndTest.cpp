@@ -2,6 +2,7 @@
 
 #include "core/engine/TransferFailureText.h"
 #include "core/wire/Commands.h"
+#include "support/MessageText.h"
 
 #include <functional>
 #include <optional>

@@ -3,6 +3,7 @@
 #include "core/engine/TransferFailureText.h"
 #include "core/model/PresetProfiles.h"
 #include "core/wire/Commands.h"
+#include "support/MessageText.h"
 #include "support/RewritingDevice.h"
 
 namespace tunerhub {
@@ -204,11 +205,12 @@ TEST_F(TransferEngineFailureTest, ACurveFailingItsCheckIsAskedForAgainBeforeItIs
 }
 
 TEST(TransferFailureText, ResetCurvesAreNamedInOrder) {
-    EXPECT_EQ(curvesResetText(std::vector<CurveId>{CurveId::Boost, CurveId::Throttle}).substr(0, 41),
+    EXPECT_EQ(english(curvesResetText(std::vector<CurveId>{CurveId::Boost, CurveId::Throttle})).substr(0, 41),
               "The boost and throttle curves read from t");
-    EXPECT_EQ(curvesResetText(std::vector<CurveId>{CurveId::Boost, CurveId::Brake, CurveId::Throttle})
-                  .substr(0, 39),
-              "The boost, brake and throttle curves re");
+    EXPECT_EQ(
+        english(curvesResetText(std::vector<CurveId>{CurveId::Boost, CurveId::Brake, CurveId::Throttle}))
+            .substr(0, 39),
+        "The boost, brake and throttle curves re");
 }
 
 TEST_F(TransferEngineFailureTest, APresetChosenWhileACurrentControllerIsConnectedIsSentAtOnce) {

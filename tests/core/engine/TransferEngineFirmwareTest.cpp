@@ -4,6 +4,7 @@
 #include "core/files/FirmwareImage.h"
 #include "core/wire/Commands.h"
 #include "support/EngineFuzzHost.h"
+#include "support/MessageText.h"
 #include "support/TempFolder.h"
 
 namespace tunerhub {
@@ -282,9 +283,9 @@ TEST_P(TransferEngineUpdateSilenceTest,
     EXPECT_EQ(result.reason, FailureReason::NoUsableReply);
     EXPECT_EQ(result.percent, c.percent);
     const std::string cutOffAt = "cut off at " + std::to_string(c.percent) + "%";
-    EXPECT_NE(result.message.find(cutOffAt), std::string::npos) << result.message;
-    EXPECT_NE(result.message.find("stopped answering"), std::string::npos) << result.message;
-    EXPECT_NE(result.message.find("press UPDATE"), std::string::npos) << result.message;
+    EXPECT_NE(english(result.message).find(cutOffAt), std::string::npos) << result.message;
+    EXPECT_NE(english(result.message).find("stopped answering"), std::string::npos) << result.message;
+    EXPECT_NE(english(result.message).find("press UPDATE"), std::string::npos) << result.message;
     ASSERT_EQ(rig.host.boxes().size(), 1u);
     EXPECT_EQ(rig.host.boxes().front().text, result.message);
     EXPECT_EQ(rig.host.boxes().front().icon, MessageIcon::Warning);
@@ -469,7 +470,7 @@ TEST_P(TransferEngineRefusedImageTest, ARefusedImageIsNamedInTheMessageAndNothin
     const CheckedFirmware checked = loadCheckedFirmware(firmwareKindFor(connection()), path);
 
     ASSERT_FALSE(checked.image);
-    const std::string message = firmwareRefusedText(checked.error);
+    const std::string message = english(firmwareRefusedText(checked.error));
     EXPECT_NE(message.find("The firmware was not sent to the device."), std::string::npos) << message;
     EXPECT_NE(message.find(path.string()), std::string::npos) << message;
     EXPECT_NE(message.find(c.reason), std::string::npos) << message;

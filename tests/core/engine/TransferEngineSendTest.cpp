@@ -3,6 +3,7 @@
 #include "core/engine/TransferFailureText.h"
 #include "core/model/PresetProfiles.h"
 #include "core/wire/Commands.h"
+#include "support/MessageText.h"
 #include "support/RewritingDevice.h"
 
 namespace tunerhub {

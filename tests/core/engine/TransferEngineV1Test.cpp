@@ -2,6 +2,7 @@
 
 #include "core/engine/TransferFailureText.h"
 #include "core/wire/Commands.h"
+#include "support/MessageText.h"
 
 namespace tunerhub {
 namespace {
@@ -177,7 +178,7 @@ TEST_P(TransferEngineV1Test, ReadSettingsWithoutReplyEndsTheReadAndKeepsWhatWasK
     ASSERT_EQ(rig.host.endings(Operation::Read), readsBefore + 1);
     const OperationResult result = *rig.host.lastResult(Operation::Read);
     EXPECT_EQ(result.reason, FailureReason::NoUsableReply);
-    EXPECT_NE(result.message.find("did not answer"), std::string::npos) << result.message;
+    EXPECT_NE(english(result.message).find("did not answer"), std::string::npos) << result.message;
     EXPECT_FALSE(rig.engine.operation());
     EXPECT_EQ(rig.engine.step(), TransferStep::Poll);
     EXPECT_EQ(rig.lastReport(), Bytes{c.pollCommand});

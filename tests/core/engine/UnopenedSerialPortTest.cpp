@@ -44,7 +44,7 @@ class PromptHost : public RecordingHost {
 public:
     explicit PromptHost(const ConnectionState& connection) : m_connection(connection) {}
 
-    MessageAnswer messageBox(const std::string& text, const std::string& caption, MessageIcon icon,
+    MessageAnswer messageBox(const Message& text, const Message& caption, MessageIcon icon,
                              MessageButtons buttons) override {
         flagsWhileOpen = m_connection.firstReadPending | m_connection.sendStarted;
         shownButtons = buttons;

@@ -4,6 +4,7 @@
 #include "TransferEngineFixture.h"
 
 #include "core/engine/FirmwareRules.h"
+#include "support/MessageText.h"
 
 #include <functional>
 
@@ -115,11 +116,13 @@ TEST(UnplugCutOff, AnUpdateCutOffSaysHowFarItGotAndUpdateWorksOnceTheAdaptorIsBa
             EXPECT_FALSE(result.done);
             EXPECT_EQ(result.reason, FailureReason::Unplugged);
             EXPECT_EQ(result.percent, c.percent);
-            EXPECT_NE(result.message.find("cut off at " + std::to_string(c.percent) + "%"), std::string::npos)
+            EXPECT_NE(english(result.message).find("cut off at " + std::to_string(c.percent) + "%"),
+                      std::string::npos)
                 << result.message;
-            EXPECT_NE(result.message.find("may not work until it is updated again"), std::string::npos)
+            EXPECT_NE(english(result.message).find("may not work until it is updated again"),
+                      std::string::npos)
                 << result.message;
-            EXPECT_NE(result.message.find(c.whatToDo), std::string::npos) << result.message;
+            EXPECT_NE(english(result.message).find(c.whatToDo), std::string::npos) << result.message;
             ASSERT_EQ(rig.host.boxes().size(), 1u);
             EXPECT_EQ(rig.host.boxes().front().text, result.message);
             EXPECT_EQ(rig.host.boxes().front().icon, MessageIcon::Warning);
@@ -196,9 +199,10 @@ TEST(UnplugCutOff, ASendCutOffSaysTheControllerMayHoldPartOfTheNewSetUp) {
             ASSERT_EQ(rig.host.endings(operation), 1);
             const OperationResult result = *rig.host.lastResult(operation);
             EXPECT_EQ(result.reason, FailureReason::Unplugged);
-            EXPECT_NE(result.message.find("the send was cut off"), std::string::npos) << result.message;
-            EXPECT_NE(result.message.find(c.heldPart), std::string::npos) << result.message;
-            EXPECT_NE(result.message.find(c.whatToDo), std::string::npos) << result.message;
+            EXPECT_NE(english(result.message).find("the send was cut off"), std::string::npos)
+                << result.message;
+            EXPECT_NE(english(result.message).find(c.heldPart), std::string::npos) << result.message;
+            EXPECT_NE(english(result.message).find(c.whatToDo), std::string::npos) << result.message;
             ASSERT_EQ(rig.host.boxes().size(), 1u);
             EXPECT_EQ(rig.host.boxes().front().text, result.message);
             EXPECT_FALSE(rig.host.progress().shown);

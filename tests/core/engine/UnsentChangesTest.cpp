@@ -1,6 +1,7 @@
 #include "TransferEngineFixture.h"
 
 #include "core/pending/ControllerCopy.h"
+#include "support/MessageText.h"
 
 #include <functional>
 #include <string>

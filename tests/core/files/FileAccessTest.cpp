@@ -2,6 +2,7 @@
 #include "core/files/PathText.h"
 #include "core/files/SettingsFile.h"
 #include "core/model/SettingsModel.h"
+#include "support/MessageText.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -72,8 +73,9 @@ TEST_F(FileAccess, WriteIntoMissingFolderNamesTheFileAndTheReason) {
     const fs::path path = m_folder / "missing" / "car.DATA";
     const FileWriteResult result = writeFileAtomically(path, Bytes(799, 1));
     ASSERT_FALSE(result.ok());
-    EXPECT_NE(result.error.find(path.string()), std::string::npos) << result.error;
-    EXPECT_NE(result.error.find(std::generic_category().message(ENOENT)), std::string::npos) << result.error;
+    EXPECT_NE(english(result.error).find(path.string()), std::string::npos) << result.error;
+    EXPECT_NE(english(result.error).find(std::generic_category().message(ENOENT)), std::string::npos)
+        << result.error;
     EXPECT_FALSE(fs::exists(m_folder / "missing"));
     EXPECT_TRUE(entries(m_folder).empty());
 }
@@ -84,7 +86,7 @@ TEST_F(FileAccess, FolderInTheWaySurvivesAndNothingIsLeftBehind) {
     put(path / "inside", {1, 2, 3});
     const FileWriteResult result = writeFileAtomically(path, Bytes(799, 1));
     ASSERT_FALSE(result.ok());
-    EXPECT_NE(result.error.find(path.string()), std::string::npos) << result.error;
+    EXPECT_NE(english(result.error).find(path.string()), std::string::npos) << result.error;
     EXPECT_TRUE(fs::is_directory(path));
     EXPECT_EQ(get(path / "inside"), (Bytes{1, 2, 3}));
     EXPECT_EQ(entries(m_folder), std::vector<std::string>{"car.DATA"});
@@ -108,8 +110,9 @@ TEST_F(FileAccess, FailedWriteLeavesTheExistingFileAsItWas) {
     std::signal(SIGXFSZ, previousHandler);
 
     ASSERT_FALSE(result.ok());
-    EXPECT_NE(result.error.find(path.string()), std::string::npos) << result.error;
-    EXPECT_NE(result.error.find(std::generic_category().message(EFBIG)), std::string::npos) << result.error;
+    EXPECT_NE(english(result.error).find(path.string()), std::string::npos) << result.error;
+    EXPECT_NE(english(result.error).find(std::generic_category().message(EFBIG)), std::string::npos)
+        << result.error;
     EXPECT_EQ(get(path), old);
     EXPECT_EQ(entries(m_folder), std::vector<std::string>{"car.DATA"});
 }
@@ -129,7 +132,7 @@ TEST_F(FileAccess, FailedReplaceLeavesTheExistingFileAsItWas) {
     }
 
     ASSERT_FALSE(result.ok());
-    EXPECT_NE(result.error.find(path.string()), std::string::npos) << result.error;
+    EXPECT_NE(english(result.error).find(path.string()), std::string::npos) << result.error;
     EXPECT_EQ(get(path), old);
     EXPECT_EQ(entries(m_folder), std::vector<std::string>{"car.DATA"});
 }
@@ -146,7 +149,8 @@ TEST_F(FileAccess, NamesBeyondAsciiAreWrittenReadAndNamedInUtf8) {
 
     const FileReadResult missing = readFileLimited(m_folder / fs::path(u8"没有.DATA"), 800);
     EXPECT_FALSE(missing.ok());
-    EXPECT_NE(missing.error.find("\xE6\xB2\xA1\xE6\x9C\x89.DATA"), std::string::npos) << missing.error;
+    EXPECT_NE(english(missing.error).find("\xE6\xB2\xA1\xE6\x9C\x89.DATA"), std::string::npos)
+        << missing.error;
     EXPECT_EQ(entries(m_folder), std::vector<std::string>{pathText(path.filename())});
 }
 
@@ -190,7 +194,7 @@ TEST_F(FileAccess, UnreadableSettingsFilesAreRefused) {
     const SettingsFileResult missing = readSettingsFile(m_folder / "nothing.DATA");
     EXPECT_FALSE(missing.ok());
     EXPECT_EQ(missing.error, SettingsFileError::Unreadable);
-    EXPECT_NE(missing.detail.find("nothing.DATA"), std::string::npos) << missing.detail;
+    EXPECT_NE(english(missing.detail).find("nothing.DATA"), std::string::npos) << missing.detail;
 
     const SettingsFileResult folder = readSettingsFile(m_folder);
     EXPECT_FALSE(folder.ok());

@@ -1,4 +1,5 @@
 #include "core/files/FirmwareImage.h"
+#include "support/MessageText.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -133,7 +134,7 @@ TEST(RecordImage, SizeLimit) {
     EXPECT_EQ(fits.image.size(), 65536u);
     const FirmwareLoadResult tooLarge = decodeRecordImage(recordText({30000, 35535}));
     EXPECT_FALSE(tooLarge.ok());
-    EXPECT_NE(tooLarge.error.find("65536"), std::string::npos) << tooLarge.error;
+    EXPECT_NE(english(tooLarge.error).find("65536"), std::string::npos) << tooLarge.error;
 }
 
 TEST(BlockImage, UnkeyedAndSizeChecked) {
@@ -176,8 +177,8 @@ TEST(BlockImage, LengthMustFitSixteenBits) {
         const auto problem = blockLengthProblem(c.kind, "big.xut", c.length);
         EXPECT_EQ(problem.has_value(), c.refused) << c.length;
         if (problem) {
-            EXPECT_NE(problem->find("\"big.xut\""), std::string::npos) << *problem;
-            EXPECT_NE(problem->find("65535 bytes"), std::string::npos) << *problem;
+            EXPECT_NE(english(*problem).find("\"big.xut\""), std::string::npos) << *problem;
+            EXPECT_NE(english(*problem).find("65535 bytes"), std::string::npos) << *problem;
         }
     }
 }
@@ -221,7 +222,7 @@ TEST_F(FirmwareFiles, LoadByKind) {
         const FirmwareLoadResult loaded = loadFirmwareImage(c.kind, c.path);
         EXPECT_FALSE(loaded.ok()) << c.what;
         EXPECT_TRUE(loaded.image.empty()) << c.what;
-        EXPECT_NE(loaded.error.find(c.path.filename().string()), std::string::npos)
+        EXPECT_NE(english(loaded.error).find(c.path.filename().string()), std::string::npos)
             << c.what << ": " << loaded.error;
         // Only a file that cannot be read is "unreadable"; the rest are refused for their content.
         EXPECT_EQ(loaded.unreadable, c.path.filename() == "none.xup") << c.what;

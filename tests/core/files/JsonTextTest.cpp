@@ -1,4 +1,5 @@
 #include "core/files/JsonText.h"
+#include "support/MessageText.h"
 
 #include <gtest/gtest.h>
 

@@ -9,6 +9,7 @@
 #include "core/files/SettingsImport.h"
 #include "core/files/SettingsJson.h"
 #include "core/files/V1SettingsJson.h"
+#include "support/MessageText.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -36,16 +37,21 @@ struct PipeReader {
 
 std::vector<PipeReader> pipeReaders() {
     return {
-        {"settings file", [](const auto& p) { return readSettingsFile(p).detail; }},
-        {"readable copy", [](const auto& p) { return readSettingsJson(p).error; }},
-        {"first-generation copy", [](const auto& p) { return readV1SettingsJson(p).error; }},
-        {"settings text", [](const auto& p) { return readSettingsText(p).error; }},
-        {"import of a .DATA name", [](const auto& p) { return readSettingsForImport(p).error; }},
+        {"settings file", [](const auto& p) { return english(readSettingsFile(p).detail); }},
+        {"readable copy", [](const auto& p) { return english(readSettingsJson(p).error); }},
+        {"first-generation copy", [](const auto& p) { return english(readV1SettingsJson(p).error); }},
+        {"settings text", [](const auto& p) { return english(readSettingsText(p).error); }},
+        {"import of a .DATA name", [](const auto& p) { return english(readSettingsForImport(p).error); }},
         {"import of a .json name",
-         [](const auto& p) { return readSettingsForImport(std::filesystem::path(p).concat(".json")).error; }},
-        {"LCD box image", [](const auto& p) { return loadCheckedFirmware(FirmwareKind::Xut, p).error; }},
-        {"block image", [](const auto& p) { return loadCheckedFirmware(FirmwareKind::Hgm, p).error; }},
-        {"record image", [](const auto& p) { return loadCheckedFirmware(FirmwareKind::Xup, p).error; }},
+         [](const auto& p) {
+             return english(readSettingsForImport(std::filesystem::path(p).concat(".json")).error);
+         }},
+        {"LCD box image",
+         [](const auto& p) { return english(loadCheckedFirmware(FirmwareKind::Xut, p).error); }},
+        {"block image",
+         [](const auto& p) { return english(loadCheckedFirmware(FirmwareKind::Hgm, p).error); }},
+        {"record image",
+         [](const auto& p) { return english(loadCheckedFirmware(FirmwareKind::Xup, p).error); }},
     };
 }
 
@@ -96,7 +102,7 @@ TEST(NonRegularFiles, AFolderIsRefusedByNameAndAnExportWouldAskBeforeReplacingAP
     std::filesystem::create_directory(sub);
     const FileReadResult read = readFileLimited(sub, 10);
     EXPECT_FALSE(read.ok());
-    EXPECT_NE(read.error.find("a folder"), std::string::npos) << read.error;
+    EXPECT_NE(english(read.error).find("a folder"), std::string::npos) << read.error;
 #ifndef _WIN32
     const std::filesystem::path pipe = folder.path() / "pipe.DATA";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0) << "mkfifo failed";

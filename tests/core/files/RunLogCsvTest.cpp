@@ -3,6 +3,7 @@
 #include "core/model/SettingsModel.h"
 #include "core/pending/SetUpDifference.h"
 #include "support/CurveFixtures.h"
+#include "support/MessageText.h"
 #include "support/RunLogFixtures.h"
 
 #include <gtest/gtest.h>

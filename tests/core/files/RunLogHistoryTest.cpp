@@ -1,6 +1,7 @@
 #include "core/files/RunLogHistory.h"
 
 #include "core/files/RunLogCsv.h"
+#include "support/MessageText.h"
 #include "support/RunLogFixtures.h"
 #include "support/TempFolder.h"
 

@@ -3,6 +3,7 @@
 #include "core/files/SettingsJson.h"
 #include "core/model/SettingsModel.h"
 #include "support/CurveFixtures.h"
+#include "support/MessageText.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 
 #include "core/files/SettingsJson.h"
 #include "core/model/SettingsModel.h"
+#include "support/MessageText.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -66,7 +67,7 @@ TEST(SettingsBackup, SaysWhyWhenTheFolderCannotBeMade) {
     const BackupResult backup = writeSettingsBackup(blocker / "backups", contents, "V3.18", 0);
 
     EXPECT_FALSE(backup.ok());
-    EXPECT_NE(backup.error.find(blocker.string()), std::string::npos) << backup.error;
+    EXPECT_NE(english(backup.error).find(blocker.string()), std::string::npos) << backup.error;
     EXPECT_FALSE(fs::exists(blocker / "backups"));
 }
 

@@ -1,5 +1,6 @@
 #include "core/files/SettingsExport.h"
 
+#include "support/MessageText.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -5,6 +5,7 @@
 #include "core/model/SettingsModel.h"
 #include "core/model/V1OptionTable.h"
 #include "support/CurveFixtures.h"
+#include "support/MessageText.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -111,9 +112,9 @@ TEST_F(AnySettingsFileTest, ARefusalNamesTheFileOnceWithItsReason) {
         const fs::path path = c.content.empty() ? folder.path() / c.name : folder.write(c.name, c.content);
         const AnySettingsFile read = readAnySettingsFile(path);
         EXPECT_FALSE(read.ok()) << c.name;
-        EXPECT_EQ(timesIn(read.error, path.string()), 1) << read.error;
-        EXPECT_NE(read.error.find(c.reason), std::string::npos) << read.error;
-        EXPECT_EQ(read.error.find("Import"), std::string::npos) << read.error;
+        EXPECT_EQ(timesIn(english(read.error), path.string()), 1) << read.error;
+        EXPECT_NE(english(read.error).find(c.reason), std::string::npos) << read.error;
+        EXPECT_EQ(english(read.error).find("Import"), std::string::npos) << read.error;
     }
 }
 

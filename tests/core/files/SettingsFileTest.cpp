@@ -1,6 +1,7 @@
 #include "core/files/SettingsFile.h"
 #include "core/model/ParameterTable.h"
 #include "core/model/SettingsModel.h"
+#include "support/MessageText.h"
 
 #include <gtest/gtest.h>
 
@@ -218,7 +219,8 @@ TEST(SettingsFile, RefusesDamagedAndMisSizedFiles) {
         // The reason is said in words, never left empty.
         EXPECT_FALSE(result.detail.empty()) << c.what;
         if (c.error == SettingsFileError::WrongSize) {
-            EXPECT_NE(result.detail.find(std::to_string(c.file.size()) + " bytes long"), std::string::npos)
+            EXPECT_NE(english(result.detail).find(std::to_string(c.file.size()) + " bytes long"),
+                      std::string::npos)
                 << result.detail;
         }
     }

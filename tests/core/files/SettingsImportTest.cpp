@@ -4,6 +4,7 @@
 #include "core/files/V1SettingsJson.h"
 #include "core/model/ParameterTable.h"
 #include "support/CurveFixtures.h"
+#include "support/MessageText.h"
 #include "support/ReplacedText.h"
 #include "support/TempFolder.h"
 #include "support/V1Fixtures.h"
@@ -64,7 +65,7 @@ TEST(SettingsImport, RefusesADamagedOrForeignCopyAndSaysWhatIsWrong) {
         const SettingsImportResult read = readSettingsForImport(folder.write("car2.json", c.text));
         EXPECT_FALSE(read.ok()) << c.name;
         const std::string start = "Import file error!\n\ncar2.json: " + c.says;
-        EXPECT_EQ(read.error.rfind(start, 0), 0u) << c.name << "\ngot " << read.error;
+        EXPECT_EQ(english(read.error).rfind(start, 0), 0u) << c.name << "\ngot " << read.error;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "core/model/ParameterTable.h"
 #include "core/model/SettingsModel.h"
 #include "support/CurveFixtures.h"
+#include "support/MessageText.h"
 #include "support/ReplacedText.h"
 #include "support/TempFolder.h"
 
@@ -152,7 +153,8 @@ TEST(SettingsJson, RefusesDamagedAndInconsistentTexts) {
     for (const Case& c : cases) {
         const SettingsJsonResult read = settingsFromJson(c.text);
         EXPECT_FALSE(read.ok()) << c.where;
-        EXPECT_EQ(read.error.rfind(c.where, 0), 0u) << "expected " << c.where << "\ngot " << read.error;
+        EXPECT_EQ(english(read.error).rfind(c.where, 0), 0u)
+            << "expected " << c.where << "\ngot " << read.error;
     }
 
     // 41 points: more than a curve holds.
@@ -220,12 +222,14 @@ TEST(SettingsJson, FileWrittenAndReadBack) {
     ASSERT_TRUE(read.ok()) << read.error;
     EXPECT_EQ(*read.contents, contents);
 
-    EXPECT_NE(readSettingsJson(folder / "missing.json").error.find("missing.json"), std::string::npos);
+    EXPECT_NE(english(readSettingsJson(folder / "missing.json").error).find("missing.json"),
+              std::string::npos);
     {
         std::ofstream huge(folder / "huge.json");
         huge << std::string((1 << 20) + 1, ' ');
     }
-    EXPECT_NE(readSettingsJson(folder / "huge.json").error.find("larger than 1 MiB"), std::string::npos);
+    EXPECT_NE(english(readSettingsJson(folder / "huge.json").error).find("larger than 1 MiB"),
+              std::string::npos);
 }
 
 } // namespace

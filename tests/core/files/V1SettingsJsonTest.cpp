@@ -1,6 +1,7 @@
 #include "core/files/V1SettingsJson.h"
 
 #include "core/model/V1OptionTable.h"
+#include "support/MessageText.h"
 #include "support/ReplacedText.h"
 #include "support/TempFolder.h"
 
@@ -79,7 +80,7 @@ TEST(V1SettingsJson, RefusesTextsThatAreNotAFirstGenerationSetUp) {
     for (const auto& c : cases) {
         const V1SettingsJsonResult result = v1SettingsFromJson(c.text);
         EXPECT_FALSE(result.ok()) << c.what;
-        EXPECT_NE(result.error.find(c.error), std::string::npos) << c.what << ": " << result.error;
+        EXPECT_NE(english(result.error).find(c.error), std::string::npos) << c.what << ": " << result.error;
     }
 }
 

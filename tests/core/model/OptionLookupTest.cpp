@@ -1,4 +1,5 @@
 #include "core/model/OptionLookup.h"
+#include "support/MessageText.h"
 
 #include "core/model/NearestWords.h"
 #include "core/model/ParameterTable.h"

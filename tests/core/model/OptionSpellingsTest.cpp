@@ -5,6 +5,7 @@
 #include "core/model/ParameterTable.h"
 #include "core/model/V1OptionTable.h"
 #include "support/CurveFixtures.h"
+#include "support/MessageText.h"
 #include "support/ReplacedText.h"
 
 #include <gtest/gtest.h>

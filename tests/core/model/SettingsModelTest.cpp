@@ -1,6 +1,7 @@
 #include "core/model/SettingsModel.h"
 #include "core/layout/PageFields.h"
 #include "core/model/PresetProfiles.h"
+#include "support/MessageText.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 #include "core/wire/SettingsFrame.h"
 #include "core/wire/VersionText.h"
 #include "support/CurveFixtures.h"
+#include "support/MessageText.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include "core/sim/SimV1Controller.h"
 #include "core/wire/V1Frame.h"
 #include "core/wire/VersionText.h"
+#include "support/MessageText.h"
 #include "support/V1Fixtures.h"
 
 #include <gtest/gtest.h>

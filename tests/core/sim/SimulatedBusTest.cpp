@@ -2,6 +2,7 @@
 
 #include "core/sim/SimCurrentController.h"
 #include "core/wire/VersionText.h"
+#include "support/MessageText.h"
 
 #include <gtest/gtest.h>
 
