@@ -1,6 +1,7 @@
 // The raise channel over a Unix-domain socket file, served on the event loop through socket
-// notifiers (Linux: accept4 and the socket flags are its own). Qt's local server would do the same, but it brings Qt Network and the libraries
-// behind it (Kerberos, proxy lookup) into every start, for one line each way.
+// notifiers (accept4 and the socket flags are Linux's). Qt's local server would do the same, but
+// it brings Qt Network and the libraries behind it (Kerberos, proxy lookup) into every start, for
+// one line each way.
 
 #include "ui/app/RaiseChannel.h"
 
