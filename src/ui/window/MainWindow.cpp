@@ -180,9 +180,9 @@ void MainWindow::onPresetChosen(SettingsPageWidget& settingsPage, std::uint32_t 
     const ConnectionState& connection = m_state.connection;
     const bool sends = profile != presetShown(m_state.settings) && connection.connected() &&
                        connection.deviceKind == DeviceKind::Current;
-    m_sentNotice = sends ? tr("Preset %1 sent to the controller")
-                               .arg(shown(optionMessage(profileDescriptor(), profile)))
-                         : QString();
+    m_sentNotice =
+        sends ? tr("Preset %1 sent to the controller").arg(shown(optionMessage(profileDescriptor(), profile)))
+              : QString();
     m_session->applyPreset(profile);
     // A preset the racer would not send without a copy: the box shows the one
     // the pages show.
