@@ -50,10 +50,18 @@ TEST(Message, KeepsItsContextAndTellsPlainTextsApart) {
     EXPECT_NE(Message("Messages", "a"), Message::plain("a"));
 }
 
+// A file name with what a message's text is made of. Windows names cannot hold quotes, colons or
+// line breaks: there it keeps the placeholders alone.
+#ifdef _WIN32
+constexpr const char* kOddName = "odd %1 %2 name";
+#else
+constexpr const char* kOddName = "odd\": %1 %2\nname";
+#endif
+
 // Every kind of message the core makes reads in English as it always has, whatever the path it
 // names holds.
 TEST(Message, EveryMessageOfTheCoreReadsInEnglishAsBefore) {
-    for (const char* fileName : {"settings", "odd\": %1 %2\nname"}) {
+    for (const char* fileName : {"settings", kOddName}) {
         TempFolder folder;
         for (const CataloguedMessage& entry : messageCatalogue(folder.path(), fileName)) {
             EXPECT_EQ(english(entry.message), entry.english) << entry.name << " / " << fileName;
