@@ -156,8 +156,7 @@ SettingsPageWidget* MainWindow::makeSettingsPage(std::uint32_t number) {
             editor->openEditor();
     });
     page->showSettings();
-    if (!m_session->unsent().empty())
-        page->markUnsent(m_session->unsent());
+    page->markUnsent(m_session->unsent());
     if (number == Page::Data) {
         auto* runLog = static_cast<RunLogPage*>(page);
         connect(runLog, &RunLogPage::exportRunLogRequested, this, &MainWindow::onExportRunLog);
